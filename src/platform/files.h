@@ -1,0 +1,60 @@
+// The file layer. Paths in the program and in old data files are written with backslashes;
+// every function here maps them to host paths with HostPath, matching each existing folder and
+// file name case-insensitively. Errors come back as the program's file error numbers.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vovida::platform {
+
+// File error numbers as the program reports them (0 means no error).
+enum FileError : int {
+  FileOk = 0,
+  ErrBadFileNameOrNumber = 52,
+  ErrFileNotFound = 53,
+  ErrBadFileMode = 54,
+  ErrFileAlreadyOpen = 55,
+  ErrDeviceIo = 57,
+  ErrFileExists = 58,
+  ErrDiskFull = 61,
+  ErrInputPastEnd = 62,
+  ErrBadFileName = 64,
+  ErrPermissionDenied = 70,
+  ErrDiskNotReady = 71,
+  ErrPathFileAccess = 75,
+  ErrPathNotFound = 76,
+  ErrDeviceUnavailable = 68,
+};
+
+// The number of the UI text that reports a file error, 0 for errors that are not reported.
+int FileErrorUiText(int error);
+
+// A host path for a program path: '\' becomes '/', and every component that exists under another
+// case is taken as it exists. Components that do not exist are kept as given.
+std::string HostPath(std::string_view path);
+// folder + "\" + name, the way the program builds its paths.
+std::string JoinPath(std::string_view folder, std::string_view name);
+
+bool FileExists(std::string_view path);
+bool FolderExists(std::string_view path);
+// Length in bytes, or -1 when the file does not exist.
+std::int64_t FileLength(std::string_view path);
+
+// The whole file, or nothing when it is missing or cannot be read (the error in *error).
+std::optional<std::string> ReadFileBytes(std::string_view path, int* error = nullptr);
+// Writes the bytes to a new file beside the target and replaces the target only when the new
+// file is complete; the previous file is untouched on any failure. Returns a file error number.
+int WriteFileReplacing(std::string_view path, std::string_view bytes);
+// Copies a file; without overwrite an existing target is kept and ErrFileExists returned.
+int CopyFileTo(std::string_view source, std::string_view target, bool overwrite);
+int RemoveFile(std::string_view path);
+int RenameFile(std::string_view from, std::string_view to);
+// Creates the folder and its missing parents.
+int CreateFolders(std::string_view path);
+// Names (not paths) of the files in a folder, sorted; folders too when withFolders.
+std::vector<std::string> ListFolder(std::string_view path, bool withFolders = false);
+
+}  // namespace vovida::platform
