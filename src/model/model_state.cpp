@@ -1,13 +1,34 @@
 #include "model/model_state.h"
 
+#include "model/base_lines.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
 #include "model/param_block.h"
+#include "model/record_chains.h"
+#include "model/point_buffer.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
+#include "model/text_records.h"
+#include "model/ui_text.h"
+#include "model/work_registers.h"
+#include "model/zone_rows.h"
 
 namespace vovida {
 
 void ResetModelState() {
   ResetParamBlock();
+  ResetElementTableState();
+  ResetZoneRowsState();
+  ResetEditStepsState();
+  ResetRecordChainsState();
+  ResetWorkRegisters();
   SettingsMatrix = SettingsMatrixTable{};
+  ResetSettingsMatrixState();
+  ResetSettingStrings();
+  ResetUiText();
+  ResetPointBuffer();
+  ResetBaseLinesState();
+  ResetTextRecordState();
 }
 
 }  // namespace vovida

@@ -14,4 +14,23 @@ struct SettingsMatrixTable {
 
 inline SettingsMatrixTable SettingsMatrix;
 
+// Notch depth of the rafter tools, from cell (2,11); 1000 means not set.
+inline float NotchDepth = 1000.0f;
+
+// Reads "Stamm.lib" (StammLibPath) into SettingsMatrix and sets the derived values. A missing or
+// empty file gets the built-in defaults, which are saved; columns a short file lacks get theirs.
+void ReadSettingsMatrix();
+
+// Saves the matrix to "Stamm.lib": record 0 saves columns 1 to 41 and sets the derived values;
+// 1 to 50 saves that column alone. The previous file is replaced only by a complete new one.
+void WriteSettingsMatrix(int record);
+
+// Every cell of rows 1 to 15, columns 1 to 50 to -1, then the built-in defaults.
+void SetDefaultSettingsMatrix();
+
+// AutoSaveMinutes with the auto-save timer, PrintLineWidthMode and NotchDepth from the matrix.
+void SetSettingsDerivedValues();
+
+void ResetSettingsMatrixState();
+
 }  // namespace vovida

@@ -1,0 +1,31 @@
+#include "drawing/dimension_ops.h"
+
+#include "model/element_table.h"
+#include "model/settings_matrix.h"
+#include "model/work_registers.h"
+
+namespace vovida {
+
+namespace dimension_ops_detail {
+
+bool KindTakesDimension(int32_t kind) {
+  if (kind < 201) return false;
+  if ((kind >= 229 && kind <= 233) || kind == 241 || kind == 246 || kind == 249) return false;
+  if ((kind >= 252 && kind <= 254) || kind == 256 || kind == 258 || kind == 259) return false;
+  if ((kind >= 261 && kind <= 271) || kind == 275 || kind == 281) return false;
+  return true;
+}
+
+}  // namespace dimension_ops_detail
+
+void DimensionOps(float angle, int32_t n, int32_t op) {
+  if (op != 80) return;
+  if (!(SettingsMatrix(7, 31) > 0 || WorkLong15 == 474747)) return;
+  if (!ElementTable.IsRef(n)) return;
+  if (!dimension_ops_detail::KindTakesDimension(ElementTable.Kind[n])) return;
+  DimensionRequests.push_back({angle, n});
+}
+
+void ResetDimensionOpsState() { DimensionRequests.clear(); }
+
+}  // namespace vovida

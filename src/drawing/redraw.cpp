@@ -1,0 +1,35 @@
+#include "drawing/redraw.h"
+
+#include "shell/command_state.h"
+
+namespace vovida {
+
+void Redraw(float x1, float y1, float x2, float y2, int32_t overlay) {
+  RedrawRequests.push_back({x1, y1, x2, y2, overlay, false});
+}
+
+void ClearActiveWindow() { RedrawRequests.push_back({0, 0, 0, 0, 0, true}); }
+
+void VisibleModelArea(float& x1, float& y1, float& x2, float& y2) {
+  // A view scale of 0 or below (no view yet) counts as 1 rather than dividing by it.
+  const double s = ViewScale > 0 ? ViewScale : 1.0;
+  const double halfW = (ActiveWindowWidth - 800) / 2.0 / s;
+  const double halfH = (ActiveWindowHeight - ToolbarHeight - 800) / 2.0 / s;
+  x1 = static_cast<float>(ViewOriginX - halfW);
+  x2 = static_cast<float>(ViewOriginX + halfW);
+  y1 = static_cast<float>(ViewOriginY - halfH);
+  y2 = static_cast<float>(ViewOriginY + halfH);
+}
+
+void ResetRedrawState() {
+  DrawnCount = 0;
+  TextScale = 0.0f;
+  ViewScale = 1.0f;
+  ViewOriginX = ViewOriginY = 0.0f;
+  FloorPlanScale = FloorPlanOriginX = FloorPlanOriginY = 0.0f;
+  ToolbarHeight = 800;
+  ActiveWindowWidth = ActiveWindowHeight = 0;
+  RedrawRequests.clear();
+}
+
+}  // namespace vovida

@@ -1,0 +1,18 @@
+#include "editing/command_utility.h"
+
+#include "model/element_table.h"
+#include "model/param_block.h"
+#include "model/vb_math.h"
+
+namespace vovida {
+
+void CommandUtilityOps() {
+  const int code = static_cast<int>(OpCode);
+  if (code == 30) {
+    GrowElementTableStep();
+  } else if (code == 31) {
+    GrowElementTableTo(static_cast<int32_t>(VbRound(OpArg1)));
+  }
+}
+
+}  // namespace vovida

@@ -1,0 +1,13 @@
+#include "machines/machines_state.h"
+
+#include "machines/machine_transfer_options.h"
+#include "machines/pba_settings.h"
+
+namespace vovida {
+
+void ResetMachinesState() {
+  ResetMachineTransferOptions();
+  ResetPbaSettings();
+}
+
+}  // namespace vovida

@@ -1,0 +1,7 @@
+#include "machines/pba_settings.h"
+
+namespace vovida {
+
+void ResetPbaSettings() { PbaOptions.fill(0); }
+
+}  // namespace vovida

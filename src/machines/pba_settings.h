@@ -1,0 +1,14 @@
+// Settings of the board processing line.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace vovida {
+
+// Option switches 0 to 30 (0 or 1); option i is the state of check box i of the board processing
+// window; option 24 ("Platte") is switched on by the master-data load.
+inline std::array<std::uint8_t, 31> PbaOptions{};
+
+void ResetPbaSettings();
+
+}  // namespace vovida

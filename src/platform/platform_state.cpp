@@ -1,0 +1,17 @@
+#include "platform/platform_state.h"
+
+#include "platform/backend.h"
+#include "platform/form.h"
+#include "platform/headless/headless.h"
+#include "platform/printer.h"
+
+namespace vovida::platform {
+
+void ResetPlatformState() {
+  ResetAllFormRefs();
+  Printer().ResetState();
+  SetScreenMousePointer(0);
+  headless::Reset();
+}
+
+}  // namespace vovida::platform

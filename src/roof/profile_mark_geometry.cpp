@@ -1,0 +1,11 @@
+#include "roof/profile_mark_geometry.h"
+
+namespace vovida {
+
+// The roof-profile heights come with the roof profile support; until then no pair yields a height
+// and the callers keep their own.
+void ProfileMarkGeometryOps(int32_t& o, float& h, float& x, float& y, int32_t& mode) {
+  if (mode == 3) mode = 1;
+}
+
+}  // namespace vovida
