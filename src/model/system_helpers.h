@@ -1,9 +1,8 @@
 // The program's thin wrappers around the system: ini keys, special folders, the platform answer,
-// folder copies, the running-instance count, the mouse wheel and the input box. Each calls the
-// platform layer (src/platform/).
+// folder copies, the running-instance count and the mouse wheel. Each calls the platform layer
+// (src/platform/).
 #pragma once
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,19 +53,13 @@ void IsProcessRunning(std::string_view executableName);
 int CountRunningInstances(const std::vector<platform::ProcessInfo>& processes,
                           std::string_view executableName);
 
-// Wheel events reach the drawing windows directly through the platform layer.
+// The platform layer delivers wheel events to the drawing windows itself: there is always a
+// wheel, and hooking the main window for its messages needs nothing.
 bool HasMouseWheel();
 void InitMouseWheel(platform::Form* form, int16_t hookSwitch);
 
-// The program's text-entry box (a new frmInput2 for each call, passed these arguments through
-// its ShowDlg); returns the entered text, empty on Cancel. A position left out centres the box.
-std::string InputBoxEx(std::string_view prompt = {}, std::string_view title = {},
-                       std::string_view defaultText = {}, std::optional<float> x = std::nullopt,
-                       std::optional<float> y = std::nullopt,
-                       std::string_view helpFile = {}, int32_t helpContext = 0,
-                       int32_t maxLength = 0, std::string_view passwordChar = {},
-                       platform::Form* owner = nullptr, std::string_view okCaption = {},
-                       std::string_view cancelCaption = {}, std::string_view helpCaption = {});
+// The program's text-entry box InputBoxEx is declared with its form frmInput2 in
+// platform/input_box.h.
 
 // Gives back its argument (the file dialog keeps its hook address with it).
 int32_t ReadLongAt(int32_t value);

@@ -243,16 +243,15 @@ void LoadLanguageFile() {
     if (counted > 1 && UiText[1].empty()) break;
   }
   if (!UiText[1].empty()) return;
+  // Entry 1 gets its German text back before the warning, so that it is never left empty.
+  UiText[1] = GermanSentinel();
   if (!name.empty()) {
     platform::MsgBox(DataFolder + std::string(name) + " not found",
                      platform::MbOk | platform::MbWarning, LanguageWarningTitle(code));
   }
-  UiText[1] = GermanSentinel();
 }
 
 }  // namespace ui_text_detail
-
-using namespace ui_text_detail;
 
 std::string_view LanguageFileName(float code) {
   if (code == LanguageEnglish) return "\\korva_english.txt";
@@ -273,7 +272,7 @@ std::string_view LanguageWarningTitle(float code) {
 void UiTextOps() {
   const float code = OpCode;
   if (code == 1) {
-    GermanBuild(1, kFirstHalfEnd);
+    ui_text_detail::GermanBuild(1, ui_text_detail::kFirstHalfEnd);
     OpCode = 1;
     UiTextLanguageOps();
     OpCode = code;
@@ -285,23 +284,23 @@ void UiTextOps() {
 void UiTextLanguageOps() {
   const float code = OpCode;
   if (code == 1) {
-    GermanBuild(kFirstHalfEnd + 1, UiTextCount);
+    ui_text_detail::GermanBuild(ui_text_detail::kFirstHalfEnd + 1, UiTextCount);
   } else if (code == 2) {
-    LoadLanguageFile();
+    ui_text_detail::LoadLanguageFile();
   } else if (code == 3) {
     // The texts into the main window, the drawing windows, the drawing-information dialog and
     // the menu window: nothing to do while none of those windows exists.
   } else if (code == 4) {
-    AliasCopy();
+    ui_text_detail::AliasCopy();
   }
 }
 
 void ResetUiText() {
-  // The built table is kept once and copied, since every test starts from it.
+  // The built table is kept once and copied: every reset of the program state starts from it.
   static const std::array<std::string, UiTextCount + 1> built = [] {
     for (std::string& s : UiText) s.clear();
-    GermanBuild(1, UiTextCount);
-    AliasCopy();
+    ui_text_detail::GermanBuild(1, UiTextCount);
+    ui_text_detail::AliasCopy();
     return UiText;
   }();
   UiText = built;

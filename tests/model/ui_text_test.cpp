@@ -167,6 +167,28 @@ TEST_F(UiTextTest, AliasEntriesShowTheirSources) {
   EXPECT_EQ(UiText[1586], "Grundriss");
 }
 
+// Every entry marked with its own number: the alias copy changes exactly the 279 alias entries,
+// each to a source below it that is not itself an alias, and the German build leaves them alone.
+TEST_F(UiTextTest, AliasCopyTouchesOnlyTheAliasEntries) {
+  const auto mark = [] {
+    for (int n = 1; n <= UiTextCount; ++n) UiText[n] = std::to_string(n);
+  };
+  mark();
+  RunLanguageOps(4);
+  std::vector<int> targets;
+  for (int n = 1; n <= UiTextCount; ++n) {
+    if (UiText[n] == std::to_string(n)) continue;
+    targets.push_back(n);
+    const int source = std::stoi(UiText[n]);
+    EXPECT_LT(source, n);
+    EXPECT_EQ(UiText[source], std::to_string(source)) << n;
+  }
+  EXPECT_EQ(targets.size(), 279u);
+  mark();
+  RunUiTextOps(1);
+  for (int n : targets) EXPECT_EQ(UiText[n], std::to_string(n));
+}
+
 TEST_F(UiTextTest, EmptyAndUnassignedEntries) {
   for (int n : {5216, 5220, 5300, 5400, 5500, 10, 18, 4547, 4860, 2, 25}) EXPECT_EQ(UiText[n], "") << n;
   for (int n : {5216, 5300, 5500, 10, 4547, 2, 845}) UiText[n] = "x";
