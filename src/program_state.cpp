@@ -6,17 +6,27 @@
 #include "drawing/plot_context.h"
 #include "drawing/number_width.h"
 #include "drawing/redraw.h"
+#include "drawing/view_definitions.h"
+#include "geometry/geometry_state.h"
+#include "machines/machine_processing_list.h"
 #include "machines/machines_state.h"
+#include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
 #include "print/print_state.h"
+#include "roof/dormer_state.h"
+#include "roof/roof_tool_presets.h"
 #include "shell/command_state.h"
 #include "shell/master_data.h"
+#include "shell/project_commands.h"
+#include "shell/selection.h"
+#include "walls/wall_tool_presets.h"
 
 namespace vovida {
 
 void ResetProgramState() {
   ResetModelState();
+  ResetGeometryState();
   ResetMasterDataState();
   platform::ResetPlatformState();
   ResetMachinesState();
@@ -28,6 +38,14 @@ void ResetProgramState() {
   ResetNumberWidthState();
   ResetDimensionOpsState();
   ResetKorVovidaBridgeState();
+  ResetMachineProcessingList();
+  ResetPolylineEditorState();
+  ResetViewDefinitions();
+  ResetDormerState();
+  ResetRoofToolPresets();
+  ResetWallToolPresets();
+  ResetSelectionState();
+  ResetProjectCommandsState();
 }
 
 }  // namespace vovida

@@ -2,70 +2,119 @@
 
 #include <algorithm>
 
-#include "model/edit_steps.h"
+#include "component/korvovida_object.h"
+#include "component/view_restore.h"
+#include "korvovida/korvovida2008.h"
 #include "model/element_table.h"
 #include "model/param_block.h"
-#include "shell/command_state.h"
+#include "model/vb_math.h"
 
 namespace vovida {
 
 namespace korvovida_bridge_detail {
-
-int32_t StepCount(bool overlay170) {
-  return static_cast<int32_t>(std::count_if(ClosedUndoSteps.begin(), ClosedUndoSteps.end(),
-                                            [&](const UndoStep& s) { return s.Overlay170 == overlay170; }));
-}
-
-void Push(UndoHeader& header, bool overlay170) {
-  if (!UndoStepPending(header)) return;
-  ClosedUndoSteps.push_back(BuildUndoStep(header, overlay170));
-  UndoChangeCount = 0;
-}
-
-// The history takes its steps back in a later stage; until then a fetch finds no step.
-void FetchNothing(const char* request) {
-  KorVovidaRequests.push_back(request);
-  UndoChangeCount = 0;
-}
-
+korvovida::NullKorVovida NullComponent;
 }  // namespace korvovida_bridge_detail
 
+korvovida::IKorVovida& KorVovida() {
+  if (KorVovidaObject) return *KorVovidaObject;
+  return korvovida_bridge_detail::NullComponent;
+}
+
 bool EnsureKorVovida() {
-  KorVovidaObject = true;
-  return KorVovidaObject;
+  if (!KorVovidaObject && !KorVovidaCreationFails) {
+    try {
+      KorVovidaObject = korvovida::CreateKorVovida2008();
+    } catch (...) {
+      KorVovidaObject.reset();
+    }
+  }
+  return KorVovidaObject != nullptr;
 }
 
-int32_t KorVovidaGetRecordCount() { return KorVovidaRecordCount; }
-
-void UndoPushChanges() {
-  if (CurrentOverlay == 170) return;
-  if (WindowTypeSubCode >= 169 && WindowTypeSubCode <= 170) return;
-  korvovida_bridge_detail::Push(UndoHeaderNormal, false);
+int32_t KorVovidaGetRecordCount() {
+  int32_t count = 0;
+  if (!korvovida::IsYes(KorVovida().GetRecordCount(count))) return 0;
+  return count;
 }
 
-void UndoPushChangesOverlay170() { korvovida_bridge_detail::Push(UndoHeader170, true); }
+void EnsureExchangeListSize() {
+  if (!(OpArg4 > static_cast<float>(ExchangeListSize))) return;
+  const double wanted = VbRound(static_cast<double>(OpArg4) + 2);
+  const int32_t size = static_cast<int32_t>(std::min(wanted, 2147483647.0));
+  // The list is the program's; when no component sizes it, it is sized here, so that the points
+  // the caller writes next always fit.
+  if (!korvovida::IsYes(KorVovida().SizeExchangeList(ExchangeList, size)))
+    ExchangeList.resize(static_cast<size_t>(size));
+  ExchangeListSize = size;
+}
 
-void UndoFetchStepBack() { korvovida_bridge_detail::FetchNothing("UndoFetchStepBack"); }
-void UndoFetchStepBackOverlay170() { korvovida_bridge_detail::FetchNothing("UndoFetchStepBackOverlay170"); }
-void UndoFetchStep() { korvovida_bridge_detail::FetchNothing("UndoFetchStep"); }
-void UndoFetchStepOverlay170() { korvovida_bridge_detail::FetchNothing("UndoFetchStepOverlay170"); }
-
-void GetUndoStepCount() { OpArg1 = static_cast<float>(korvovida_bridge_detail::StepCount(false)); }
-void GetUndoStepCountOverlay170() { OpArg1 = static_cast<float>(korvovida_bridge_detail::StepCount(true)); }
-
-void UndoHistoryOps() {
-  const int code = static_cast<int>(OpCode);
-  if (code == 2 || code == 4) {
-    const bool overlay170 = code == 4;
-    std::erase_if(ClosedUndoSteps, [&](const UndoStep& s) { return s.Overlay170 == overlay170; });
-    (overlay170 ? UndoHeader170 : UndoHeaderNormal).RowCount = 0;
+bool ExchangeListOps() {
+  const int code = static_cast<int>(VbRound(OpCode));
+  const int32_t request = static_cast<int32_t>(VbRound(OpArg1));
+  int16_t mode = OpFlag1;
+  const bool flag = OpFlag2 != 0;
+  auto& component = KorVovida();
+  auto process = [&](float& value) {
+    int16_t applies = 0;
+    const auto result = component.ProcessExchangeList(request, ExchangeList, ExchangeListCount, flag, mode, value,
+                                                      applies);
+    return korvovida::IsYes(result) && applies != 0;
+  };
+  auto fetch = [&]() { component.FetchExchangeList(ExchangeList, mode, ExchangeListCount); };
+  float value = 0;
+  switch (code) {
+    case 1:
+      if (!process(value)) return false;
+      fetch();
+      OpArg2 = value;
+      return true;
+    case 2:
+      if (!process(value)) return false;
+      OpArg2 = value;
+      return true;
+    case 3:
+      fetch();
+      return false;
+    case 4:
+      if (!process(value)) return false;
+      fetch();
+      return true;
+    default:
+      return false;
   }
 }
 
+void TransformPointsInComponent() {
+  float x1 = OpPoint1X, y1 = -OpPoint1Y, z1 = OpPoint1Z;
+  float x2 = OpPoint2X, y2 = -OpPoint2Y, z2 = OpPoint2Z;
+  KorVovida().TransformPoints(x1, y1, z1, x2, y2, z2);
+  OpPoint1X = x1;
+  OpPoint1Y = -y1;
+  OpPoint2X = x2;
+  OpPoint2Y = -y2;
+}
+
+void SendElementTable() { KorVovida().SendElementTable(ElementTable, ElementTable.Count); }
+
+void BeginComponentPrint() { KorVovida().BeginPrint(); }
+
+void SendPolylineBuffer(const std::vector<float>& x, const std::vector<float>& y, int32_t length) {
+  KorVovida().SendPolylineBuffer(x, y, length);
+}
+
+void SendTextBuffers(const std::vector<std::string>& textLines, const std::vector<std::string>& names,
+                     const std::vector<std::string>& texts2, const std::vector<std::string>& texts3,
+                     const std::vector<std::string>& texts4) {
+  KorVovida().SendTextBuffers(textLines, names, texts2, texts3, texts4);
+}
+
 void ResetKorVovidaBridgeState() {
-  KorVovidaObject = false;
-  KorVovidaRecordCount = 0;
-  KorVovidaRequests.clear();
+  KorVovidaObject.reset();
+  KorVovidaCreationFails = false;
+  ExchangeList.clear();
+  ExchangeListSize = 0;
+  ExchangeListCount = 0;
+  ResetViewRestoreState();
 }
 
 }  // namespace vovida

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 #include <utility>
 
 #include "component/korvovida_bridge.h"
+#include "component/undo_fetch.h"
+#include "component/undo_push.h"
 #include "drawing/redraw.h"
 #include "model/element_table.h"
 #include "model/param_block.h"
@@ -21,45 +22,6 @@ namespace edit_steps_detail {
 
 // The overlay entry to read for an overlay number; an out-of-range number reads the spare entry 0.
 int32_t OverlayIndex(int32_t o) { return OverlayTableColumns::IsOverlay(o) ? o : 0; }
-
-void AddDetail(UndoStep& step, int32_t entry, int32_t column, float oldValue, float newValue) {
-  UndoChangeDetail d;
-  d.OldValue = oldValue;
-  d.NewValue = newValue;
-  d.Entry = entry;
-  d.Column = column;
-  step.Details.push_back(d);
-}
-
-void RowDetails(UndoStep& step, int32_t i, int32_t n) {
-  const auto& t = ElementTable;
-  const auto& s = UndoSnapshot;
-  const float saved[7] = {s.S1[i], s.S2[i], s.S3[i], s.S4[i], s.S5[i], s.S6[i], s.S7[i]};
-  const float now[7] = {t.X1[n], t.Y1[n], t.X2[n], t.Y2[n], t.Z1[n], t.Z2[n], t.Angle[n]};
-  for (int c = 0; c < 7; ++c)
-    if (std::fabs(static_cast<double>(saved[c]) - now[c]) > 0.000001) AddDetail(step, n, c + 1, saved[c], now[c]);
-  const int32_t savedInt[8] = {s.S11[i], s.S8[i], s.S12[i], s.S13[i], s.S14[i], s.S15[i], s.S9[i], s.S10[i]};
-  const int32_t nowInt[8] = {t.SubCode[n], t.Kind[n], t.Link[n], t.Code[n], t.State[n], t.Ref[n], t.Param[n], t.Owner[n]};
-  for (int c = 0; c < 8; ++c)
-    if (savedInt[c] != nowInt[c])
-      AddDetail(step, n, c + 8, static_cast<float>(savedInt[c]), static_cast<float>(nowInt[c]));
-}
-
-void OverlayDetails(UndoStep& step, int32_t i, int32_t k) {
-  const auto& o = OverlayTable;
-  const auto& s = UndoSnapshot;
-  auto f = [](int32_t v) { return static_cast<float>(v); };
-  AddDetail(step, -k, 1, s.S1[i], o.ViewX1[k]);
-  AddDetail(step, -k, 2, s.S2[i], o.ViewX2[k]);
-  AddDetail(step, -k, 3, s.S3[i], o.ViewY1[k]);
-  AddDetail(step, -k, 4, s.S4[i], o.ViewY2[k]);
-  AddDetail(step, -k, 5, s.S5[i], f(o.LineChainFirst[k]));
-  AddDetail(step, -k, 6, s.S6[i], f(o.LineChainLast[k]));
-  AddDetail(step, -k, 7, s.S7[i], f(o.LineChainAnchor[k]));
-  AddDetail(step, -k, 10, f(s.S12[i]), f(o.MemberChainAnchor[k]));
-  AddDetail(step, -k, 14, f(s.S9[i]), f(o.MemberChainTail[k]));
-  AddDetail(step, -k, 15, f(s.S10[i]), f(o.MemberChainHead[k]));
-}
 
 UndoHeader& HistoryHeader(bool overlay170) { return overlay170 ? UndoHeader170 : UndoHeaderNormal; }
 
@@ -84,7 +46,8 @@ void FetchBack(bool overlay170) {
 void Checkpoint() {
   auto& t = ElementTable;
   const int32_t n = t.Count;
-  if (t.IsRow(n)) t.Code[n] = static_cast<int32_t>(VbInt(t.Code[n] / 10.0)) * 10 + 3;
+  // In 64 bits: the tens of a code near the 32-bit limits overflow 32 bits, the result does not.
+  if (t.IsRow(n)) t.Code[n] = static_cast<int32_t>(static_cast<int64_t>(VbInt(t.Code[n] / 10.0)) * 10 + 3);
   if (!EnsureKorVovida()) return;
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
@@ -419,7 +382,11 @@ void UndoSaveRecord(int64_t n) {
     s.S10[i] = o.MemberChainHead[k];
     s.S11[i] = 0;
     s.S12[i] = o.MemberChainAnchor[k];
-    s.S13[i] = s.S14[i] = s.S15[i] = 0;
+    // The three line-chain rows exactly: S5 to S7 hold them as floats, which cannot carry every
+    // row number.
+    s.S13[i] = o.LineChainFirst[k];
+    s.S14[i] = o.LineChainLast[k];
+    s.S15[i] = o.LineChainAnchor[k];
   } else {
     s.S1[i] = t.X1[entry];
     s.S2[i] = t.Y1[entry];
@@ -440,54 +407,7 @@ void UndoSaveRecord(int64_t n) {
 }
 
 bool UndoStepPending(const UndoHeader& header) {
-  return UndoChangeCount > 0 || (header.RowCount != 0 && header.RowCount != ElementTable.Count);
-}
-
-UndoStep BuildUndoStep(const UndoHeader& header, bool overlay170) {
-  using namespace edit_steps_detail;
-  UndoStep step;
-  step.Overlay170 = overlay170;
-  step.Before = header;
-  UndoHeader& after = step.After;
-  after = header;
-  const auto& o = OverlayTable;
-  after.RowCount = ElementTable.Count;
-  const int32_t ov = OverlayIndex(header.Overlay);
-  after.ViewX1 = o.ViewX1[ov];
-  after.ViewX2 = o.ViewX2[ov];
-  after.ViewY1 = o.ViewY1[ov];
-  after.ViewY2 = o.ViewY2[ov];
-  after.MemberChainTail = o.MemberChainTail[ov];
-  after.LineChainFirst = o.LineChainFirst[ov];
-  after.MemberChainHead = o.MemberChainHead[ov];
-  after.MemberChainAnchor = o.MemberChainAnchor[ov];
-  after.LineChainLast = o.LineChainLast[ov];
-  after.LineChainAnchor = o.LineChainAnchor[ov];
-  after.Overlay1MemberChainHead = o.MemberChainHead[1];
-  after.Overlay1MemberChainAnchor = o.MemberChainAnchor[1];
-  after.Overlay1LineChainLast = o.LineChainLast[1];
-  after.Overlay1LineChainAnchor = o.LineChainAnchor[1];
-  after.Overlay2ViewX1 = o.ViewX1[2];
-  after.Overlay2ViewX2 = o.ViewX2[2];
-  after.Overlay2ViewY1 = o.ViewY1[2];
-  after.Overlay2ViewY2 = o.ViewY2[2];
-  after.Overlay2MemberChainHead = o.MemberChainHead[2];
-  after.Overlay2MemberChainAnchor = o.MemberChainAnchor[2];
-  after.Overlay2LineChainLast = o.LineChainLast[2];
-  after.Overlay2LineChainAnchor = o.LineChainAnchor[2];
-
-  // Only the first saved copy of a row or overlay entry counts: it holds the value from before
-  // the step. Entries are met in list order, so a "seen" set drops the later copies.
-  std::unordered_set<int32_t> seen;
-  seen.reserve(static_cast<size_t>(UndoChangeCount) * 2);
-  for (int32_t i = 1; i <= UndoChangeCount; ++i) {
-    const int32_t entry = UndoChangeList[i];
-    if (entry < 0 ? !OverlayTableColumns::IsOverlay(-entry) : !ElementTable.IsRef(entry)) continue;
-    if (!seen.insert(entry).second) continue;
-    if (entry < 0) OverlayDetails(step, i, -entry);
-    else RowDetails(step, i, entry);
-  }
-  return step;
+  return UndoChangeCount > 0 || (header.RowCount > 0 && header.RowCount != ElementTable.Count);
 }
 
 void RecordUndoHeader(UndoHeader& h, bool floorPlanView) {
@@ -556,7 +476,6 @@ void ResetEditStepsState() {
   SetUndoCapacity(100);
   UndoHeaderNormal = UndoHeader{};
   UndoHeader170 = UndoHeader{};
-  ClosedUndoSteps.clear();
   LastStepCount = LastStepCount170 = 0;
   ChainStateSave.fill(0);
   SkipRowFinishOnce = 0;

@@ -10,7 +10,9 @@
 namespace vovida {
 
 // Saved rows and overlay entries of the running step, indexed 1..UndoChangeCount; every array has
-// the length UndoCapacity + 1.
+// the length UndoCapacity + 1. A row keeps its fifteen saved columns in S1..S15; an overlay entry
+// its view rectangle in S1..S4, its line chain (first, last, anchor) in S5..S7 as floats and in
+// S13..S15 exactly, and its member chain tail, head and anchor in S9, S10 and S12.
 inline std::vector<int32_t> UndoChangeList;  // row number, or minus the overlay number
 struct UndoSnapshotColumns {
   std::vector<float> S1, S2, S3, S4, S5, S6, S7;
@@ -40,29 +42,20 @@ struct UndoHeader {
 inline UndoHeader UndoHeaderNormal;
 inline UndoHeader UndoHeader170;
 
-// One changed value of an undo step. Column numbers of a row: 1 X1, 2 Y1, 3 X2, 4 Y2, 5 Z1, 6 Z2,
-// 7 Angle, 8 SubCode, 9 Kind, 10 Link, 11 Code, 12 State, 13 Ref, 14 Param, 15 Owner; of an
-// overlay entry: 1 ViewX1, 2 ViewX2, 3 ViewY1, 4 ViewY2, 5 LineChainFirst, 6 LineChainLast,
-// 7 LineChainAnchor, 10 MemberChainAnchor, 14 MemberChainTail, 15 MemberChainHead.
+// One changed value of an undo step, as the undo history keeps it. Column numbers of a row: 1 X1,
+// 2 Y1, 3 X2, 4 Y2, 5 Z1, 6 Z2, 7 Angle, 8 SubCode, 9 Kind, 10 Link, 11 Code, 12 State, 13 Ref,
+// 14 Param, 15 Owner; of an overlay entry: 1 ViewX1, 2 ViewX2, 3 ViewY1, 4 ViewY2, 5 LineChainFirst,
+// 6 LineChainLast, 7 LineChainAnchor, 10 MemberChainAnchor, 14 MemberChainTail, 15 MemberChainHead.
+// The values are doubles so that every float column and every 32-bit integer column (row numbers,
+// codes) travels through undo and redo exactly.
 struct UndoChangeDetail {
-  int32_t Flag = 0;  // 0 = valid
-  float OldValue = 0;
-  float NewValue = 0;
+  int32_t Flag = 0;  // 0 = valid; redo passes over a record with another flag
+  double OldValue = 0;
+  double NewValue = 0;
   int32_t Spare = 0;
   int32_t Entry = 0;  // row number, or minus the overlay number
   int32_t Column = 0;
 };
-
-// One closed edit step as the undo history takes it: the state to return to on undo, the state
-// to return to on redo, and the changed values.
-struct UndoStep {
-  bool Overlay170 = false;  // the step belongs to overlay 170's history
-  UndoHeader Before;
-  UndoHeader After;
-  std::vector<UndoChangeDetail> Details;
-};
-// Steps closed and not yet taken over by the undo history, oldest first.
-inline std::vector<UndoStep> ClosedUndoSteps;
 
 inline int32_t LastStepCount = 0;
 inline int32_t LastStepCount170 = 0;
@@ -93,9 +86,6 @@ void SetUndoCapacity(int32_t capacity);
 // True when the history's step is to be pushed: changes are pending, or the history has a
 // checkpoint whose row count differs from the current count.
 bool UndoStepPending(const UndoHeader& header);
-// The pending step of a history built from the change list and the table: before = header, after
-// = the current state; repeated entries dropped, one detail record per changed value.
-UndoStep BuildUndoStep(const UndoHeader& header, bool overlay170);
 // Records the current view and chain state in the header; floorPlanView takes the floor plan's
 // stored zoom and origin in the floor plan modes.
 void RecordUndoHeader(UndoHeader& header, bool floorPlanView);

@@ -3,11 +3,16 @@
 #include "model/base_lines.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/library_capture.h"
+#include "model/library_files.h"
+#include "model/face_list.h"
 #include "model/param_block.h"
 #include "model/record_chains.h"
 #include "model/point_buffer.h"
+#include "model/project_file.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
+#include "model/symbol_files.h"
 #include "model/text_records.h"
 #include "model/ui_text.h"
 #include "model/work_registers.h"
@@ -27,8 +32,13 @@ void ResetModelState() {
   ResetSettingStrings();
   ResetUiText();
   ResetPointBuffer();
+  ResetFaceList();
   ResetBaseLinesState();
   ResetTextRecordState();
+  ResetProjectFileState();
+  ResetLibraryFilesState();
+  ResetSymbolFilesState();
+  ResetLibraryCaptureState();
 }
 
 }  // namespace vovida

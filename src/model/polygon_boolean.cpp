@@ -3,7 +3,9 @@
 #include "model/polygon_boolean.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <vector>
 
 #include "model/param_block.h"
 #include "model/point_buffer.h"
@@ -72,58 +74,173 @@ void AddInterval(SplitList& list, double lo, double hi) {
   ++list.intervals;
 }
 
-// Splits the edge against every edge of the other operand's range that starts at a state-1 entry.
-void SplitAgainstRange(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how) {
+// Splits the edge against the other operand's edge R S (entries j - 1, j).
+void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how, int32_t j) {
   const float* X = PointBuffer.X.data();
   const float* Y = PointBuffer.Y.data();
-  const int32_t* St = EdgeList.State.data();
   const double L = e.length;
-  for (int32_t j = how.otherFirst; j <= how.otherFirst + how.otherCount - 1; ++j) {
-    const int32_t r = j - 1;
-    if (St[r] != 1) continue;
-    const double rx = X[r], ry = Y[r], sx = X[j], sy = Y[j];
-    const double l = std::sqrt((rx - sx) * (rx - sx) + (ry - sy) * (ry - sy));
-    if (!(l > tol)) continue;
-    const double wx = (rx - sx) / l, wy = (ry - sy) / l;
-    if (std::fabs(wx * e.nx + wy * e.ny) < tol) {
-      // Parallel: only a collinear edge contributes, with its overlap and its end points.
-      const double collinear = L < l ? (e.px - rx) * wy + (e.py - ry) * (-wx) : e.D(rx, ry);
-      if (!(std::fabs(collinear) < tol)) continue;
-      const double tR = e.T(rx, ry), tS = e.T(sx, sy);
-      const double lo = std::min(tR, tS), hi = std::max(tR, tS);
-      if (lo < L - tol && hi > tol) AddInterval(list, lo, hi);
-      AddSplitPoint(list, e, tol, rx, ry, tR);
-      AddSplitPoint(list, e, tol, sx, sy, tS);
-    } else {
-      const double dR = e.D(rx, ry), dS = e.D(sx, sy);
-      if (!(std::min(dR, dS) < tol && std::max(dR, dS) > -tol)) continue;
-      // Where an end point of one edge lies within the tolerance of the other edge, the edges
-      // meet at that end point: the other edge is split at the point itself and this one is
-      // not split near it. Both operands' passes so agree on one meeting point; a computed
-      // crossing there could fall just outside the tolerance of the other pass's split.
-      const bool rNear = NearSegment(rx, ry, e.px, e.py, e.qx, e.qy, tol);
-      const bool sNear = NearSegment(sx, sy, e.px, e.py, e.qx, e.qy, tol);
-      if (rNear || sNear) {
-        if (rNear) AddSplitPoint(list, e, tol, rx, ry, e.T(rx, ry));
-        if (sNear) AddSplitPoint(list, e, tol, sx, sy, e.T(sx, sy));
-        if (list.overflow) return;
-        continue;
-      }
-      if (NearSegment(e.px, e.py, rx, ry, sx, sy, tol) || NearSegment(e.qx, e.qy, rx, ry, sx, sy, tol)) continue;
-      if (how.isA && std::fabs(dS - dR) <= CrossingSpanTolerance) continue;
-      const double tR = e.T(rx, ry), tS = e.T(sx, sy);
-      const double t = tR - dR * (tS - tR) / (dS - dR);
-      const double cx = e.px - t * e.ux, cy = e.py - t * e.uy;
-      AddSplitPoint(list, e, tol, cx, cy, e.T(cx, cy));
-    }
-    if (list.overflow) return;
+  const int32_t r = j - 1;
+  const double rx = X[r], ry = Y[r], sx = X[j], sy = Y[j];
+  const double l = std::sqrt((rx - sx) * (rx - sx) + (ry - sy) * (ry - sy));
+  if (!(l > tol)) return;
+  const double wx = (rx - sx) / l, wy = (ry - sy) / l;
+  if (std::fabs(wx * e.nx + wy * e.ny) < tol) {
+    // Parallel: only a collinear edge contributes, with its overlap and its end points.
+    const double collinear = L < l ? (e.px - rx) * wy + (e.py - ry) * (-wx) : e.D(rx, ry);
+    if (!(std::fabs(collinear) < tol)) return;
+    const double tR = e.T(rx, ry), tS = e.T(sx, sy);
+    const double lo = std::min(tR, tS), hi = std::max(tR, tS);
+    if (lo < L - tol && hi > tol) AddInterval(list, lo, hi);
+    AddSplitPoint(list, e, tol, rx, ry, tR);
+    AddSplitPoint(list, e, tol, sx, sy, tS);
+    return;
   }
+  const double dR = e.D(rx, ry), dS = e.D(sx, sy);
+  if (!(std::min(dR, dS) < tol && std::max(dR, dS) > -tol)) return;
+  // Where an end point of one edge lies within the tolerance of the other edge, the edges meet
+  // at that end point: the other edge is split at the point itself and this one is not split
+  // near it. Both operands' passes so agree on one meeting point; a computed crossing there
+  // could fall just outside the tolerance of the other pass's split.
+  const bool rNear = NearSegment(rx, ry, e.px, e.py, e.qx, e.qy, tol);
+  const bool sNear = NearSegment(sx, sy, e.px, e.py, e.qx, e.qy, tol);
+  if (rNear || sNear) {
+    if (rNear) AddSplitPoint(list, e, tol, rx, ry, e.T(rx, ry));
+    if (sNear) AddSplitPoint(list, e, tol, sx, sy, e.T(sx, sy));
+    return;
+  }
+  if (NearSegment(e.px, e.py, rx, ry, sx, sy, tol) || NearSegment(e.qx, e.qy, rx, ry, sx, sy, tol)) return;
+  if (how.isA && std::fabs(dS - dR) <= CrossingSpanTolerance) return;
+  // The crossing must lie on the other edge too: an edge that runs almost along this one's line
+  // but ends before reaching it does not split it.
+  const double along = dR / (dR - dS) * l;
+  if (!(along > -tol && along < l + tol)) return;
+  const double tR = e.T(rx, ry), tS = e.T(sx, sy);
+  const double t = tR - dR * (tS - tR) / (dS - dR);
+  const double cx = e.px - t * e.ux, cy = e.py - t * e.uy;
+  AddSplitPoint(list, e, tol, cx, cy, e.T(cx, cy));
 }
 
-// Splits the edge where the unbounded line P0 P1 crosses it.
+// Scratch storage of the pair filters, kept between calls only to avoid allocating again.
+struct FilterScratch {
+  std::vector<int32_t> offsets, entries, stamp, candidates, edges, queries, active;
+  std::vector<double> keys;
+};
+FilterScratch& Scratch() {
+  static FilterScratch scratch;
+  return scratch;
+}
+template <class T>
+T* Room(std::vector<T>& v, size_t n) {
+  if (v.size() < n) v.resize(n);
+  return v.data();
+}
+
+// Buckets along x of the other operand's edges, so that an edge is tested only against the edges
+// that come near it. Every skipped pair lies farther apart than any pair that contributes a split
+// point or an interval, so the split points are the same as from testing every pair (the
+// candidates are visited in range order, which keeps the first of two close split points).
+struct EdgeBuckets {
+  bool active = false;
+  int32_t first = 0, count = 0, buckets = 0;
+  double x0 = 0, width = 1, longest = 0;
+
+  void Build(int32_t otherFirst, int32_t otherCount, double tol) {
+    active = false;
+    first = otherFirst;
+    count = otherCount;
+    if (otherCount < 64) return;
+    const float* X = PointBuffer.X.data();
+    const float* Y = PointBuffer.Y.data();
+    const int32_t* St = EdgeList.State.data();
+    double x1 = 0;
+    int32_t edges = 0;
+    for (int32_t j = first; j <= first + count - 1; ++j) {
+      if (St[j - 1] != 1) continue;
+      const double a = std::min(X[j - 1], X[j]), b = std::max(X[j - 1], X[j]);
+      x0 = edges == 0 ? a : std::min(x0, a);
+      x1 = edges == 0 ? b : std::max(x1, b);
+      longest = std::max(longest, std::hypot(double(X[j]) - X[j - 1], double(Y[j]) - Y[j - 1]));
+      ++edges;
+    }
+    if (edges < 64 || !(x1 >= x0) || !std::isfinite(x1 - x0)) return;
+    FilterScratch& f = Scratch();
+    for (buckets = std::max(1, edges / 2);; buckets = std::max(1, buckets / 4)) {
+      width = x1 > x0 ? (x1 - x0) / buckets : 1;
+      int64_t total = 0;
+      for (int32_t j = first; j <= first + count - 1; ++j)
+        if (St[j - 1] == 1) total += Bucket(std::max(X[j - 1], X[j])) - Bucket(std::min(X[j - 1], X[j])) + 1;
+      if (total <= 16 * int64_t(edges) || buckets == 1) {
+        int32_t* off = Room(f.offsets, buckets + 2);
+        int32_t* ent = Room(f.entries, static_cast<size_t>(total));
+        std::fill(off, off + buckets + 2, 0);
+        for (int32_t j = first; j <= first + count - 1; ++j)
+          if (St[j - 1] == 1)
+            for (int32_t b = Bucket(std::min(X[j - 1], X[j])); b <= Bucket(std::max(X[j - 1], X[j])); ++b) ++off[b + 2];
+        for (int32_t b = 0; b < buckets; ++b) off[b + 2] += off[b + 1];
+        for (int32_t j = first; j <= first + count - 1; ++j)
+          if (St[j - 1] == 1)
+            for (int32_t b = Bucket(std::min(X[j - 1], X[j])); b <= Bucket(std::max(X[j - 1], X[j])); ++b)
+              ent[off[b + 1]++] = j;
+        int32_t* stamp = Room(f.stamp, static_cast<size_t>(count) + 1);
+        std::fill(stamp, stamp + count + 1, 0);
+        Room(f.candidates, static_cast<size_t>(count) + 1);
+        active = true;
+        return;
+      }
+    }
+  }
+
+  int32_t Bucket(double x) const {
+    const double b = std::floor((x - x0) / width);
+    return static_cast<int32_t>(std::clamp(b, 0.0, double(buckets - 1)));
+  }
+
+  // Splits the edge against the candidates near it, in range order.
+  void Split(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how) const {
+    FilterScratch& f = Scratch();
+    static int32_t query = 0;
+    if (++query == INT32_MAX) {
+      query = 1;
+      std::fill(f.stamp.begin(), f.stamp.end(), 0);
+    }
+    const float* X = PointBuffer.X.data();
+    const float* Y = PointBuffer.Y.data();
+    const double margin = tol * (4 + 2 * (e.length + longest));
+    const double qx0 = std::min(e.px, e.qx) - margin, qx1 = std::max(e.px, e.qx) + margin;
+    const double qy0 = std::min(e.py, e.qy) - margin, qy1 = std::max(e.py, e.qy) + margin;
+    int32_t n = 0;
+    int32_t* cand = f.candidates.data();
+    for (int32_t b = Bucket(qx0); b <= Bucket(qx1); ++b)
+      for (int32_t i = f.offsets[b]; i < f.offsets[b + 1]; ++i) {
+        const int32_t j = f.entries[i];
+        if (f.stamp[j - first] == query) continue;
+        f.stamp[j - first] = query;
+        if (std::max(X[j - 1], X[j]) < qx0 || std::min(X[j - 1], X[j]) > qx1) continue;
+        if (std::max(Y[j - 1], Y[j]) < qy0 || std::min(Y[j - 1], Y[j]) > qy1) continue;
+        cand[n++] = j;
+      }
+    std::sort(cand, cand + n);
+    for (int32_t i = 0; i < n && !list.overflow; ++i) SplitAgainstEdge(list, e, tol, how, cand[i]);
+  }
+};
+
+// Splits the edge against every edge of the other operand's range that starts at a state-1 entry.
+void SplitAgainstRange(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how,
+                       const EdgeBuckets& near) {
+  if (near.active) return near.Split(list, e, tol, how);
+  const int32_t* St = EdgeList.State.data();
+  for (int32_t j = how.otherFirst; j <= how.otherFirst + how.otherCount - 1 && !list.overflow; ++j)
+    if (St[j - 1] == 1) SplitAgainstEdge(list, e, tol, how, j);
+}
+
+// Splits the edge where the unbounded line P0 P1 crosses it. An end point of the edge within the
+// tolerance of the line is where they meet, so the edge is not split near it.
 void SplitAgainstLine(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how) {
   const double d0 = e.D(how.p0x, how.p0y), d1 = e.D(how.p1x, how.p1y);
   if (!(std::fabs(d1 - d0) >= tol)) return;
+  const double lx = how.p1x - how.p0x, ly = how.p1y - how.p0y, ll = std::sqrt(lx * lx + ly * ly);
+  auto onLine = [&](double x, double y) { return std::fabs(((x - how.p0x) * ly - (y - how.p0y) * lx) / ll) < tol; };
+  if (ll > 0 && (onLine(e.px, e.py) || onLine(e.qx, e.qy))) return;
   const double f = d0 / (d0 - d1);
   const double cx = how.p0x + (how.p1x - how.p0x) * f, cy = how.p0y + (how.p1y - how.p0y) * f;
   const double s = e.T(cx, cy);
@@ -169,6 +286,8 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
   int32_t n = 0;
   bool open = false;
   int32_t openSlot = 0;
+  EdgeBuckets near;
+  if (!how.againstLine) near.Build(how.otherFirst, how.otherCount, tol);
   auto fail = [&]() {
     call.failed = true;
     return -1;
@@ -223,7 +342,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
     if (how.againstLine)
       SplitAgainstLine(list, e, tol, how);
     else
-      SplitAgainstRange(list, e, tol, how);
+      SplitAgainstRange(list, e, tol, how, near);
     if (list.overflow) return fail();
     if (list.points >= 2) SortSplitPoints(list.points);
     if (n + list.points > PolygonWorkLast) return fail();
@@ -253,7 +372,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
   return n;
 }
 
-bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol) {
+bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol, double xMargin) {
   if (!(std::fabs(sy - ry) > tol)) return false;
   const double lo = std::min(ry, sy), hi = std::max(ry, sy);
   if (!(lo - tol < my && my < hi - tol)) return false;
@@ -265,30 +384,73 @@ bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, doubl
   else
     counts = lo < my - tol && hi > my + tol;
   if (!counts) return false;
-  return rx + (sx - rx) * (my - ry) / (sy - ry) > mx + tol;
+  return rx + (sx - rx) * (my - ry) / (sy - ry) > mx + xMargin;
 }
 
-int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, double tol) {
+int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, double tol, double xMargin) {
   const float* X = PointBuffer.X.data();
   const float* Y = PointBuffer.Y.data();
   const int32_t* St = EdgeList.State.data();
   int32_t crossings = 0;
   for (int32_t j = first; j <= first + count - 1; ++j) {
     if (St[j - 1] != 1) continue;
-    if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, tol)) ++crossings;
+    if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, tol, xMargin)) ++crossings;
   }
   return crossings;
 }
 
 void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int32_t otherCount) {
+  using namespace polygon_boolean_detail;
   OperandSlots s = PolygonOperand(operand);
   const int32_t n = operand == 0 ? call.nA : call.nB;
-  for (int32_t k = 1; k <= n; ++k) {
-    if (s.State(k) <= 0 || s.mark[k] != SubEdgeInside) continue;
-    const double mx = (static_cast<double>(s.x[k]) + s.x[k + 1]) / 2;
-    const double my = (static_cast<double>(s.y[k]) + s.y[k + 1]) / 2;
-    s.mark[k] = RangeRayCrossings(otherFirst, otherCount, mx, my, call.tol) % 2 == 1 ? SubEdgeInside
-                                                                                      : SubEdgeOutside;
+  const double tol = call.tol;
+  auto midY = [&](int32_t k) { return (static_cast<double>(s.y[k]) + s.y[k + 1]) / 2; };
+  auto midX = [&](int32_t k) { return (static_cast<double>(s.x[k]) + s.x[k + 1]) / 2; };
+  // The crossing test takes the sides exactly: a midpoint within the tolerance of the other
+  // boundary (a sub-edge that is no overlap but runs that close) gets its true side, the same as
+  // its neighbours on that side.
+  auto mark = [&](int32_t k, int32_t crossings) { s.mark[k] = crossings % 2 == 1 ? SubEdgeInside : SubEdgeOutside; };
+  if (otherCount < 64 || n < 64) {
+    for (int32_t k = 1; k <= n; ++k)
+      if (s.State(k) > 0 && s.mark[k] == SubEdgeInside)
+        mark(k, RangeRayCrossings(otherFirst, otherCount, midX(k), midY(k), tol, 0));
+    return;
+  }
+  // Many pairs: sweep upward through the midpoints, keeping the edges whose height band contains
+  // the current one; the test of each such edge is the same as above, the others never count.
+  const float* X = PointBuffer.X.data();
+  const float* Y = PointBuffer.Y.data();
+  const int32_t* St = EdgeList.State.data();
+  FilterScratch& f = Scratch();
+  int32_t* edges = Room(f.edges, static_cast<size_t>(otherCount) + 1);
+  int32_t* queries = Room(f.queries, static_cast<size_t>(n) + 1);
+  int32_t* active = Room(f.active, static_cast<size_t>(otherCount) + 1);
+  double* keys = Room(f.keys, static_cast<size_t>(n) + 1);
+  int32_t ne = 0, nq = 0;
+  auto low = [&](int32_t j) { return std::min<double>(Y[j - 1], Y[j]) - tol; };
+  for (int32_t j = otherFirst; j <= otherFirst + otherCount - 1; ++j)
+    if (St[j - 1] == 1 && std::fabs(double(Y[j]) - Y[j - 1]) > tol) edges[ne++] = j;
+  std::sort(edges, edges + ne, [&](int32_t a, int32_t b) { return low(a) < low(b); });
+  for (int32_t k = 1; k <= n; ++k)
+    if (s.State(k) > 0 && s.mark[k] == SubEdgeInside) {
+      keys[k] = midY(k);
+      queries[nq++] = k;
+    }
+  std::sort(queries, queries + nq, [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
+  int32_t na = 0, next = 0;
+  for (int32_t q = 0; q < nq; ++q) {
+    const int32_t k = queries[q];
+    const double my = keys[k], mx = midX(k);
+    while (next < ne && low(edges[next]) < my) active[na++] = edges[next++];
+    int32_t kept = 0, crossings = 0;
+    for (int32_t i = 0; i < na; ++i) {
+      const int32_t j = active[i];
+      if (!(my < std::max<double>(Y[j - 1], Y[j]) - tol)) continue;  // below this one for good
+      active[kept++] = j;
+      if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, tol, 0)) ++crossings;
+    }
+    na = kept;
+    mark(k, crossings);
   }
 }
 

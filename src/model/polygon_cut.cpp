@@ -62,6 +62,13 @@ int32_t LineSplitPoints(const Line& line, int32_t first, int32_t count, int32_t&
       take(e0x, e0y, t0);
       take(e1x, e1y, t1);
     } else if (std::min(d0, d1) < tol && std::max(d0, d1) > -tol) {
+      // An end point within the tolerance of the line is where the line meets the edge; the
+      // slots of A are not split near it either.
+      if (std::fabs(d0) < tol || std::fabs(d1) < tol) {
+        if (std::fabs(d0) < tol) take(e0x, e0y, t0);
+        if (std::fabs(d1) < tol) take(e1x, e1y, t1);
+        continue;
+      }
       const double t = t0 + (t1 - t0) * (0 - d0) / (d1 - d0);
       take(line.x0 + t * line.ux, line.y0 + t * line.uy, t);
     }
@@ -165,7 +172,7 @@ void ComputePolygonBooleanLine1() {
     if (b.mark[j] != SubEdgeInside) continue;
     const double mx = (static_cast<double>(b.x[j]) + b.x[j + 1]) / 2;
     const double my = (static_cast<double>(b.y[j]) + b.y[j + 1]) / 2;
-    b.mark[j] = RangeRayCrossings(aF, aC, mx, my, tol) % 2 == 1 ? SubEdgeInside : SubEdgeOutside;
+    b.mark[j] = RangeRayCrossings(aF, aC, mx, my, tol, tol) % 2 == 1 ? SubEdgeInside : SubEdgeOutside;
   }
 
   // 4. Marks of A's sub-edges by the side of their midpoints: 0 kept (right), 1 on the line,
@@ -176,9 +183,15 @@ void ComputePolygonBooleanLine1() {
       a.mark[k] = SubEdgeOn;
       continue;
     }
-    const double d = line.D((static_cast<double>(a.x[k]) + a.x[k + 1]) / 2,
-                            (static_cast<double>(a.y[k]) + a.y[k + 1]) / 2);
-    a.mark[k] = std::fabs(d) < tol ? SubEdgeOn : d >= tol ? SubEdgeInside : SubEdgeOutside;
+    double d = line.D((static_cast<double>(a.x[k]) + a.x[k + 1]) / 2, (static_cast<double>(a.y[k]) + a.y[k + 1]) / 2);
+    if (std::fabs(d) < tol) {
+      // On the line only when the whole sub-edge is; a short sub-edge beside a vertex that lies
+      // just outside the tolerance takes the side of its farther end point.
+      const double d0 = line.D(a.x[k], a.y[k]), d1 = line.D(a.x[k + 1], a.y[k + 1]);
+      const double far = std::fabs(d0) > std::fabs(d1) ? d0 : d1;
+      if (std::fabs(far) >= tol) d = far;
+    }
+    a.mark[k] = std::fabs(d) < tol ? SubEdgeOn : d > 0 ? SubEdgeInside : SubEdgeOutside;
   }
 
   // 5. Sub-edges on the line take the label of the line piece they coincide with.

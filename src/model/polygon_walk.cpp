@@ -4,11 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "model/point_buffer.h"
-#include <cstdio>
-#include <cstdlib>
-static bool dbgw = std::getenv("DBGW");
 
 namespace vovida {
 
@@ -94,11 +92,80 @@ bool ContinueMark(PolygonOp op, int operand, float mark) {
 // The label of A's shared sub-edge that keeps it (10 or 12), for the extra start scan.
 float KeptSharedLabel(PolygonOp op) { return KeepsOutside(op) ? SharedLabel12 : SharedLabel10; }
 
+// Scratch of the walk, kept between calls only to avoid allocating again: per operand the first
+// point slot of every slot's contour, and the slots ordered by the x of their entry point.
+struct WalkScratch {
+  std::vector<int32_t> contourFirst[2], byEntry[2];
+  std::vector<double> entryX[2];
+  std::vector<int32_t> order;  // result assembly: contour rows in output order, negative for holes
+};
+WalkScratch& Scratch() {
+  static WalkScratch scratch;
+  return scratch;
+}
+template <class T>
+T* Room(std::vector<T>& v, size_t n) {
+  if (v.size() < n) v.resize(n);
+  return v.data();
+}
+
 struct Walker {
   PolygonCall& call;
   OperandSlots slots[2];
-  const float* X;
-  const float* Y;
+  int32_t* contourFirst[2] = {nullptr, nullptr};
+  int32_t* byEntry[2] = {nullptr, nullptr};
+  double* entryX[2] = {nullptr, nullptr};
+  int32_t entries[2] = {0, 0};
+
+  Walker(PolygonCall& c) : call(c), slots{PolygonOperand(0), PolygonOperand(1)} {
+    WalkScratch& w = Scratch();
+    for (int o = 0; o < 2; ++o) {
+      const int32_t n = std::max(Count(o), 0);
+      const OperandSlots& s = slots[o];
+      contourFirst[o] = Room(w.contourFirst[o], n + 2);
+      byEntry[o] = Room(w.byEntry[o], n + 2);
+      entryX[o] = Room(w.entryX[o], n + 2);
+      // Bounds as ContourBounds gives them: the point slots after the nearest separator before.
+      int32_t first = 1;
+      for (int32_t k = 1; k <= n; ++k) {
+        if (s.State(k) == -3) first = k + 1;
+        contourFirst[o][k] = first;
+      }
+      // The slots that can ever continue a walk, by the x of the point a walk enters them at.
+      int32_t m = 0;
+      for (int32_t k = 1; k <= n; ++k) {
+        const int st = s.State(k);
+        if (st == 1 || st == 2) byEntry[o][m++] = k;
+      }
+      std::sort(byEntry[o], byEntry[o] + m, [&](int32_t a, int32_t b) { return EntryX(o, a) < EntryX(o, b); });
+      for (int32_t i = 0; i < m; ++i) entryX[o][i] = EntryX(o, byEntry[o][i]);
+      entries[o] = m;
+    }
+  }
+
+  bool IsForward(int operand, int32_t k) const {
+    return LineSlots(operand) || Forward(call.op, operand, slots[operand].State(k));
+  }
+  double EntryX(int operand, int32_t k) const { return slots[operand].x[IsForward(operand, k) ? k : k + 1]; }
+
+  // The first slot in slot order of the operand that qualifies to continue and whose entry point
+  // lies within the tolerance of (x, y); 0 when there is none.
+  int32_t Junction(int operand, double x, double y) const {
+    const double tol = call.tol;
+    const double* ex = entryX[operand];
+    const int32_t* ks = byEntry[operand];
+    int32_t i = static_cast<int32_t>(std::lower_bound(ex, ex + entries[operand], x - tol - 1e-9) - ex);
+    int32_t best = 0;
+    for (; i < entries[operand] && ex[i] <= x + tol + 1e-9; ++i) {
+      const int32_t j = ks[i];
+      if (best != 0 && j > best) continue;
+      if (!Qualifies(operand, j)) continue;
+      const OperandSlots& t = slots[operand];
+      const int32_t entry = IsForward(operand, j) ? j : j + 1;
+      if (Near(t.x[entry], t.y[entry], x, y, tol)) best = j;
+    }
+    return best;
+  }
 
   int32_t Count(int operand) const { return operand == 0 ? call.nA : call.nB; }
   bool LineSlots(int operand) const { return operand == 1 && call.op == PolygonOp::LineCut; }
@@ -115,7 +182,8 @@ struct Walker {
       last = call.nB + 1;  // the line's pieces never wrap
       return;
     }
-    ContourBounds(slots[operand], k, first, last);
+    first = contourFirst[operand][k];
+    last = first + static_cast<int32_t>(-slots[operand].mark[first - 1]) - 1;
   }
 
   // Writes one work-zone entry; false when it would leave the PointBuffer.
@@ -182,7 +250,6 @@ bool Walker::Close(int32_t first, int32_t last) {
 // One walk from slot k of the operand; a walk that does not come back to its start leaves no
 // contour and its work-zone entries are reused.
 bool Walker::Walk(int operand, int32_t k) {
-  const double tol = call.tol;
   const int32_t zone = call.workNext;
   OperandSlots* s = &slots[operand];
   bool forward = LineSlots(operand) || Forward(call.op, operand, s->State(k));
@@ -206,7 +273,6 @@ bool Walker::Walk(int operand, int32_t k) {
     posY = s->y[k];
     cur = prev(k);
   }
-  if (dbgw) fprintf(stderr,"walk start op%d slot %d fw %d start (%.9g,%.9g)\n",operand,k,forward,sx,sy);
   const int32_t limit = call.nA + call.nB;
   for (int32_t it = 0; it < limit; ++it) {
     if (Qualifies(operand, cur)) {
@@ -223,7 +289,6 @@ bool Walker::Walk(int operand, int32_t k) {
         s->mark[cur] = SubEdgeTaken;
         cur = prev(cur);
       }
-      if (dbgw) fprintf(stderr,"  took op%d slot %d -> pos (%.9g,%.9g)\n",operand,cur,posX,posY);
       if (Near(posX, posY, sx, sy, WalkCloseTolerance)) return Close(zone + 1, written);
       continue;
     }
@@ -231,23 +296,15 @@ bool Walker::Walk(int operand, int32_t k) {
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass) {
       const int o = pass == 0 ? 1 - operand : operand;
-      const OperandSlots& t = slots[o];
-      const int32_t n = Count(o);
-      for (int32_t j = 1; j <= n; ++j) {
-        if (!Qualifies(o, j)) continue;
-        const bool fw = LineSlots(o) || Forward(call.op, o, t.State(j));
-        const int32_t entry = fw ? j : j + 1;
-        if (!Near(t.x[entry], t.y[entry], posX, posY, tol)) continue;
-        operand = o;
-        s = &slots[o];
-        forward = fw;
-        cur = j;
-        Bounds(o, j, bf, bl);
-        found = true;
-        break;
-      }
+      const int32_t j = Junction(o, posX, posY);
+      if (j == 0) continue;
+      operand = o;
+      s = &slots[o];
+      forward = IsForward(o, j);
+      cur = j;
+      Bounds(o, j, bf, bl);
+      found = true;
     }
-    if (dbgw) fprintf(stderr,"  junction at (%.9g,%.9g) found %d -> op%d slot %d fw %d\n",posX,posY,found,operand,cur,forward);
     if (!found) break;  // nothing changes in the remaining rounds: the walk is dropped
   }
   call.workNext = zone;
@@ -290,7 +347,7 @@ void LabelSharedSubEdges(PolygonCall& call) {
 
 bool WalkKeptSubEdges(PolygonCall& call) {
   using namespace polygon_walk_detail;
-  Walker w{call, {PolygonOperand(0), PolygonOperand(1)}, PointBuffer.X.data(), PointBuffer.Y.data()};
+  Walker w(call);
   call.contours = 0;
   call.workNext = call.workStart;
   const bool lineCut = call.op == PolygonOp::LineCut;
@@ -335,36 +392,29 @@ bool InsideContour(const PolygonCall& call, const Contour& c, const Contour& out
   const double my = (static_cast<double>(Y[c.first]) + Y[c.first + 1]) / 2;
   int32_t crossings = 0;
   for (int32_t j = outer.first; j <= outer.last; ++j)
-    if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, call.tol)) ++crossings;
+    if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, call.tol, call.tol)) ++crossings;
   return crossings % 2 == 1;
 }
 
-// Places the contours: with `write` false only counts the entries the result needs, else writes
-// them from dest. Returns the number of entries.
-int32_t PlaceContours(const PolygonCall& call, bool write, int32_t dest) {
+// Decides the order of the result: outer contours by falling key, each followed by its holes.
+// Fills Scratch().order with the contour rows (holes negative) and returns the entries needed.
+int32_t PlaceContours(const PolygonCall& call, int32_t& placed) {
   float* attr2 = PointBuffer.Attr2.data();
   const float* attr3 = PointBuffer.Attr3.data();
   const int32_t base = call.resultFirst;
-  int32_t written = 0;
-  auto emit = [&](const Contour& c, bool hole) {
-    const int32_t n = c.last - c.first + 3;
-    if (write) {
-      for (int32_t i = c.first - 1; i <= c.last + 1; ++i) {
-        const int32_t d = dest + written + (i - c.first + 1);
-        const bool separator = i == c.first - 1 || i == c.last + 1;
-        PointBuffer.X[d] = PointBuffer.X[i];
-        PointBuffer.Y[d] = PointBuffer.Y[i];
-        EdgeList.State[d] = separator ? -3 : 1;
-        EdgeList.Flags[d] = (hole ? 1 : 0) + (i == c.last ? 10 : 0);
-      }
-    }
-    written += n;
+  int32_t* order = Room(Scratch().order, static_cast<size_t>(call.contours) + 1);
+  int32_t entries = 0;
+  placed = 0;
+  auto place = [&](int32_t row, bool hole) {
+    const Contour c = TableRow(call, row);
+    attr2[base + row] = 0;
+    order[placed++] = hole ? -row : row;
+    entries += c.last - c.first + 3;
   };
   for (int32_t row = 1; row <= call.contours; ++row) attr2[base + row] = 1;
   if (call.contours == 1) {
-    emit(TableRow(call, 1), false);
-    attr2[base + 1] = 0;
-    return written;
+    place(1, false);
+    return entries;
   }
   for (int32_t round = 0; round < call.contours; ++round) {
     int32_t best = 0;
@@ -372,9 +422,8 @@ int32_t PlaceContours(const PolygonCall& call, bool write, int32_t dest) {
       if (attr2[base + row] == 1 && attr3[base + row] > 0 && (best == 0 || attr3[base + row] > attr3[base + best]))
         best = row;
     if (best == 0) break;
-    attr2[base + best] = 0;
+    place(best, false);
     const Contour outer = TableRow(call, best);
-    emit(outer, false);
     for (int32_t row = 1; row <= call.contours; ++row) {
       // Holes are the contours of key 0 or below; a contour of positive key is an outer contour
       // of its own (an island inside a hole), never a hole.
@@ -386,12 +435,27 @@ int32_t PlaceContours(const PolygonCall& call, bool write, int32_t dest) {
       for (int32_t other = 1; other <= call.contours && !inner; ++other)
         inner = attr2[base + other] == 1 && attr3[base + other] > 0 &&
                 InsideContour(call, hole, TableRow(call, other));
-      if (inner) continue;
-      attr2[base + row] = 0;
-      emit(hole, true);
+      if (!inner) place(row, true);
     }
   }
-  return written;
+  return entries;
+}
+
+// Copies the placed contours from the work zone to dest onward.
+void WriteContours(const PolygonCall& call, int32_t placed, int32_t dest) {
+  const int32_t* order = Scratch().order.data();
+  int32_t d = dest;
+  for (int32_t p = 0; p < placed; ++p) {
+    const bool hole = order[p] < 0;
+    const Contour c = TableRow(call, hole ? -order[p] : order[p]);
+    for (int32_t i = c.first - 1; i <= c.last + 1; ++i, ++d) {
+      const bool separator = i == c.first - 1 || i == c.last + 1;
+      PointBuffer.X[d] = PointBuffer.X[i];
+      PointBuffer.Y[d] = PointBuffer.Y[i];
+      EdgeList.State[d] = separator ? -3 : 1;
+      EdgeList.Flags[d] = (hole ? 1 : 0) + (i == c.last ? 10 : 0);
+    }
+  }
 }
 
 }  // namespace polygon_walk_detail
@@ -400,15 +464,16 @@ int32_t AssemblePolygonResult(PolygonCall& call) {
   using namespace polygon_walk_detail;
   if (call.contours == 0) return 0;
   const int32_t dest = call.resultFirst - 1;
-  const int32_t total = PlaceContours(call, false, dest);
-  if (total == 0) return call.resultFirst - 2;
+  int32_t placed = 0;
+  const int32_t total = PlaceContours(call, placed);
+  if (placed == 0) return call.resultFirst - 2;
   const int64_t end = static_cast<int64_t>(dest) + total - 1;
   // The result must fit the PointBuffer and must not overwrite the work zone it is copied from.
   if (dest < 0 || end > PointBufferLast() || (dest <= call.workHigh && end >= call.workStart)) {
     call.failed = true;
     return -1;
   }
-  PlaceContours(call, true, dest);
+  WriteContours(call, placed, dest);
   return static_cast<int32_t>(end);
 }
 

@@ -78,9 +78,11 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
 
 // Number of edges of the range (first, count) starting at an entry of state 1 that the ray from
 // (mx, my) towards +x crosses, by the rules of the ray test.
-int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, double tol);
-// True when the edge R to S counts as a crossing of the ray from (mx, my) towards +x.
-bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol);
+int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, double tol, double xMargin);
+// True when the edge R to S counts as a crossing of the ray from (mx, my) towards +x: the edge
+// rises more than tol, (mx, my) lies in its height band (an end point within tol of my counts
+// only when the other end lies above), and its x at height my exceeds mx + xMargin.
+bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol, double xMargin);
 
 // Marks every point slot of mark 0 of the operand by the ray test against the other operand's
 // range: 0 for an odd number of crossings, 2 for an even one.

@@ -153,6 +153,8 @@ class ListControl : public Control {
   virtual void SetListIndex(int32_t i);
   int32_t TopIndex() const { return topIndex_; }
   void SetTopIndex(int32_t i);
+  // A click selects through the list itself (input::SelectItem), not as a plain click.
+  void UserClick() override {}
   void CopyPropertiesFrom(const Control& other) override;
 
  protected:

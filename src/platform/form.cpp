@@ -112,19 +112,22 @@ void Form::Show(int16_t modal, Form* owner) {
   if (!IsLoaded()) return;
   if (modal != 0 && Visible()) throw VbError(400, "Form already displayed; can't show modally");
   if (owner != nullptr && owner != this) owner_ = owner;
-  Control::SetVisible(true);
-  SetActiveForm(this);
-  if (modal != 0) {
-    Backend& be = CurrentBackend();
-    EnterModal();
-    try {
-      be.RunModal(*this);
-    } catch (...) {
-      LeaveModal();
-      throw;
-    }
-    LeaveModal();
+  if (modal == 0) {
+    Control::SetVisible(true);
+    SetActiveForm(this);
+    return;
   }
+  // Modal: the window knows it is modal before it appears.
+  EnterModal();
+  try {
+    Control::SetVisible(true);
+    SetActiveForm(this);
+    CurrentBackend().RunModal(*this);
+  } catch (...) {
+    LeaveModal();
+    throw;
+  }
+  LeaveModal();
 }
 
 void Form::Hide() {

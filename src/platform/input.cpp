@@ -123,6 +123,8 @@ int16_t KeyPressCode(Control& target, int16_t keyAscii) {
 }
 }  // namespace input_detail
 
+int16_t FilterKeyPress(Control& target, int16_t keyAscii) { return input_detail::KeyPressCode(target, keyAscii); }
+
 void KeyPress(Control& target, int16_t keyAscii) {
   const int16_t code = input_detail::KeyPressCode(target, keyAscii);
   if (code != 0 && target.Kind() == ControlKind::TextBox)
@@ -152,6 +154,19 @@ void Type(TextBox& box, std::string_view text) {
     if (code == 0) continue;
     box.TypeCharacter(code == shown ? cp : static_cast<char32_t>(static_cast<uint16_t>(code)));
   }
+}
+
+namespace input_detail {
+WheelHook& Wheel() {
+  static WheelHook hook;
+  return hook;
+}
+}  // namespace input_detail
+
+void SetWheelHook(WheelHook hook) { input_detail::Wheel() = std::move(hook); }
+
+void MouseWheel(int delta, int16_t shift, int screenX, int screenY) {
+  if (input_detail::Wheel()) input_detail::Wheel()(delta, shift, screenX, screenY);
 }
 
 void SelectItem(ListControl& list, int32_t index) {

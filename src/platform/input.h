@@ -5,6 +5,7 @@
 // Coordinates are in the control's scale units (twips for plain controls).
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 namespace vovida::platform {
@@ -33,10 +34,19 @@ void DoubleClickFull(Control& c, int16_t button = 1, float x = 0, float y = 0);
 bool KeyDown(Control& target, int16_t keyCode, int16_t shift);
 void KeyUp(Control& target, int16_t keyCode, int16_t shift);
 void KeyPress(Control& target, int16_t keyAscii);
+// The KeyPress handlers alone: the character code they leave (0 refused). A backend whose text
+// widgets edit themselves types the result.
+int16_t FilterKeyPress(Control& target, int16_t keyAscii);
 // Down, the character when the key makes one, up.
 void PressKey(Control& target, int16_t keyCode, int16_t shift = 0);
 // Characters typed into a text box (KeyPress each, then into the text within MaxLength).
 void Type(TextBox& box, std::string_view text);
+
+// The mouse wheel: delta 120 per notch away from the user, the pointer in screen pixels. The
+// main window's wheel hook gets every wheel event of the program's windows.
+using WheelHook = std::function<void(int delta, int16_t shift, int screenX, int screenY)>;
+void SetWheelHook(WheelHook hook);
+void MouseWheel(int delta, int16_t shift, int screenX, int screenY);
 
 // The user picks a list item; a list box's double click.
 void SelectItem(ListControl& list, int32_t index);

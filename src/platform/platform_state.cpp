@@ -3,6 +3,7 @@
 #include "platform/backend.h"
 #include "platform/form.h"
 #include "platform/headless/headless.h"
+#include "platform/input.h"
 #include "platform/printer.h"
 
 namespace vovida::platform {
@@ -11,6 +12,7 @@ void ResetPlatformState() {
   ResetAllFormRefs();
   Printer().ResetState();
   SetScreenMousePointer(0);
+  input::SetWheelHook(nullptr);
   headless::Reset();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "machines/pba_settings.h"
+#include "model/element_table.h"
 #include "model/param_block.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -78,7 +79,13 @@ void LoadMasterData() {
 }  // namespace master_data_detail
 
 void MasterDataOps() {
-  if (OpCode == 1) master_data_detail::LoadMasterData();
+  if (OpCode == 1) {
+    master_data_detail::LoadMasterData();
+  } else if (OpCode == 12) {
+    if (SavedUpperZoneEnd >= 0) ElementTable.UpperZoneEnd = SavedUpperZoneEnd;
+    if (SavedUpperZoneEnd2 >= 0) ElementTable.UpperZoneEnd2 = SavedUpperZoneEnd2;
+    SavedUpperZoneEnd = SavedUpperZoneEnd2 = -1;
+  }
 }
 
 void ResetMasterDataState() {
@@ -96,6 +103,7 @@ void ResetMasterDataState() {
   ArconMenuEnabled = true;
   ColourScheme = 0;
   SchemeRed = SchemeGreen = SchemeBlue = 0;
+  SavedUpperZoneEnd = SavedUpperZoneEnd2 = -1;
 }
 
 }  // namespace vovida

@@ -37,9 +37,15 @@ inline bool ArconMenuEnabled = true;
 inline std::uint8_t ColourScheme = 0;
 inline std::uint8_t SchemeRed = 0, SchemeGreen = 0, SchemeBlue = 0;
 
+// The two upper-zone marks (ElementTable.UpperZoneEnd and UpperZoneEnd2) that the project save
+// remembers around its board update; -1 means none, as between saves.
+inline std::int32_t SavedUpperZoneEnd = -1, SavedUpperZoneEnd2 = -1;
+
 // The master-data operations, by operation code in OpCode:
 //   1  load the master settings and apply them: StammLibPath, LoadSettings, the menu switches,
 //      the colour scheme, the interface language, the sign switch (7,1) and UnitFactor.
+//  12  put back the upper-zone marks remembered in SavedUpperZoneEnd and SavedUpperZoneEnd2
+//      (each only when it is 0 or above) and set both to -1.
 // Any other code does nothing.
 void MasterDataOps();
 

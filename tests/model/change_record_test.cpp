@@ -6,6 +6,7 @@
 #include <cstring>
 #include <vector>
 
+#include "component/pushed_step.h"
 #include "drawing/redraw.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"
@@ -100,9 +101,10 @@ TEST_F(ChangeRecordTest, ZeroLengthPlanLineIsDeletedUndoably) {
   ChangeRecordLine(n, 1, 1, 1, 1, 1000, 1000, 0);
   EXPECT_EQ(t.State[n], StateDeleted);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-  const UndoStep& step = ClosedUndoSteps.back();
+  const auto step = test::NewestPushedStep();
+  ASSERT_TRUE(step);
   bool stateSaved = false;
-  for (const auto& d : step.Details)
+  for (const auto& d : step->Records)
     if (d.Entry == n && d.Column == 12) stateSaved = d.OldValue == 1 && d.NewValue == -3;
   EXPECT_TRUE(stateSaved);
 }

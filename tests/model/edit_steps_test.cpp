@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "component/korvovida_bridge.h"
+#include "component/pushed_step.h"
+#include "component/undo_push.h"
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -196,7 +197,7 @@ TEST_F(EditStepsTest, RowSavedThreeTimesGivesOneChangeRecord) {
   AppendRecord(0, 0, 1, 2, 3, 4, 0, 0, 200, 1);
   const int32_t n = t.Count;
   Checkpoint();
-  const size_t steps = ClosedUndoSteps.size();
+  const int32_t steps = test::PushedStepCount();
 
   UndoSaveRecord(n);
   t.X1[n] = 10;
@@ -208,24 +209,25 @@ TEST_F(EditStepsTest, RowSavedThreeTimesGivesOneChangeRecord) {
   EXPECT_EQ(UndoChangeCount, 3);
   Checkpoint();
 
-  ASSERT_EQ(ClosedUndoSteps.size(), steps + 1);
-  const UndoStep& step = ClosedUndoSteps.back();
-  EXPECT_FALSE(step.Overlay170);
-  ASSERT_EQ(step.Details.size(), 3u);
+  ASSERT_EQ(test::PushedStepCount(), steps + 1);
+  EXPECT_EQ(test::PushedStepCount(true), 0);
+  const auto step = test::NewestPushedStep();
+  ASSERT_TRUE(step);
+  ASSERT_EQ(step->Records.size(), 3u);
   struct Expected {
     int32_t column;
     float oldValue, newValue;
   };
   const Expected expected[] = {{1, 1, 20}, {9, 200, 201}, {12, 1, -3}};
   for (size_t i = 0; i < 3; ++i) {
-    EXPECT_EQ(step.Details[i].Entry, n);
-    EXPECT_EQ(step.Details[i].Column, expected[i].column);
-    EXPECT_EQ(step.Details[i].OldValue, expected[i].oldValue);
-    EXPECT_EQ(step.Details[i].NewValue, expected[i].newValue);
-    EXPECT_EQ(step.Details[i].Flag, 0);
+    EXPECT_EQ(step->Records[i].Entry, n);
+    EXPECT_EQ(step->Records[i].Column, expected[i].column);
+    EXPECT_EQ(step->Records[i].OldValue, expected[i].oldValue);
+    EXPECT_EQ(step->Records[i].NewValue, expected[i].newValue);
+    EXPECT_EQ(step->Records[i].Flag, 0);
   }
-  EXPECT_EQ(step.Before.RowCount, n);
-  EXPECT_EQ(step.After.RowCount, n);
+  EXPECT_EQ(step->Before.RowCount, n);
+  EXPECT_EQ(step->After.RowCount, n);
   EXPECT_EQ(UndoChangeCount, 0);
 }
 
@@ -237,71 +239,96 @@ TEST_F(EditStepsTest, SavedOverlayEntryGivesAllTenValues) {
   OverlayTable.ViewX2[5] = 7;
   OverlayTable.MemberChainHead[5] = 3;
   Checkpoint();
-  const UndoStep& step = ClosedUndoSteps.back();
-  ASSERT_EQ(step.Details.size(), 10u);
+  const auto step = test::NewestPushedStep();
+  ASSERT_TRUE(step);
+  ASSERT_EQ(step->Records.size(), 10u);
   std::vector<int32_t> columns;
-  for (const auto& d : step.Details) {
+  for (const auto& d : step->Records) {
     EXPECT_EQ(d.Entry, -5);
     columns.push_back(d.Column);
   }
   EXPECT_EQ(columns, (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 10, 14, 15}));
-  EXPECT_EQ(step.Details[1].NewValue, 7);
-  EXPECT_EQ(step.Details[9].NewValue, 3);
+  EXPECT_EQ(step->Records[1].NewValue, 7);
+  EXPECT_EQ(step->Records[9].NewValue, 3);
 }
 
 TEST_F(EditStepsTest, AppendOnlyStepIsCoveredByTheRowCounts) {
   WriteProjectStartRows();
   Checkpoint();
-  const size_t steps = ClosedUndoSteps.size();
+  const int32_t steps = test::PushedStepCount();
   Member(0, 0, 1, 0);
   Member(1, 0, 2, 0);
   Checkpoint();
-  ASSERT_EQ(ClosedUndoSteps.size(), steps + 1);
-  const UndoStep& step = ClosedUndoSteps.back();
-  EXPECT_TRUE(step.Details.empty());
-  EXPECT_EQ(step.Before.RowCount, 3);
-  EXPECT_EQ(step.After.RowCount, 5);
-  EXPECT_EQ(step.Before.Overlay2MemberChainHead, 3);
-  EXPECT_EQ(step.After.Overlay2MemberChainHead, 5);
+  ASSERT_EQ(test::PushedStepCount(), steps + 1);
+  const auto step = test::NewestPushedStep();
+  ASSERT_TRUE(step);
+  EXPECT_TRUE(step->Records.empty());
+  EXPECT_EQ(step->Before.RowCount, 3);
+  EXPECT_EQ(step->After.RowCount, 5);
+  EXPECT_EQ(step->Before.Overlay2MemberChainHead, 3);
+  EXPECT_EQ(step->After.Overlay2MemberChainHead, 5);
   EXPECT_EQ(t.Code[5] % 10, 3);  // the checkpoint marks the newest row
-  EXPECT_EQ(LastStepCount, static_cast<int32_t>(ClosedUndoSteps.size()));
+  EXPECT_EQ(LastStepCount, test::PushedStepCount());
 
   // Nothing changed since: the next checkpoint closes no step.
   Checkpoint();
-  EXPECT_EQ(ClosedUndoSteps.size(), steps + 1);
+  EXPECT_EQ(test::PushedStepCount(), steps + 1);
 }
 
 TEST_F(EditStepsTest, RevertRightAfterCheckpointChangesNothing) {
   WriteProjectStartRows();
   Member(0, 0, 1, 0);
   Checkpoint();
-  const size_t steps = ClosedUndoSteps.size();
+  const int32_t steps = test::PushedStepCount();
   const int32_t count = t.Count;
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
-  EXPECT_EQ(ClosedUndoSteps.size(), steps);
+  EXPECT_EQ(test::PushedStepCount(), steps);
   EXPECT_EQ(t.Count, count);
-  EXPECT_TRUE(KorVovidaRequests.empty());
 
   // After a change the pending step is closed and taken back from the history.
   Member(1, 0, 2, 0);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
-  EXPECT_EQ(ClosedUndoSteps.size(), steps + 1);
-  EXPECT_EQ(KorVovidaRequests, (std::vector<std::string>{"UndoFetchStepBack"}));
+  EXPECT_EQ(test::PushedStepCount(), steps + 1);
+  EXPECT_EQ(t.Count, count);
 }
 
-TEST_F(EditStepsTest, UndoAsksASecondStepOnlyWhereTheViewHasNoMembers) {
+TEST_F(EditStepsTest, UndoTakesASecondStepOnlyWhereTheViewHasNoMembers) {
   WriteProjectStartRows();
   Checkpoint();
+  // A step in overlay 5, which holds member rows and is below 19: undo from the floor plan first
+  // only switches to overlay 5.
+  CurrentOverlay = 5;
+  Checkpoint();
+  Member(0, 0, 1, 0);
+  Checkpoint();
+  CurrentOverlay = 2;
+  Checkpoint();
+  const int32_t count = t.Count;
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
-  EXPECT_EQ(KorVovidaRequests.size(), 1u);  // the floor plan has member rows
-  KorVovidaRequests.clear();
+  EXPECT_EQ(CurrentOverlay, 5);
+  EXPECT_EQ(t.Count, count);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  EXPECT_EQ(t.Count, count - 1);
+  EXPECT_EQ(OverlayTable.MemberChainTail[5], 0);
+
+  // Overlay 40 holds only rows below 121: one undo switches and restores.
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1999);
+  EXPECT_EQ(t.Count, count);
   CurrentOverlay = 40;
+  Checkpoint();
+  Member(0, 0, 1, 0);
+  Checkpoint();
+  CurrentOverlay = 2;
+  Checkpoint();
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
-  EXPECT_EQ(KorVovidaRequests.size(), 2u);
-  KorVovidaRequests.clear();
+  EXPECT_EQ(CurrentOverlay, 40);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_EQ(OverlayTable.MemberChainTail[40], 0);
+
+  // Overlay 170 redoes from its own history: the normal history's step stays undone.
   CurrentOverlay = 170;
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1999);
-  EXPECT_EQ(KorVovidaRequests, (std::vector<std::string>{"UndoFetchStepOverlay170"}));
+  EXPECT_EQ(t.Count, count);
 }
 
 TEST_F(EditStepsTest, Overlay170HasItsOwnHistory) {
@@ -314,15 +341,17 @@ TEST_F(EditStepsTest, Overlay170HasItsOwnHistory) {
   t.Z1[2] = 3;
   OpArg1 = 42;
   Checkpoint();
-  ASSERT_FALSE(ClosedUndoSteps.empty());
-  EXPECT_TRUE(ClosedUndoSteps.back().Overlay170);
-  EXPECT_EQ(ClosedUndoSteps.back().Details.size(), 1u);
+  const auto step = test::NewestPushedStep(true);
+  ASSERT_TRUE(step);
+  EXPECT_EQ(step->Records.size(), 1u);
   EXPECT_EQ(OpArg1, 1);  // the step count of overlay 170's history
+  const int32_t normalSteps = test::PushedStepCount();
   OpCode = 4;
   UndoHistoryOps();
   EXPECT_EQ(UndoHeader170.RowCount, 0);
-  EXPECT_TRUE(std::none_of(ClosedUndoSteps.begin(), ClosedUndoSteps.end(),
-                           [](const UndoStep& s) { return s.Overlay170; }));
+  EXPECT_EQ(test::PushedStepCount(true), 0);
+  EXPECT_FALSE(test::NewestPushedStep(true));
+  EXPECT_EQ(test::PushedStepCount(), normalSteps);
 }
 
 TEST_F(EditStepsTest, CheckpointHeaderTakesTheFloorPlanView) {

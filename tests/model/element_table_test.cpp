@@ -367,7 +367,12 @@ TEST_F(ElementTableTest, FirstRowOfWorkOverlayRecordsTheCount) {
   Line(0, 0, 1, 0);
   CurrentOverlay = 170;
   WorkOverlayStart = -1;
-  KorVovidaRecordCount = 10;
+  // The component knows 10 rows.
+  ASSERT_TRUE(EnsureKorVovida());
+  const int32_t count = t.Count;
+  t.Count = 10;
+  SendElementTable();
+  t.Count = count;
   Line(0, 0, 1, 0);
   EXPECT_EQ(WorkOverlayStart, 2);
   EXPECT_EQ(t.Count, 11);  // raised to the component's count, then the new row

@@ -103,8 +103,11 @@ TEST_F(PolygonInvariantsTest, AreaIdentitiesInGeneralPosition) {
     const BooleanRun d = RunBoolean(kDifference, a, b);
     const double areaA = RegionArea(a), areaB = RegionArea(b);
     const double au = RegionArea(u.result), an = RegionArea(n.result), ad = RegionArea(d.result);
-    EXPECT_NEAR(au + an, areaA + areaB, 1e-4) << where;
-    EXPECT_NEAR(ad + an, areaA, 1e-4) << where;
+    // Closing a contour merges points closer than the tolerance, which may move a boundary by up
+    // to the tolerance: the identities hold within tolerance x perimeter.
+    const double slack = 0.00009 * (RegionPerimeter(a) + RegionPerimeter(b));
+    EXPECT_NEAR(au + an, areaA + areaB, slack) << where;
+    EXPECT_NEAR(ad + an, areaA, slack) << where;
     ExpectWellFormed(u.result, "union " + where);
     ExpectWellFormed(d.result, "difference " + where);
     // Membership at sample points away from the boundaries.

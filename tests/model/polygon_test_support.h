@@ -36,6 +36,17 @@ inline double SignedArea2(const std::vector<Pt>& p) {
 }
 inline bool Clockwise(const std::vector<Pt>& p) { return SignedArea2(p) < 0; }
 
+inline double RegionPerimeter(const Region& r) {
+  double l = 0;
+  for (const Ring& ring : r)
+    for (size_t i = 0; i < ring.pts.size(); ++i) {
+      const Pt& u = ring.pts[i];
+      const Pt& v = ring.pts[(i + 1) % ring.pts.size()];
+      l += std::hypot(v.x - u.x, v.y - u.y);
+    }
+  return l;
+}
+
 inline double RegionArea(const Region& r) {
   double a = 0;
   for (const Ring& ring : r) a += (ring.hole ? -1 : 1) * std::fabs(SignedArea2(ring.pts)) / 2;

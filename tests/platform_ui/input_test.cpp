@@ -137,3 +137,22 @@ TEST_F(InputTest, DisabledControlsAndUnloadedFormsGetNoInput) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+TEST_F(InputTest, WheelEventsGoToTheMainWindowsHook) {
+  std::vector<int> seen;
+  platform::input::MouseWheel(120, 0, 5, 5);  // no hook: nothing happens
+  platform::input::SetWheelHook([&](int delta, int16_t shift, int x, int y) {
+    seen.insert(seen.end(), {delta, shift, x, y});
+  });
+  platform::input::MouseWheel(-240, platform::CtrlMask, 300, 200);
+  EXPECT_EQ(seen, (std::vector<int>{-240, 2, 300, 200}));
+  ResetProgramState();
+  platform::input::MouseWheel(120, 0, 5, 5);
+  EXPECT_EQ(seen.size(), 4u) << "the reset removes the hook";
+}
+
+}  // namespace
+}  // namespace vovida

@@ -1,0 +1,21 @@
+// Shared registers of the 3D kernel: the status of the last plane computation and the running
+// write indexes into the zones of the PointBuffer.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// Status of the last plane computation that was handed this register (PlaneFromPoints: 0 found,
+// 1 coinciding points, 2 collinear points).
+inline int16_t MemberCutState = 0;
+
+// Running write indexes into PointBuffer zones; each user sets one to the start of its zone before
+// a pass. Closing a face appends its extent record at PointCursor4 + 1.
+inline int32_t PointCursor1 = 0, PointCursor2 = 0, PointCursor3 = 0, PointCursor4 = 0;
+
+inline void ResetKernelRegisters() {
+  MemberCutState = 0;
+  PointCursor1 = PointCursor2 = PointCursor3 = PointCursor4 = 0;
+}
+
+}  // namespace vovida

@@ -1,0 +1,28 @@
+// The machine processing list: the in-memory form of a machine transfer, one head row per machine
+// part followed by one row per machining operation. The same storage is the record buffer of the
+// symbol and element library (LibraryBuffer): loading or capturing a library entry replaces the
+// processing list and a machine transfer replaces a loaded library entry.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vovida {
+
+// Eighteen parallel columns with the indexes 0 to MachineProcessingRows, allocated once and never
+// resized; rows are numbered from 1, index 0 is never used.
+struct MachineProcessingColumns {
+  std::vector<float> P1, P2, P3, P4, P5, P6;
+  std::vector<std::int16_t> P7;
+  std::vector<float> P8, P9, P10, P11;
+  std::vector<std::int32_t> Group, Kind, Side, Library, EndMark, Member, Flag;
+};
+
+inline constexpr std::int32_t MachineProcessingRows = 20000;
+inline MachineProcessingColumns MachineProcessingList;
+// The last row in use; 0 means empty.
+inline std::int32_t MachineProcessingCount = 0;
+
+// Every column back to 0..MachineProcessingRows of zeros, the count 0.
+void ResetMachineProcessingList();
+
+}  // namespace vovida

@@ -1,0 +1,347 @@
+#include "platform/qt/qt_backend.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTimer>
+#include <QUrl>
+#include <map>
+
+#include "platform/backend.h"
+#include "platform/controls.h"
+#include "platform/files.h"
+#include "platform/form.h"
+#include "platform/gl_context.h"
+#include "platform/message_box.h"
+#include "platform/printer.h"
+#include "platform/qt/qt_peers.h"
+#include "platform/qt/qt_surface.h"
+
+namespace vovida::platform::qt {
+
+std::unique_ptr<GlContext> MakeGlContext(Canvas& target);
+std::vector<QEventLoop*>* ModalLoopsOf(Form& f);
+
+namespace qt_backend_detail {
+
+QString Str(const std::string& s) { return QString::fromStdString(s); }
+
+// "Description|*.a;*.b|Other|*.c" as Qt's name filters.
+QStringList NameFilters(const std::string& filter) {
+  QStringList parts = Str(filter).split('|');
+  QStringList out;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    if (parts[i].isEmpty() && parts[i + 1].isEmpty()) continue;
+    QString patterns = parts[i + 1];
+    patterns.replace(';', ' ');
+    out << parts[i] + " (" + patterns + ")";
+  }
+  return out;
+}
+
+class PdfOrPrinterDevice : public PrinterDevice {
+ public:
+  explicit PdfOrPrinterDevice(const PrintTarget& t) : printer_(QPrinter::HighResolution) {
+    if (!t.PdfPath.empty()) {
+      printer_.setOutputFormat(QPrinter::PdfFormat);
+      printer_.setOutputFileName(Str(t.PdfPath));
+    } else if (!t.PrinterName.empty()) {
+      printer_.setPrinterName(Str(t.PrinterName));
+    }
+    printer_.setDocName(Str(t.DocumentName));
+    printer_.setPageOrientation(t.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPageSize::PageSizeId id = QPageSize::A4;
+    switch (t.PaperSize) {
+      case 8: id = QPageSize::A3; break;
+      case 66: id = QPageSize::A2; break;
+      case 147: id = QPageSize::A1; break;
+      case 165: id = QPageSize::A0; break;
+      default: break;
+    }
+    printer_.setPageSize(QPageSize(id));
+    printer_.setCopyCount(t.Copies);
+    printer_.setFullPage(true);
+    painter_ = std::make_unique<QPainter>(&printer_);
+    const QRect r = printer_.pageLayout().fullRectPixels(printer_.resolution());
+    surface_ = std::make_unique<QtDeviceSurface>(*painter_, printer_.resolution(), r.width(), r.height());
+  }
+  ~PdfOrPrinterDevice() override {
+    if (painter_ && painter_->isActive()) painter_->end();
+  }
+  Surface& Page() override { return *surface_; }
+  void NewPage() override { printer_.newPage(); }
+  void EndDoc() override { painter_->end(); }
+  void Abort() override {
+    painter_->end();
+    if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
+  }
+  double DpiX() const override { return printer_.resolution(); }
+  double DpiY() const override { return printer_.resolution(); }
+  int PageWidthPx() const override { return surface_->Width(); }
+  int PageHeightPx() const override { return surface_->Height(); }
+
+ private:
+  QPrinter printer_;
+  std::unique_ptr<QPainter> painter_;
+  std::unique_ptr<QtDeviceSurface> surface_;
+};
+
+class QtBackend : public Backend {
+ public:
+  QtBackend() { clock_.start(); }
+
+  std::unique_ptr<ControlPeer> CreatePeer(Control& c) override { return MakePeer(c); }
+
+  void RunModal(Form& f) override {
+    auto* loops = ModalLoopsOf(f);
+    if (!loops || !f.Visible() || !f.IsLoaded()) return;
+    QEventLoop loop;
+    loops->push_back(&loop);
+    loop.exec(QEventLoop::DialogExec);
+  }
+
+  void DoEvents() override {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+
+  void PopupMenu(Form& f, Menu& m, int x, int y) override {
+    QtPeer* p = PeerOf(&m);
+    if (!p) return;
+    QMenu* menu = p->SubMenu();
+    if (!menu) return;
+    QPoint pos = QCursor::pos();
+    if (x >= 0 && y >= 0) {
+      if (QWidget* w = CanvasWidgetOf(f)) pos = w->mapToGlobal(QPoint(x, y));
+    }
+    menu->exec(pos);
+  }
+
+  void TimerChanged(Timer& t) override {
+    QTimer*& q = timers_[&t];
+    if (!q) {
+      q = new QTimer(qApp);
+      Timer* tp = &t;
+      QObject::connect(q, &QTimer::timeout, q, [tp] { Guard([tp] { tp->Fire(); }); });
+    }
+    if (t.Running())
+      q->start(t.Interval());
+    else
+      q->stop();
+  }
+  void TimerDestroyed(Timer& t) override {
+    auto it = timers_.find(&t);
+    if (it == timers_.end()) return;
+    delete it->second;
+    timers_.erase(it);
+  }
+  std::uint32_t TickCount() override { return static_cast<std::uint32_t>(clock_.elapsed()); }
+  void Quit(int code) override { QCoreApplication::exit(code); }
+
+  int MessageBox(const std::string& text, int flags, const std::string& title) override {
+    QMessageBox box(ActiveWindow());
+    box.setWindowTitle(Str(title));
+    box.setText(Str(text));
+    switch (flags & 0x70) {
+      case MbCritical: box.setIcon(QMessageBox::Critical); break;
+      case MbQuestion: box.setIcon(QMessageBox::Question); break;
+      case MbWarning: box.setIcon(QMessageBox::Warning); break;
+      case MbInformation: box.setIcon(QMessageBox::Information); break;
+      default: break;
+    }
+    struct B {
+      const char* text;
+      int result;
+      QMessageBox::ButtonRole role;
+    };
+    std::vector<B> buttons;
+    switch (MsgBoxButtons(flags)) {
+      case MbOkCancel: buttons = {{"OK", MbResultOk, QMessageBox::AcceptRole}, {"Abbrechen", MbResultCancel, QMessageBox::RejectRole}}; break;
+      case MbAbortRetryIgnore:
+        buttons = {{"Abbrechen", MbResultAbort, QMessageBox::RejectRole}, {"Wiederholen", MbResultRetry, QMessageBox::AcceptRole},
+                   {"Ignorieren", MbResultIgnore, QMessageBox::AcceptRole}};
+        break;
+      case MbYesNoCancel:
+        buttons = {{"Ja", MbResultYes, QMessageBox::YesRole}, {"Nein", MbResultNo, QMessageBox::NoRole},
+                   {"Abbrechen", MbResultCancel, QMessageBox::RejectRole}};
+        break;
+      case MbYesNo: buttons = {{"Ja", MbResultYes, QMessageBox::YesRole}, {"Nein", MbResultNo, QMessageBox::NoRole}}; break;
+      case MbRetryCancel:
+        buttons = {{"Wiederholen", MbResultRetry, QMessageBox::AcceptRole}, {"Abbrechen", MbResultCancel, QMessageBox::RejectRole}};
+        break;
+      default: buttons = {{"OK", MbResultOk, QMessageBox::AcceptRole}}; break;
+    }
+    std::vector<QPushButton*> qb;
+    for (const B& b : buttons) qb.push_back(box.addButton(b.text, b.role));
+    const std::size_t def = (flags & MbDefaultButton3) ? 2 : (flags & MbDefaultButton2) ? 1 : 0;
+    if (def < qb.size()) box.setDefaultButton(qb[def]);
+    QPushButton* escape = nullptr;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+      if (buttons[i].result == MbResultCancel) escape = qb[i];
+    if (!escape && buttons.size() == 1) escape = qb[0];
+    box.setEscapeButton(escape);
+    box.exec();
+    for (std::size_t i = 0; i < qb.size(); ++i)
+      if (box.clickedButton() == qb[i]) return buttons[i].result;
+    return escape ? buttons[static_cast<std::size_t>(std::find(qb.begin(), qb.end(), escape) - qb.begin())].result
+                  : buttons.front().result;
+  }
+
+  bool FileDialog(FileDialogRequest& r) override {
+    QFileDialog dlg(ActiveWindow(), Str(r.DialogTitle));
+    dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+    dlg.setAcceptMode(r.Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(r.Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (r.Save && !(r.Flags & 0x2)) dlg.setOption(QFileDialog::DontConfirmOverwrite, true);
+    const QStringList filters = NameFilters(r.Filter);
+    if (!filters.isEmpty()) {
+      dlg.setNameFilters(filters);
+      if (r.FilterIndex >= 1 && r.FilterIndex <= filters.size()) dlg.selectNameFilter(filters[r.FilterIndex - 1]);
+    }
+    if (!r.InitDir.empty()) dlg.setDirectory(Str(platform::HostPath(r.InitDir)));
+    if (!r.DefaultExt.empty()) dlg.setDefaultSuffix(Str(r.DefaultExt));
+    if (!r.FileName.empty()) dlg.selectFile(Str(r.FileName));
+    QLabel* preview = nullptr;
+    if (r.PreviewBox && r.OnSelectionChanged) {
+      if (auto* grid = qobject_cast<QGridLayout*>(dlg.layout())) {
+        preview = new QLabel(&dlg);
+        preview->setFixedSize(300, 300);
+        preview->setFrameStyle(QFrame::Box);
+        grid->addWidget(preview, 0, grid->columnCount(), grid->rowCount(), 1);
+        dlg.resize(782, 400);
+      }
+      PictureBox* box = r.PreviewBox;
+      auto onSelect = r.OnSelectionChanged;
+      QObject::connect(&dlg, &QFileDialog::currentChanged, &dlg, [preview, box, onSelect](const QString& path) {
+        Guard([&] { onSelect(path.toStdString()); });
+        if (preview && box->HasSurface())
+          if (auto* s = dynamic_cast<QtImageSurface*>(&box->GetSurface()))
+            preview->setPixmap(QPixmap::fromImage(s->Shown().scaled(300, 300, Qt::KeepAspectRatio)));
+      });
+    }
+    if (r.Left != 0 || r.Top != 0) dlg.move(r.Left, r.Top);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    const QString path = dlg.selectedFiles().front();
+    r.FileName = path.toStdString();
+    r.FileTitle = QFileInfo(path).fileName().toStdString();
+    r.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+    return true;
+  }
+
+  bool ColorDialog(Color& color, int) override {
+    const QColor c = QColorDialog::getColor(ToQColor(color), ActiveWindow());
+    if (!c.isValid()) return false;
+    color = Rgb(c.red(), c.green(), c.blue());
+    return true;
+  }
+
+  bool PrintDialog(PrintDialogRequest& r) override {
+    QPrinter printer;
+    if (!r.PrinterName.empty()) printer.setPrinterName(Str(r.PrinterName));
+    printer.setPageOrientation(r.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    printer.setCopyCount(r.Copies);
+    int result = 0;
+    if (r.SetupOnly) {
+      QPageSetupDialog dlg(&printer, ActiveWindow());
+      result = dlg.exec();
+    } else {
+      QPrintDialog dlg(&printer, ActiveWindow());
+      if (r.MaxPage > 0) dlg.setMinMax(r.MinPage, r.MaxPage);
+      result = dlg.exec();
+    }
+    if (result != QDialog::Accepted) return false;
+    r.PrinterName = printer.printerName().toStdString();
+    r.Copies = printer.copyCount();
+    r.FromPage = printer.fromPage();
+    r.ToPage = printer.toPage();
+    r.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
+    return true;
+  }
+
+  void ShowHelp(const std::string& file, int) override {
+    const QString path = Str(platform::HostPath(file));
+    if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  }
+
+  ScreenMetrics Screen() override {
+    ScreenMetrics m;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      m.WidthPx = s->geometry().width();
+      m.HeightPx = s->geometry().height();
+      const double dpi = s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
+      m.TwipsPerPixelX = m.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
+    }
+    if (QStyle* st = QApplication::style()) m.CaptionHeight = st->pixelMetric(QStyle::PM_TitleBarHeight);
+    return m;
+  }
+
+  void SetScreenPointer(int16_t shape) override {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (shape == 11 || shape == 13)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else if (shape != 0)
+      QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+
+  std::unique_ptr<Surface> CreateSurface(int w, int h, Color back) override {
+    return std::make_unique<QtImageSurface>(w, h, back);
+  }
+  std::unique_ptr<GlContext> CreateGlContext(Canvas& target) override { return MakeGlContext(target); }
+  std::optional<Image> DecodeImage(std::string_view bytes) override {
+    QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (img.isNull()) return std::nullopt;
+    return FromQImage(img);
+  }
+
+  std::vector<PrinterInfo> Printers() override {
+    std::vector<PrinterInfo> out;
+    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
+      out.push_back({p.printerName().toStdString(), p.makeAndModel().toStdString(), p.description().toStdString()});
+    return out;
+  }
+  std::unique_ptr<PrinterDevice> OpenPrinter(const PrintTarget& target) override {
+    return std::make_unique<PdfOrPrinterDevice>(target);
+  }
+
+  static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+ private:
+  QElapsedTimer clock_;
+  std::map<Timer*, QTimer*> timers_;
+};
+
+}  // namespace qt_backend_detail
+
+struct Application::Impl {
+  std::unique_ptr<QApplication> app;
+  qt_backend_detail::QtBackend backend;
+};
+
+Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
+  impl_->app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setFont(WidgetFont(Font{"MS Sans Serif", 8.25f}));
+  SetBackend(&impl_->backend);
+}
+
+Application::~Application() {
+  ResetAllFormRefs();
+  SetBackend(nullptr);
+}
+
+int Application::Exec() { return QApplication::exec(); }
+
+}  // namespace vovida::platform::qt

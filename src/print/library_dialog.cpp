@@ -1,0 +1,28 @@
+#include "print/library_dialog.h"
+
+#include "platform/files.h"
+#include "shell/master_data.h"
+
+namespace vovida {
+namespace forms {
+
+Form14::Form14() : Form("Form14") {
+  SetCaption("Bibliothek");
+  SetClientSizeTwips(9000, 7200);
+  Picture1.Move(120, 600, 6000, 6400);
+  Picture1.SetAutoRedraw(true);
+  for (int16_t i = 0; i <= 2; ++i) {
+    auto& c = Combo1.Add(i);
+    c.Move(6240 + 0, 600 + 480 * i, 2640, 315);
+  }
+}
+
+}  // namespace forms
+
+std::string LibraryGroupFolder() {
+  using platform::JoinPath;
+  auto& f = *Form14;
+  return JoinPath(JoinPath(JoinPath(MasterDataFolder, "bib99"), f.Combo1[0].Text()), f.Combo1[1].Text());
+}
+
+}  // namespace vovida
