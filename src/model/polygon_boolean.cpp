@@ -81,6 +81,12 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
   const double L = e.length;
   const int32_t r = j - 1;
   const double rx = X[r], ry = Y[r], sx = X[j], sy = Y[j];
+  // Edges farther apart than this margin contribute nothing (see EdgeBuckets); |dx| + |dy| is
+  // at least the other edge's length.
+  const double margin = tol * (4 + 2 * (L + std::fabs(rx - sx) + std::fabs(ry - sy)));
+  if (std::max(rx, sx) < std::min(e.px, e.qx) - margin || std::min(rx, sx) > std::max(e.px, e.qx) + margin ||
+      std::max(ry, sy) < std::min(e.py, e.qy) - margin || std::min(ry, sy) > std::max(e.py, e.qy) + margin)
+    return;
   const double l = std::sqrt((rx - sx) * (rx - sx) + (ry - sy) * (ry - sy));
   if (!(l > tol)) return;
   const double wx = (rx - sx) / l, wy = (ry - sy) / l;
@@ -192,7 +198,8 @@ struct EdgeBuckets {
 
   int32_t Bucket(double x) const {
     const double b = std::floor((x - x0) / width);
-    return static_cast<int32_t>(std::clamp(b, 0.0, double(buckets - 1)));
+    if (!(b > 0)) return 0;  // also a coordinate that is no number
+    return b >= buckets - 1 ? buckets - 1 : static_cast<int32_t>(b);
   }
 
   // Splits the edge against the candidates near it, in range order.
@@ -302,9 +309,8 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
       s.mark[n] = 0;
       s.x[n] = s.y[n] = s.z[n] = 0;
       if (!open) {
-        open = true;
+        open = true;  // X and Y of the opening separator follow when the contour closes
         openSlot = n;
-        s.x[n] = s.y[n] = s.z[n] = 0;
       } else {
         const int32_t points = n - openSlot - 1;
         if (points > 0) {
@@ -428,13 +434,18 @@ void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int3
   double* keys = Room(f.keys, static_cast<size_t>(n) + 1);
   int32_t ne = 0, nq = 0;
   auto low = [&](int32_t j) { return std::min<double>(Y[j - 1], Y[j]) - tol; };
+  // Edges that never count (level within the tolerance, or coordinates that are no numbers) stay
+  // out; so do midpoints that are no numbers, which no edge counts for.
   for (int32_t j = otherFirst; j <= otherFirst + otherCount - 1; ++j)
-    if (St[j - 1] == 1 && std::fabs(double(Y[j]) - Y[j - 1]) > tol) edges[ne++] = j;
+    if (St[j - 1] == 1 && std::fabs(double(Y[j]) - Y[j - 1]) > tol && std::isfinite(low(j))) edges[ne++] = j;
   std::sort(edges, edges + ne, [&](int32_t a, int32_t b) { return low(a) < low(b); });
   for (int32_t k = 1; k <= n; ++k)
     if (s.State(k) > 0 && s.mark[k] == SubEdgeInside) {
       keys[k] = midY(k);
-      queries[nq++] = k;
+      if (std::isfinite(keys[k]))
+        queries[nq++] = k;
+      else
+        mark(k, 0);
     }
   std::sort(queries, queries + nq, [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
   int32_t na = 0, next = 0;

@@ -29,13 +29,6 @@ bool PolygonRangeFits(int64_t first, int64_t count) {
   return first - 1 >= 0 && first + count - 1 <= PointBufferLast();
 }
 
-void ContourBounds(const OperandSlots& s, int32_t k, int32_t& first, int32_t& last) {
-  int32_t sep = k;
-  while (sep > 1 && s.State(sep) != -3) --sep;
-  first = sep + 1;
-  last = first + static_cast<int32_t>(-s.mark[sep]) - 1;
-}
-
 bool CopyContourRange(int32_t from, int32_t to, int32_t dest, bool markLast) {
   if (to < from) return true;
   if (dest < 0 || static_cast<int64_t>(dest) + (to - from) > PointBufferLast()) return false;
@@ -125,7 +118,7 @@ struct Walker {
       contourFirst[o] = Room(w.contourFirst[o], n + 2);
       byEntry[o] = Room(w.byEntry[o], n + 2);
       entryX[o] = Room(w.entryX[o], n + 2);
-      // Bounds as ContourBounds gives them: the point slots after the nearest separator before.
+      // A point slot's contour starts after the nearest separator before it, its opening one.
       int32_t first = 1;
       for (int32_t k = 1; k <= n; ++k) {
         if (s.State(k) == -3) first = k + 1;
@@ -135,7 +128,7 @@ struct Walker {
       int32_t m = 0;
       for (int32_t k = 1; k <= n; ++k) {
         const int st = s.State(k);
-        if (st == 1 || st == 2) byEntry[o][m++] = k;
+        if ((st == 1 || st == 2) && std::isfinite(EntryX(o, k))) byEntry[o][m++] = k;
       }
       std::sort(byEntry[o], byEntry[o] + m, [&](int32_t a, int32_t b) { return EntryX(o, a) < EntryX(o, b); });
       for (int32_t i = 0; i < m; ++i) entryX[o][i] = EntryX(o, byEntry[o][i]);

@@ -23,8 +23,10 @@ inline constexpr float SubEdgeInside = 0;   // inside the other operand
 inline constexpr float SubEdgeOn = 1;       // on an edge of the other operand
 inline constexpr float SubEdgeOutside = 2;  // outside the other operand
 inline constexpr float SubEdgeTaken = 3;    // already taken into a contour
-inline constexpr float SharedLabel10 = 10;  // shared sub-edge kept by union and intersection
-inline constexpr float SharedLabel12 = 12;  // shared sub-edge kept by union and difference
+// Labels of A's shared sub-edges (LabelSharedSubEdges): the intersection and the line cut keep
+// those labelled 10, the union and the difference those labelled 12.
+inline constexpr float SharedLabel10 = 10;
+inline constexpr float SharedLabel12 = 12;
 
 // Tolerance within which a walk counts as back at its start.
 inline constexpr double WalkCloseTolerance = 0.0001;
@@ -88,9 +90,6 @@ bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, doubl
 // range: 0 for an odd number of crossings, 2 for an even one.
 void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int32_t otherCount);
 
-// First and last point slot of the contour that slot k belongs to.
-void ContourBounds(const OperandSlots& s, int32_t k, int32_t& first, int32_t& last);
-
 // True when the walk of the operation keeps a sub-edge of this mark of the operand (0 A, 1 B).
 bool SubEdgeKept(PolygonOp op, int operand, float mark);
 
@@ -103,7 +102,8 @@ bool WalkKeptSubEdges(PolygonCall& call);
 
 // Writes the recorded contours to the result range as outer contours, largest first, each
 // followed by its holes, and returns the last entry written (0 for no contour, resultFirst - 2
-// when none could be placed); -1 on failure.
+// when none could be placed). When the result does not fit, call.failed is set and nothing is
+// written.
 int32_t AssemblePolygonResult(PolygonCall& call);
 
 // Copies entries from..to (X, Y, State, Flags) to dest onward; with markLast, 10 is added to the

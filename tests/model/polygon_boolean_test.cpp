@@ -407,5 +407,21 @@ TEST_F(PolygonBooleanTest, MalformedRangesAreReadNoFurtherThanTheirEnd) {
   EXPECT_DOUBLE_EQ(RegionArea(ReadRegion(0, static_cast<int32_t>(OpArg9))), 1);  // B only
 }
 
+TEST_F(PolygonBooleanTest, CoordinatesThatAreNoNumbersStayInsideTheStores) {
+  // Outlines large enough for the pair filters, one point of each damaged.
+  Ring a, b;
+  for (int k = 0; k < 150; ++k) {
+    const double t = -2 * M_PI * k / 150;
+    a.pts.push_back({4 * std::cos(t), 4 * std::sin(t)});
+    b.pts.push_back({1 + 4 * std::cos(t), 4 * std::sin(t)});
+  }
+  a.pts[7].x = std::nan("");
+  b.pts[90].y = std::nan("");
+  for (int op = 1; op <= 3; ++op) {
+    const BooleanRun r = RunBoolean(op, {a}, {b});
+    EXPECT_LE(r.arg9, PointBufferLast());
+  }
+}
+
 }  // namespace
 }  // namespace vovida

@@ -223,6 +223,7 @@ class CanvasWidget : public QWidget {
     Later([self] {
       if (!self || self->detached_) return;
       self->pending_ = false;
+      if (!self->isVisible()) return;  // a hidden window is painted when it is shown
       Canvas& cv = self->canvas_;
       cv.ForgetTemporary();
       if (cv.AutoRedraw()) return;
@@ -476,7 +477,8 @@ class ComboPeer : public WidgetPeer {
     QSignalBlocker block(q);
     if (what == Prop::Style) {
       q->setEditable(b.Style() != 2);
-      if (q->lineEdit()) {
+      if (q->lineEdit() && !q->lineEdit()->property("vovidaWatched").toBool()) {
+        q->lineEdit()->setProperty("vovidaWatched", true);
         Watch(q->lineEdit(), c_, true, true);
         QObject::connect(q->lineEdit(), &QLineEdit::textEdited, q, [this](const QString& s) {
           fromView_ = true;

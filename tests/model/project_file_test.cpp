@@ -1,0 +1,726 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "drawing/view_definitions.h"
+#include "machines/polyline_editor.h"
+#include "model/element_table.h"
+#include "model/library_record.h"
+#include "model/param_block.h"
+#include "model/project_file.h"
+#include "model/settings_loader.h"
+#include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "platform/keys.h"
+#include "platform/message_box.h"
+#include "roof/roof_tool_presets.h"
+#include "shell/command_state.h"
+#include "shell/master_data.h"
+#include "shell/project_commands.h"
+#include "shell/selection.h"
+#include "support/fixture.h"
+#include "walls/wall_tool_presets.h"
+
+namespace vovida {
+namespace {
+
+namespace fs = std::filesystem;
+namespace headless = platform::headless;
+
+std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
+
+// Fields straight from the file's bytes, without the program's record decoder.
+struct RawRecord {
+  float F[8];   // F[1]..F[7]
+  std::int32_t L[9];  // L[1]..L[8]
+};
+RawRecord RawAt(const std::string& bytes, int record) {
+  RawRecord r{};
+  const std::size_t base = 60 * static_cast<std::size_t>(record - 1);
+  auto u32 = [&](std::size_t off) {
+    std::uint32_t u = 0;
+    for (int k = 3; k >= 0; --k) u = (u << 8) | static_cast<unsigned char>(bytes[base + off + k]);
+    return u;
+  };
+  for (int i = 1; i <= 7; ++i) r.F[i] = std::bit_cast<float>(u32(4 * (i - 1)));
+  for (int i = 1; i <= 8; ++i) r.L[i] = static_cast<std::int32_t>(u32(28 + 4 * (i - 1)));
+  return r;
+}
+
+// The fifteen saved columns of one row, compared bit for bit.
+struct RowImage {
+  std::uint32_t f[7];
+  std::int32_t l[8];
+  bool operator==(const RowImage&) const = default;
+};
+RowImage RowOf(std::int32_t n) {
+  const auto& t = ElementTable;
+  return {{Bits(t.X1[n]), Bits(t.Y1[n]), Bits(t.Z1[n]), Bits(t.X2[n]), Bits(t.Y2[n]), Bits(t.Z2[n]), Bits(t.Angle[n])},
+          {t.Param[n], t.Kind[n], t.Owner[n], t.Link[n], t.SubCode[n], t.Code[n], t.State[n], t.Ref[n]}};
+}
+
+struct OverlayImage {
+  float v[4];
+  std::int32_t c[8];
+  bool operator==(const OverlayImage&) const = default;
+};
+OverlayImage OverlayOf(int k) {
+  const auto& o = OverlayTable;
+  return {{o.ViewX1[k], o.ViewY1[k], o.ViewX2[k], o.ViewY2[k]},
+          {o.RefA[k], o.RefB[k], o.LineChainFirst[k], o.MemberChainTail[k], o.MemberChainAnchor[k],
+           o.MemberChainHead[k], o.LineChainAnchor[k], o.LineChainLast[k]}};
+}
+
+class ProjectFileTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("vovida_project_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    DataFolder = folder_.string();
+  }
+  void TearDown() override {
+    for (const auto& f : headless::TakeFailures()) ADD_FAILURE() << f;
+    EXPECT_EQ(headless::PendingAnswers(), 0u) << "scripted answers left unused";
+    fs::remove_all(folder_);
+  }
+
+  std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+  // A model of n rows with values that every column would notice when lost: negative numbers,
+  // integers beyond 2^24, fractions, a NaN and an infinity in the float columns.
+  static void FillModel(std::int32_t n, std::int32_t overlays) {
+    auto& t = ElementTable;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      t.X1[i] = i * 0.25f;
+      t.Y1[i] = -i * 1.5f;
+      t.Z1[i] = i % 7 == 0 ? std::numeric_limits<float>::quiet_NaN() : 3.0f / i;
+      t.X2[i] = i % 11 == 0 ? std::numeric_limits<float>::infinity() : i * 1e-3f;
+      t.Y2[i] = 1e30f / i;
+      t.Z2[i] = -0.0f;
+      t.Angle[i] = static_cast<float>(i % 360);
+      t.Param[i] = 16777217 + i;
+      t.Kind[i] = i % 2 ? 200 + i % 80 : -(i % 7);
+      t.Owner[i] = -i;
+      t.Link[i] = i - 1;
+      t.SubCode[i] = i * 13;
+      t.Code[i] = 1003 + i;
+      t.State[i] = i % 5 - 3;
+      t.Ref[i] = std::numeric_limits<std::int32_t>::max() - i;
+    }
+    t.Kind[1] = ElementKind::ReferencePoint;
+    t.Kind[2] = 1;
+    t.Count = n;
+    for (int k = 1; k <= overlays; ++k) {
+      auto& o = OverlayTable;
+      o.ViewX1[k] = -k * 1.5f, o.ViewY1[k] = k * 2.5f, o.ViewX2[k] = k * 10.0f, o.ViewY2[k] = -k * 0.1f;
+      o.RefA[k] = k * 3, o.RefB[k] = -k;
+      o.LineChainFirst[k] = std::min(k + 1, n), o.MemberChainTail[k] = std::min(k, n);
+      o.MemberChainAnchor[k] = std::min(k + 2, n), o.MemberChainHead[k] = std::min(k + 3, n);
+      o.LineChainAnchor[k] = n, o.LineChainLast[k] = n;
+    }
+    OverlayCount = overlays;
+  }
+
+  static void FillPresets() {
+    ProjectDefaultHeight = 0.45f;
+    HeaderSpare = 17;
+    CurrentStorey = 3;
+    ViewDistance = 2.75f;
+    ProfileDefaultDepth = 0.365f;
+    WallRailsInTimberList = 1;
+    TakePositionNumbers = 0;
+    NotchDepth = 0.0225f;
+    RafterEndCutKind = 2;
+    RafterEndCutValue = 0.12f;
+    RafterEndCutAngle1 = 45.5f;
+    RafterEndCutAngle2 = 112.25f;
+    RafterEndCutLength = -0.0375f;
+    TailRowSwitch = 1;
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 20}) ProjectPresets[i] = 100.0f + i;
+    for (int t = 1; t <= 10; ++t)
+      for (int p = 1; p <= 10; ++p) RoofLayerParams(p, t) = p * 0.5f + t;
+    for (int t = 1; t <= 25; ++t) {
+      for (int p = 0; p <= 20; ++p) ProfileToolDefaults(p, t) = t * 100.0f + p;
+      for (int s = 1; s <= 4; ++s) {
+        ToolFlagsA(s, t) = static_cast<std::int16_t>(s + t);
+        ToolFlagsB(s, t) = static_cast<std::int16_t>(-s * t);
+        ToolFlagsC(s, t) = static_cast<std::int16_t>(1000 + s);
+      }
+    }
+    for (int t = 1; t <= 12; ++t) {
+      for (int p = 0; p <= 20; ++p) WallDefaults(p, t) = -t - p * 0.125f;
+      for (int s = 1; s <= 4; ++s) {
+        WallToolPickChoice(s, t) = static_cast<std::int16_t>(s);
+        WallToolPickX(s, t) = static_cast<std::int16_t>(1200 + t);
+        WallToolPickY(s, t) = static_cast<std::int16_t>(-1100 - t);
+      }
+    }
+    for (int v = 1; v <= 7; ++v) {
+      ViewDefinition& d = ViewTable[v];
+      d.Name = "Ansicht " + std::to_string(v);
+      d.InUse = 1, d.ViewKind = static_cast<std::int16_t>(v * 10), d.Scale = static_cast<std::int16_t>(500 + v);
+      d.SourceRow = 70000 + v;
+      for (int i = 1; i <= 4; ++i) d.X[i] = v + i * 0.5f;
+      for (int i = 1; i <= 3; ++i) d.Y[i] = -v - i * 0.25f;
+      for (int i = 2; i <= 3; ++i) d.Z[i] = v * i * 0.75f;
+      d.Storey = static_cast<std::int16_t>(v % 3);
+      for (int i = 0; i <= 15; ++i) d.Layers[i] = static_cast<std::int16_t>((v + i) % 2);
+    }
+    PolylineBuffer.X = {0, 7, 1.5f, 2.5f, 3.5f, 4.5f};
+    PolylineBuffer.Y = {0, -1001, 1, 2, 3, 4};
+    PolylineBufferLength = 5;
+  }
+
+  // Everything a project file carries, to compare before and after.
+  struct ModelImage {
+    std::int32_t count = 0, overlays = 0, storey = 0;
+    std::vector<RowImage> rows;
+    std::vector<OverlayImage> overlayTable;
+    float values[9] = {};
+    std::int32_t ints[6] = {};
+    std::array<float, 21> presets{};
+    std::vector<float> tables;
+    std::vector<std::int32_t> flags;
+    bool operator==(const ModelImage&) const = default;
+  };
+  static ModelImage Snapshot() {
+    ModelImage m;
+    m.count = ElementTable.Count;
+    m.overlays = OverlayCount;
+    m.storey = CurrentStorey;
+    for (std::int32_t i = 1; i <= ElementTable.Count; ++i) m.rows.push_back(RowOf(i));
+    for (int k = 1; k <= OverlayTableColumns::Size; ++k) m.overlayTable.push_back(OverlayOf(k));
+    // The profile depth travels with two switches added to it and keeps about five digits.
+    const float depth = std::round(ProfileDefaultDepth * 1e4f) / 1e4f;
+    const float v[9] = {ProjectDefaultHeight, HeaderSpare, ViewDistance, depth, NotchDepth,
+                        RafterEndCutValue, RafterEndCutAngle1, RafterEndCutAngle2, RafterEndCutLength};
+    std::copy(std::begin(v), std::end(v), m.values);
+    const std::int32_t n[6] = {WallRailsInTimberList, TakePositionNumbers, TailRowSwitch, RafterEndCutKind, 0, 0};
+    std::copy(std::begin(n), std::end(n), m.ints);
+    m.presets = ProjectPresets;
+    for (int t = 1; t <= 10; ++t)
+      for (int p = 1; p <= 10; ++p) m.tables.push_back(RoofLayerParams(p, t));
+    for (int t = 1; t <= 25; ++t)
+      for (int p = 0; p <= 20; ++p) m.tables.push_back(ProfileToolDefaults(p, t));
+    for (int t = 1; t <= 12; ++t)
+      for (int p = 0; p <= 20; ++p) m.tables.push_back(WallDefaults(p, t));
+    for (int t = 1; t <= 25; ++t)
+      for (int s = 1; s <= 4; ++s) m.flags.insert(m.flags.end(), {ToolFlagsA(s, t), ToolFlagsB(s, t), ToolFlagsC(s, t)});
+    for (int t = 1; t <= 12; ++t)
+      for (int s = 1; s <= 4; ++s)
+        m.flags.insert(m.flags.end(), {WallToolPickChoice(s, t), WallToolPickX(s, t), WallToolPickY(s, t)});
+    for (int v = 1; v <= 7; ++v) {
+      const ViewDefinition& d = ViewTable[v];
+      m.flags.insert(m.flags.end(), {d.InUse, d.ViewKind, d.Scale, d.SourceRow, d.Storey});
+      m.flags.insert(m.flags.end(), d.Layers.begin(), d.Layers.begin() + 16);
+      for (int i = 1; i <= 4; ++i) m.tables.push_back(d.X[i]);
+      for (int i = 1; i <= 3; ++i) m.tables.push_back(d.Y[i]);
+      for (int i = 2; i <= 3; ++i) m.tables.push_back(d.Z[i]);
+    }
+    return m;
+  }
+
+  // Changes every value a project file carries, so that a read that does nothing shows.
+  static void Scribble() {
+    FillModel(9, 4);
+    ElementTable.X1[5] = 999;
+    for (int k = 1; k <= 4; ++k) OverlayTable.RefA[k] = 4242;
+    ProjectDefaultHeight = ViewDistance = ProfileDefaultDepth = -7;
+    NotchDepth = 5;
+    RafterEndCutAngle1 = 33;
+    TakePositionNumbers = WallRailsInTimberList = TailRowSwitch = 0;
+    RoofLayerParams(3, 4) = -1;
+    ToolFlagsB(2, 2) = 99;
+    ViewTable[3].SourceRow = -5;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(ProjectFileTest, AProjectWrittenAndReadBackIsTheSame) {
+  FillModel(500, 170);
+  FillPresets();
+  const ModelImage before = Snapshot();
+  const std::string path = PathOf("haus.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+
+  ResetProgramState();
+  Scribble();
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_TRUE(Snapshot() == before);
+  EXPECT_EQ(RecordLength, 60);
+  // The views are named by their numbers; the curve buffer is not read back.
+  EXPECT_EQ(ViewTable[3].Name, "3");
+  EXPECT_EQ(PolylineBufferLength, 0);
+}
+
+TEST_F(ProjectFileTest, RecordsLieWhereTheLayoutPutsThem) {
+  FillModel(5, 2);
+  FillPresets();
+  const std::string path = PathOf("a.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  const std::string bytes = Bytes(path);
+  // 3 headers, 2 overlays, 5 rows, 145 preset records and 2 records of the five curve points.
+  ASSERT_EQ(bytes.size(), 60u * (3 + 2 + 5 + 145 + 2));
+  const RawRecord h1 = RawAt(bytes, 1);
+  EXPECT_EQ(h1.F[1], -5.0f);
+  EXPECT_EQ(h1.L[1], 2);
+  EXPECT_EQ(h1.L[5], 3);
+  EXPECT_EQ(RawAt(bytes, 3).L[1], 47);
+  EXPECT_EQ(RawAt(bytes, 4).F[1], OverlayTable.ViewX1[1]);
+  const RawRecord o2 = RawAt(bytes, 5);
+  EXPECT_EQ(o2.L[6], 2 + 5 + 149);
+  EXPECT_EQ(o2.L[7], 2);
+  EXPECT_EQ(o2.L[8], 5);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(RawAt(bytes, 5 + i).L[1], ElementTable.Param[i]) << i;
+  // The first curve record starts at the pointer kept in overlay 2.
+  const RawRecord curve = RawAt(bytes, o2.L[6]);
+  EXPECT_EQ(curve.F[1], 7.0f);
+  EXPECT_EQ(curve.F[2], -1001.0f);
+  EXPECT_EQ(curve.L[7], 1);
+}
+
+TEST_F(ProjectFileTest, HeaderTwoCarriesSwitchesMarkerAndCorrectedEndCut) {
+  FillModel(4, 1);
+  ProfileDefaultDepth = 0.365f;
+  WallRailsInTimberList = TakePositionNumbers = 1;
+  NotchDepth = 1000;  // not set
+  RafterEndCutAngle1 = 180;
+  RafterEndCutAngle2 = 0.05f;
+  RafterEndCutLength = -1.5f;
+  const std::string path = PathOf("b.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  const RawRecord h2 = RawAt(Bytes(path), 2);
+  EXPECT_FLOAT_EQ(h2.F[2], 1100.365f);
+  EXPECT_EQ(h2.F[3], 2000.0f);
+  EXPECT_EQ(h2.L[1], 90000);
+  EXPECT_EQ(h2.L[3], 90000);
+  EXPECT_EQ(h2.L[2], 0);
+  // The corrections stay in the model.
+  EXPECT_EQ(RafterEndCutAngle1, 90.0f);
+  EXPECT_EQ(RafterEndCutLength, 0.0f);
+
+  WallRailsInTimberList = TakePositionNumbers = 0;
+  NotchDepth = 3;
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_NEAR(ProfileDefaultDepth, 0.365f, 1e-4);
+  EXPECT_EQ(WallRailsInTimberList, 1);
+  EXPECT_EQ(TakePositionNumbers, 1);
+  EXPECT_EQ(NotchDepth, 1000.0f);
+}
+
+TEST_F(ProjectFileTest, ADepthAbove99IsWrittenAsTheDefault) {
+  FillModel(4, 1);
+  ProfileDefaultDepth = 150;
+  const std::string path = PathOf("c.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  EXPECT_FLOAT_EQ(RawAt(Bytes(path), 2).F[2], 0.365f);
+}
+
+// A file of the older layout, made here byte by byte: 44-byte records, the row count positive,
+// 16-bit integers, no presets.
+std::string OldLayoutFile(std::int32_t rows, std::int16_t overlays) {
+  std::string bytes;
+  auto add = [&bytes](const LibraryRecord& r) {
+    unsigned char b[44];
+    StoreLibraryRecord(r, b);
+    bytes.append(reinterpret_cast<const char*>(b), 44);
+  };
+  LibraryRecord h1;
+  h1.F1 = static_cast<float>(rows), h1.F2 = 0.3f, h1.F7 = 5, h1.I1 = overlays, h1.I5 = 2;
+  add(h1);
+  LibraryRecord h2;
+  h2.F1 = 1.25f, h2.F2 = 0.2f, h2.F3 = 0.04f, h2.F4 = 7, h2.F5 = 3, h2.F6 = 0.5f, h2.F7 = 8;
+  add(h2);
+  LibraryRecord h3;
+  h3.F1 = 1, h3.F2 = 20, h3.F3 = 3, h3.F4 = 2, h3.F5 = 5, h3.F6 = 4, h3.F7 = 6, h3.I1 = 47;
+  add(h3);
+  for (int k = 1; k <= overlays; ++k) {
+    LibraryRecord o;
+    o.F1 = static_cast<float>(k), o.F5 = 2, o.F6 = 3, o.F7 = 1;
+    o.I1 = 1, o.I2 = static_cast<std::int16_t>(rows), o.I3 = static_cast<std::int16_t>(rows), o.I4 = 2, o.I5 = 2;
+    add(o);
+  }
+  for (int i = 1; i <= rows; ++i) {
+    LibraryRecord r;
+    r.F1 = i * 0.5f, r.F2 = -i * 1.0f, r.F7 = 45;
+    r.I1 = static_cast<std::int16_t>(-i), r.I2 = static_cast<std::int16_t>(200 + i % 50), r.I3 = 1, r.I4 = static_cast<std::int16_t>(i - 1);
+    r.I5 = 7, r.I6 = 1003, r.I7 = 1, r.I8 = 32767;
+    add(r);
+  }
+  return bytes;
+}
+
+TEST_F(ProjectFileTest, TheOlderLayoutIsRead) {
+  const std::string path = PathOf("alt.zim");
+  Put(path, OldLayoutFile(120, 2));
+  TakePositionNumbers = 1;
+  RafterEndCutAngle1 = 60;
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(RecordLength, 44);
+  ASSERT_EQ(ElementTable.Count, 120);
+  EXPECT_EQ(OverlayCount, 2);
+  EXPECT_EQ(CurrentStorey, 2);
+  EXPECT_FLOAT_EQ(ProjectDefaultHeight, 0.3f);
+  EXPECT_FLOAT_EQ(ProfileDefaultDepth, 0.2f);
+  EXPECT_FLOAT_EQ(NotchDepth, 0.04f);
+  EXPECT_EQ(RafterEndCutKind, 3);
+  EXPECT_EQ(ProjectPresets[20], 20.0f);
+  // What the older layout has no place for keeps its value.
+  EXPECT_EQ(TakePositionNumbers, 1);
+  EXPECT_EQ(RafterEndCutAngle1, 60.0f);
+  EXPECT_EQ(OverlayTable.MemberChainHead[2], 120);
+  EXPECT_EQ(OverlayTable.LineChainFirst[1], 1);
+  const auto& t = ElementTable;
+  EXPECT_EQ(t.Kind[1], 201);
+  EXPECT_EQ(t.Kind[2], 1);  // row 2 is always a start row
+  EXPECT_EQ(t.X1[100], 50.0f);
+  EXPECT_EQ(t.Param[100], -100);
+  EXPECT_EQ(t.Link[100], 99);
+  EXPECT_EQ(t.Ref[100], 32767);
+  EXPECT_EQ(t.Code[120], 1003);
+}
+
+TEST_F(ProjectFileTest, ACountRoundingBelowOneMeansTheCurrentLayout) {
+  // -0.4 rounds to 0: the current layout with no rows.
+  FillModel(0, 0);
+  const std::string path = PathOf("leer.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  std::string bytes = Bytes(path);
+  const float f = -0.4f;
+  std::memcpy(bytes.data(), &f, 4);
+  Put(path, bytes);
+  FillModel(6, 1);
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 0);
+  EXPECT_EQ(RecordLength, 60);
+}
+
+TEST_F(ProjectFileTest, FirstRowOfKind188BecomesAReferencePoint) {
+  FillModel(4, 1);
+  ElementTable.Kind[1] = 188;
+  ElementTable.Kind[2] = 70;
+  const std::string path = PathOf("d.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Kind[1], ElementKind::ReferencePoint);
+  EXPECT_EQ(ElementTable.Kind[2], 1);
+}
+
+// ---- damaged files --------------------------------------------------------------------------
+
+struct Damage {
+  const char* what;
+  std::function<void(std::string&)> apply;
+};
+
+void SetFloat(std::string& b, std::size_t offset, float v) { std::memcpy(b.data() + offset, &v, 4); }
+void SetInt(std::string& b, std::size_t offset, std::int32_t v) { std::memcpy(b.data() + offset, &v, 4); }
+
+TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheOpenModelStays) {
+  FillModel(40, 3);
+  FillPresets();
+  const std::string good = PathOf("gut.zim");
+  ASSERT_EQ(WriteProjectFile(good), platform::FileOk);
+  const std::string original = Bytes(good);
+  const std::size_t rowsEnd = 60 * (3 + 3 + 40);
+  const std::size_t presets = rowsEnd;            // first preset record
+  const std::size_t views = presets + 60 * 131;   // first view record
+  const std::size_t overlay1 = 60 * 3;
+
+  const Damage cases[] = {
+      {"empty file", [](std::string& b) { b.clear(); }},
+      {"shorter than one record", [](std::string& b) { b.resize(59); }},
+      {"only the headers", [](std::string& b) { b.resize(180); }},
+      {"cut inside the rows", [&](std::string& b) { b.resize(rowsEnd - 30); }},
+      {"cut inside the presets", [&](std::string& b) { b.resize(presets + 60 * 100); }},
+      {"row count beyond the file", [](std::string& b) { SetFloat(b, 0, -4000); }},
+      {"row count of no number", [](std::string& b) { SetFloat(b, 0, std::numeric_limits<float>::quiet_NaN()); }},
+      {"row count beyond any table", [](std::string& b) { SetFloat(b, 0, -3e9f); }},
+      {"overlay count 501", [](std::string& b) { SetInt(b, 28, 501); }},
+      {"overlay count negative", [](std::string& b) { SetInt(b, 28, -1); }},
+      {"storey beyond 16 bits", [](std::string& b) { SetInt(b, 44, 70000); }},
+      {"end cut kind of no number", [](std::string& b) { SetFloat(b, 60 + 16, std::numeric_limits<float>::infinity()); }},
+      {"negative chain row", [&](std::string& b) { SetInt(b, overlay1 + 36, -8); }},
+      {"overlay reference of no number", [&](std::string& b) { SetFloat(b, overlay1 + 16, std::numeric_limits<float>::quiet_NaN()); }},
+      {"tool flag beyond 16 bits", [&](std::string& b) { SetInt(b, presets + 60 * 20 + 32, 40000); }},
+      {"view flag beyond 16 bits", [&](std::string& b) { SetInt(b, views + 56, -40000); }},
+      {"view scale beyond 16 bits", [&](std::string& b) { SetFloat(b, views + 24, 1e6f); }},
+      {"older layout shorter than its rows", [](std::string& b) { SetFloat(b, 0, 5000); }},
+  };
+  for (const Damage& d : cases) {
+    std::string bytes = original;
+    d.apply(bytes);
+    const std::string path = PathOf("kaputt.zim");
+    Put(path, bytes);
+    Scribble();
+    const ModelImage before = Snapshot();
+    EXPECT_EQ(ReadProjectFile(path), platform::ErrInputPastEnd) << d.what;
+    EXPECT_TRUE(Snapshot() == before) << d.what;
+  }
+}
+
+TEST_F(ProjectFileTest, AMissingFileReportsItsFileError) {
+  Scribble();
+  const ModelImage before = Snapshot();
+  EXPECT_EQ(ReadProjectFile(PathOf("fehlt.zim")), platform::ErrFileNotFound);
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(ProjectFileTest, AnOverlayPointingBeyondTheStoredRowsIsReadEmpty) {
+  FillModel(30, 3);
+  FillPresets();
+  const std::string path = PathOf("e.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  // Overlay 3 as an older save from the member view left it: its chains beyond the 30 rows.
+  std::string bytes = Bytes(path);
+  const std::size_t overlay3 = 60 * 5;
+  SetInt(bytes, overlay3 + 28, 31);
+  SetInt(bytes, overlay3 + 36, 45);
+  Put(path, bytes);
+  ResetProgramState();
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 30);
+  EXPECT_EQ(OverlayTable.MemberChainHead[3], 0);
+  EXPECT_EQ(OverlayTable.MemberChainTail[3], 0);
+  EXPECT_EQ(OverlayTable.LineChainLast[3], 0);
+  EXPECT_EQ(OverlayTable.RefA[3], 9);  // the rest of the record stays
+  EXPECT_EQ(OverlayTable.MemberChainHead[2], 5);
+  // The presets are taken from behind the stored rows, not shifted.
+  EXPECT_EQ(ProfileToolDefaults(20, 25), 2520.0f);
+  EXPECT_EQ(ViewTable[7].SourceRow, 70007);
+}
+
+// ---- saving -----------------------------------------------------------------------------------
+
+TEST_F(ProjectFileTest, APlainSaveKeepsThePreviousFileAsZig) {
+  FillModel(10, 2);
+  ProjectPath = PathOf("haus.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  const std::string first = Bytes(ProjectPath);
+  ASSERT_FALSE(first.empty());
+  EXPECT_FALSE(fs::exists(PathOf("haus.zig")));
+  EXPECT_EQ(SavedCount, 10);
+
+  FillModel(6, 2);  // a shorter model: no stale records may remain
+  SaveProject();
+  EXPECT_EQ(Bytes(PathOf("haus.zig")), first);
+  const std::string second = Bytes(ProjectPath);
+  EXPECT_EQ(second.size(), 60u * (3 + 2 + 6 + 145));
+  EXPECT_EQ(SavedCount, 6);
+  EXPECT_EQ(MainWindowCaption, " Korvane ...\\haus.zim");
+  EXPECT_EQ(RecentFiles[0], ProjectPath);
+  // Nothing is left beside the file.
+  for (const auto& e : fs::directory_iterator(folder_))
+    EXPECT_TRUE(e.path().extension() == ".zim" || e.path().extension() == ".zig" ||
+                e.path().filename() == "Datoffen.txt")
+        << e.path();
+}
+
+TEST_F(ProjectFileTest, SaveAsMakesNoZigCopy) {
+  FillModel(10, 2);
+  ProjectPath = PathOf("alt.zim");
+  Put(ProjectPath, "vorher");
+  SaveAsInProgress = true;
+  OpFlag1 = -1;
+  SaveProject();
+  EXPECT_FALSE(fs::exists(PathOf("alt.zig")));
+  EXPECT_EQ(Bytes(ProjectPath).size(), 60u * (3 + 2 + 10 + 145));
+}
+
+TEST_F(ProjectFileTest, AFaultyModelIsSavedOnlyBySaveAs) {
+  FillModel(10, 2);
+  ProjectPath = PathOf("f.zim");
+  ModelFaulty = true;
+  OpFlag1 = 0;
+  SaveProject();
+  EXPECT_FALSE(fs::exists(ProjectPath));
+  OpFlag1 = -1;
+  SaveProject();
+  EXPECT_TRUE(fs::exists(ProjectPath));
+}
+
+TEST_F(ProjectFileTest, FewerThanThreeRowsAreNotSaved) {
+  FillModel(2, 1);
+  ProjectPath = PathOf("g.zim");
+  OpFlag1 = -1;
+  SaveProject();
+  EXPECT_FALSE(fs::exists(ProjectPath));
+}
+
+TEST_F(ProjectFileTest, WithoutANameTheSaveDialogAsksAndOnlyZimIsTaken) {
+  FillModel(10, 2);
+  OpFlag1 = 0;
+  headless::ExpectFileDialogCancel();
+  SaveProject();
+  EXPECT_TRUE(ProjectPath.empty());
+
+  headless::ExpectFileDialog(PathOf("gross.ZIM"));
+  headless::ExpectMsgBox(platform::MbResultOk, "Endung muss .zim");
+  SaveProject();
+  EXPECT_TRUE(ProjectPath.empty());
+  EXPECT_FALSE(fs::exists(PathOf("gross.ZIM")));
+  EXPECT_EQ(headless::Shown().back().Title, UiText[665]);
+
+  ProjectFolder = folder_.string();
+  headless::ExpectFileDialog(PathOf("neu.zim"));
+  SaveProject();
+  EXPECT_EQ(ProjectPath, PathOf("neu.zim"));
+  EXPECT_TRUE(fs::exists(ProjectPath));
+}
+
+TEST_F(ProjectFileTest, AFailedSaveShowsTheDriveMessageAndKeepsThePreviousFile) {
+  FillModel(10, 2);
+  // The name is taken by a folder: the new file cannot replace it.
+  ProjectPath = PathOf("ordner.zim");
+  fs::create_directories(ProjectPath);
+  OpFlag1 = 0;
+  headless::ExpectMsgBox(platform::MbResultOk, UiText[437]);
+  SaveProject();
+  EXPECT_EQ(headless::Shown().back().Title, UiText[3118]);
+  EXPECT_TRUE(fs::is_directory(ProjectPath));
+  EXPECT_EQ(SavedCount, 0);
+  EXPECT_EQ(platform::headless::PointerHistory().back(), platform::PointerDefault);
+}
+
+TEST_F(ProjectFileTest, HiddenRowsAreShownAgainBySaving) {
+  FillModel(10, 2);
+  ElementTable.State[4] = 0;
+  ElementTable.State[5] = -3;  // deleted meanwhile: stays deleted
+  HiddenRecordList[1] = 4;
+  HiddenRecordList[2] = 5;
+  HiddenRecordCount = 2;
+  ProjectPath = PathOf("h.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  EXPECT_EQ(ElementTable.State[4], 1);
+  EXPECT_EQ(ElementTable.State[5], -3);
+  EXPECT_EQ(HiddenRecordCount, 0);
+  EXPECT_EQ(RawAt(Bytes(ProjectPath), 3 + 2 + 4).L[7], 1);
+}
+
+TEST_F(ProjectFileTest, TheOverlayCountIsTheHighestOverlayWithMembers) {
+  FillModel(20, 0);
+  OverlayTable.MemberChainTail[7] = 3, OverlayTable.MemberChainHead[7] = 9;
+  OverlayTable.MemberChainTail[9] = 3, OverlayTable.MemberChainHead[9] = 21;  // beyond the rows
+  ProjectPath = PathOf("k.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  EXPECT_EQ(OverlayCount, 7);
+  EXPECT_EQ(RawAt(Bytes(ProjectPath), 1).L[1], 7);
+}
+
+TEST_F(ProjectFileTest, TheMemberViewsWorkRowsStayOutOfTheFile) {
+  FillModel(40, 2);
+  CurrentOverlay = 170;
+  WorkOverlayStart = 30;
+  auto& o = OverlayTable;
+  o.MemberChainTail[170] = 31, o.MemberChainHead[170] = 40, o.MemberChainAnchor[170] = 40;
+  o.LineChainFirst[170] = 32, o.LineChainLast[170] = 38, o.LineChainAnchor[170] = 38;
+  ProjectPath = PathOf("m.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  // The model is as before.
+  EXPECT_EQ(ElementTable.Count, 40);
+  EXPECT_EQ(WorkOverlayStart, 30);
+  EXPECT_EQ(SavedCount, 30);
+  const std::string bytes = Bytes(ProjectPath);
+  EXPECT_EQ(RawAt(bytes, 1).F[1], -30.0f);
+  EXPECT_EQ(RawAt(bytes, 1).L[1], 170);
+  // Overlay 170's record points at no row the file does not hold.
+  const RawRecord r170 = RawAt(bytes, 3 + 170);
+  EXPECT_EQ(r170.F[7], 0.0f);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(r170.L[i], 0) << i;
+  // Saving from an element view brought the boards up to date from the floor plan first.
+  EXPECT_EQ(PolylineEditorRequests,
+            (std::vector<std::string>{"BoardObjectOps 1", "DrawPolylines 5", "DrawPolylines 5"}));
+  EXPECT_EQ(CurrentOverlay, 170);
+
+  const std::string path = ProjectPath;
+  ResetProgramState();
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 30);
+  EXPECT_EQ(OverlayTable.MemberChainHead[170], 0);
+}
+
+TEST_F(ProjectFileTest, TheBoardUpdateRestoresSectionAndUpperZoneMarks) {
+  FillModel(10, 2);
+  CurrentOverlay = 20;
+  SectionDirZ = 0.5f;
+  SectionOriginX = 3;
+  ElementTable.UpperZoneEnd = 110000;
+  ElementTable.UpperZoneEnd2 = 110005;
+  ProjectPath = PathOf("n.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  EXPECT_EQ(SectionDirZ, 0.5f);
+  EXPECT_EQ(SectionOriginX, 3.0f);
+  EXPECT_EQ(ElementTable.UpperZoneEnd, 110000);
+  EXPECT_EQ(ElementTable.UpperZoneEnd2, 110005);
+  EXPECT_EQ(SavedUpperZoneEnd, -1);
+}
+
+TEST_F(ProjectFileTest, TheComponentPathWritesAndReadsTheSameFile) {
+  FillModel(60, 4);
+  FillPresets();
+  const std::string own = PathOf("eigen.zim");
+  ASSERT_EQ(WriteProjectFile(own), platform::FileOk);
+  const ModelImage before = Snapshot();
+
+  SettingStrings[163] = "1";
+  ProjectPath = PathOf("komponente.zim");
+  OpFlag1 = 0;
+  SaveProject();
+  EXPECT_EQ(Bytes(ProjectPath), Bytes(own));
+  EXPECT_FALSE(fs::exists(PathOf("komponente.zig")));
+  EXPECT_EQ(ElementTable.Count, 60);
+
+  ResetProgramState();
+  SettingStrings[162] = "1";
+  ASSERT_EQ(ReadProjectFile(PathOf("komponente.zim")), platform::FileOk);
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+TEST_F(ProjectFileTest, TheRecentFileListTakesTheSavedProject) {
+  FillModel(10, 2);
+  FirmName = "Zimmerei";
+  ProjectPath = PathOf("p.zim");
+  OpFlag1 = 0;
+  SaveProject();  // no list yet: it starts as the single line "1"
+  EXPECT_EQ(Bytes(PathOf("Datoffen.txt")), "1\r\n\r\n");
+  SaveProject();
+  EXPECT_EQ(Bytes(PathOf("Datoffen.txt")), "0\r\n" + ProjectPath + "\r\n\r\n\r\n\r\nZimmerei\r\n\r\n\r\n\r\n\r\n");
+  const std::string list = Bytes(PathOf("Datoffen.txt"));
+  SaveProject();  // already at the head: the file stays as it is
+  EXPECT_EQ(Bytes(PathOf("Datoffen.txt")), list);
+}
+
+}  // namespace
+}  // namespace vovida
