@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/point_buffer.h"
+#include "model/vb_math.h"
 
 namespace vovida {
 
@@ -20,7 +21,7 @@ OperandSlots PolygonOperand(int operand) {
 
 bool PolygonIndex(float value, int64_t& index) {
   if (!std::isfinite(value) || std::fabs(value) > 2.0e9f) return false;
-  index = static_cast<int64_t>(std::nearbyint(static_cast<double>(value)));
+  index = static_cast<int64_t>(VbRound(static_cast<double>(value)));  // as an index register rounds
   return true;
 }
 
