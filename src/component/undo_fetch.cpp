@@ -32,7 +32,8 @@ bool Is3DPlanMode(int32_t p) { return p >= 2 && p <= 4; }
 // the member view's history counts only 3 and 4 as the same view.
 ViewDifference CompareView(const UndoHeader& h, bool overlay170) {
   ViewDifference d;
-  const bool sameMode = h.PlanMode == PlanMode && (overlay170 ? h.PlanMode == 3 || h.PlanMode == 4 : Is3DPlanMode(h.PlanMode));
+  const bool sameMode =
+      h.PlanMode == PlanMode && (overlay170 ? h.PlanMode == 3 || h.PlanMode == 4 : Is3DPlanMode(h.PlanMode));
   if (sameMode) {
     d.TargetPlanMode = h.PlanMode;
     return d;
@@ -193,7 +194,8 @@ void Forward(bool overlay170) {
   auto& component = KorVovida();
   const StateFn state = overlay170 ? &korvovida::IKorVovida::UndoHistoryStateOverlay170
                                    : &korvovida::IKorVovida::UndoHistoryState;
-  const ReadFn read = overlay170 ? &korvovida::IKorVovida::UndoReadStepOverlay170 : &korvovida::IKorVovida::UndoReadStep;
+  const ReadFn read =
+      overlay170 ? &korvovida::IKorVovida::UndoReadStepOverlay170 : &korvovida::IKorVovida::UndoReadStep;
   if (!HistoryHasSteps(state)) return;
   if (!overlay170 && CurrentOverlay == 170) return;
 

@@ -31,7 +31,8 @@ void ForEachChangedColumn(int32_t i, int32_t r, F&& f) {
     if (FloatChanged(saved[c], now[c])) f(c + 1, static_cast<double>(saved[c]), static_cast<double>(now[c]));
   // Columns 8 to 15: SubCode, Kind, Link, Code, State, Ref, Param, Owner.
   const int32_t savedInt[8] = {s.S11[i], s.S8[i], s.S12[i], s.S13[i], s.S14[i], s.S15[i], s.S9[i], s.S10[i]};
-  const int32_t nowInt[8] = {t.SubCode[r], t.Kind[r], t.Link[r], t.Code[r], t.State[r], t.Ref[r], t.Param[r], t.Owner[r]};
+  const int32_t nowInt[8] = {t.SubCode[r], t.Kind[r], t.Link[r],  t.Code[r],
+                             t.State[r],   t.Ref[r],  t.Param[r], t.Owner[r]};
   for (int c = 0; c < 8; ++c)
     if (savedInt[c] != nowInt[c]) f(c + 8, static_cast<double>(savedInt[c]), static_cast<double>(nowInt[c]));
 }

@@ -14,7 +14,8 @@ int32_t FindViewSourceRow(int32_t overlay) {
   auto followedBy = [&](int32_t n, int32_t kind) { return t.IsRef(int64_t{n} + 1) && t.Kind[n + 1] == kind; };
   int32_t found = 0;
   WalkChain(o.LineChainLast[1], o.LineChainFirst[1], [&](int32_t n) {
-    const bool wall = t.Kind[n] == ElementKind::WallHead2 && followedBy(n, ElementKind::WallHead) && IsLiveState(t.State[n]);
+    const bool wall =
+        t.Kind[n] == ElementKind::WallHead2 && followedBy(n, ElementKind::WallHead) && IsLiveState(t.State[n]);
     const bool profileMark = t.Kind[n] == ElementKind::ProfileMark && IsLiveState(t.State[n]);
     const bool ceiling = t.Kind[n] == ElementKind::CeilingElement && followedBy(n, ElementKind::WallHead);
     if ((wall || profileMark || ceiling) && t.Z1[n] == static_cast<float>(overlay)) {

@@ -180,7 +180,7 @@ class IKorVovida {
                                  const std::vector<std::string>& texts2, const std::vector<std::string>& texts3,
                                  const std::vector<std::string>& texts4) = 0;
 
-  // ---- Model mirror: the component's copy of the model and the members it knows.
+  // ---- Model mirror, continued: rebuilding the copy and the members the component knows.
   // Rebuilds the component's model from the tables handed over (-1 = all overlays).
   virtual Result RebuildModel(RebuildModelCall& call) = 0;
   // Chain ends of the floor plan, layer colours, grey level and the class-colour switch.
@@ -194,7 +194,8 @@ class IKorVovida {
   // Mode 1 takes the rows of the member view, mode 2 hands member-view records back.
   virtual Result ExchangeMemberView(ExchangeMemberViewCall& call) = 0;
 
-  // ---- Record arrays and point lists: arrays of the component's record types that it sizes for the program.
+  // ---- Record arrays and point lists: arrays of the component's record types, sized for the
+  // program.
   // Sizes a face or edge machining record array.
   virtual Result InitRecordArray(InitRecordArrayCall& call) = 0;
   // Sizes a face pattern record array.

@@ -179,6 +179,24 @@ TEST_F(UndoStepsTest, ValueChangedTwiceInOneStepReturnsToTheOldest) {
   EXPECT_EQ(t.Param[n], 6);
 }
 
+TEST_F(UndoStepsTest, RevertAfterAnUndoTakesTheTentativeRowsBack) {
+  Member(0, 0, 1, 0);
+  Checkpoint();
+  Undo();
+  const ModelCopy before = CopyModel();
+  // A tool builds its tentative result and an option switch takes it back.
+  Member(2, 0, 3, 0);
+  Member(3, 0, 4, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  EXPECT_EQ(CopyModel(), before);
+  // Nothing new since: a second revert changes nothing.
+  Member(5, 0, 6, 0);
+  Checkpoint();
+  const ModelCopy built = CopyModel();
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  EXPECT_EQ(CopyModel(), built);
+}
+
 // A long random run of appends, changes, undos and redos; after every command the model must
 // equal the plain copy taken at the checkpoint that the history stands at.
 TEST_F(UndoStepsTest, RandomRunMatchesPlainCopies) {
