@@ -97,32 +97,9 @@ int32_t DropRepeatsAndCount() {
 // The state to return to on redo: the row count now, the view fields of the header, and the
 // present view rectangle and chains of the header's overlay and of overlays 1 and 2.
 UndoHeader AfterHeader(const UndoHeader& before) {
-  const auto& o = OverlayTable;
   UndoHeader h = before;
   h.RowCount = ElementTable.Count;
-  const int32_t v = OverlayTableColumns::IsOverlay(before.Overlay) ? before.Overlay : 0;
-  h.ViewX1 = o.ViewX1[v];
-  h.ViewX2 = o.ViewX2[v];
-  h.ViewY1 = o.ViewY1[v];
-  h.ViewY2 = o.ViewY2[v];
-  h.MemberChainTail = o.MemberChainTail[v];
-  h.LineChainFirst = o.LineChainFirst[v];
-  h.MemberChainHead = o.MemberChainHead[v];
-  h.MemberChainAnchor = o.MemberChainAnchor[v];
-  h.LineChainLast = o.LineChainLast[v];
-  h.LineChainAnchor = o.LineChainAnchor[v];
-  h.Overlay1MemberChainHead = o.MemberChainHead[1];
-  h.Overlay1MemberChainAnchor = o.MemberChainAnchor[1];
-  h.Overlay1LineChainLast = o.LineChainLast[1];
-  h.Overlay1LineChainAnchor = o.LineChainAnchor[1];
-  h.Overlay2ViewX1 = o.ViewX1[2];
-  h.Overlay2ViewX2 = o.ViewX2[2];
-  h.Overlay2ViewY1 = o.ViewY1[2];
-  h.Overlay2ViewY2 = o.ViewY2[2];
-  h.Overlay2MemberChainHead = o.MemberChainHead[2];
-  h.Overlay2MemberChainAnchor = o.MemberChainAnchor[2];
-  h.Overlay2LineChainLast = o.LineChainLast[2];
-  h.Overlay2LineChainAnchor = o.LineChainAnchor[2];
+  RecordUndoHeaderChains(h, before.Overlay);
   return h;
 }
 

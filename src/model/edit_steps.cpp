@@ -411,7 +411,6 @@ bool UndoStepPending(const UndoHeader& header) {
 }
 
 void RecordUndoHeader(UndoHeader& h, bool floorPlanView) {
-  const auto& o = OverlayTable;
   h.RowCount = ElementTable.Count;
   if (floorPlanView && (PlanMode == 1 || PlanMode == 2 || PlanMode == 3) && FloorPlanScale > 0.0001f) {
     h.ViewScale = FloorPlanScale;
@@ -430,7 +429,12 @@ void RecordUndoHeader(UndoHeader& h, bool floorPlanView) {
   h.SnapY = SnapY;
   h.Storey = CurrentStorey;
   h.HelpContext = HelpContext;
-  const int32_t ov = edit_steps_detail::OverlayIndex(CurrentOverlay);
+  RecordUndoHeaderChains(h, CurrentOverlay);
+}
+
+void RecordUndoHeaderChains(UndoHeader& h, int32_t overlay) {
+  const auto& o = OverlayTable;
+  const int32_t ov = edit_steps_detail::OverlayIndex(overlay);
   h.ViewX1 = o.ViewX1[ov];
   h.ViewX2 = o.ViewX2[ov];
   h.ViewY1 = o.ViewY1[ov];

@@ -89,6 +89,8 @@ bool UndoStepPending(const UndoHeader& header);
 // Records the current view and chain state in the header; floorPlanView takes the floor plan's
 // stored zoom and origin in the floor plan modes.
 void RecordUndoHeader(UndoHeader& header, bool floorPlanView);
+// The view rectangle and chains of the overlay (entry 0 when it is none) and of overlays 1 and 2.
+void RecordUndoHeaderChains(UndoHeader& header, int32_t overlay);
 
 void ResetEditStepsState();
 
