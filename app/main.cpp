@@ -1,23 +1,12 @@
-// The vovida program: the Qt backend, then the main window.
-#include "platform/form.h"
+// The vovida program: the Qt backend, the program's state at its start values, then the start-up
+// routine that shows the main window.
 #include "platform/qt/qt_backend.h"
-
-namespace {
-
-// The MDI main window until the program's own main window takes its place.
-class MainWindow : public vovida::platform::Form {
- public:
-  MainWindow() : Form("MDIForm1", vovida::platform::FormKind::Mdi) {
-    SetCaption("vovida");
-    Move(0, 0, 15 * 1024, 15 * 768);
-  }
-};
-
-}  // namespace
+#include "program_state.h"
+#include "shell/main_window.h"
 
 int main(int argc, char** argv) {
   vovida::platform::qt::Application app(argc, argv);
-  vovida::platform::FormRef<MainWindow> mainWindow;
-  mainWindow->Show();
+  vovida::ResetProgramState();
+  if (!vovida::RunProgramStart(argc, argv)) return 0;
   return app.Exec();
 }

@@ -20,12 +20,21 @@ bool KindTakesDimension(int32_t kind) {
 
 void DimensionOps(float angle, int32_t n, int32_t op) {
   if (op != 80) return;
+  if (MemberCreatedFlag == 1) {
+    MemberCreatedFlag = 0;
+    return;
+  }
+  if (RoofChangedFlag == 1) return;
   if (!(SettingsMatrix(7, 31) > 0 || WorkLong15 == 474747)) return;
   if (!ElementTable.IsRef(n)) return;
   if (!dimension_ops_detail::KindTakesDimension(ElementTable.Kind[n])) return;
   DimensionRequests.push_back({angle, n});
 }
 
-void ResetDimensionOpsState() { DimensionRequests.clear(); }
+void ResetDimensionOpsState() {
+  DimensionRequests.clear();
+  MemberCreatedFlag = 0;
+  RoofChangedFlag = 0;
+}
 
 }  // namespace vovida

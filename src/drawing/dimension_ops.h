@@ -13,9 +13,16 @@ struct DimensionRequest {
 };
 inline std::vector<DimensionRequest> DimensionRequests;
 
-// Operation 80: automatic dimensioning of drawing row n. Acts only while automatic dimensioning
-// is on (SettingsMatrix (7,31) above 0, or WorkLong15 = 474747) and for drawing rows of kind 201
-// and above outside the kinds that carry no dimension.
+// Set to 1 by member creation before it appends a label row: the next operation 80 then only
+// clears it, so that member labels are placed by member creation's own explicit calls.
+inline int32_t MemberCreatedFlag = 0;
+// Set by the roof-face and dormer procedures: at 1 operation 80 does nothing.
+inline int32_t RoofChangedFlag = 0;
+
+// Operation 80: automatic dimensioning of drawing row n. With MemberCreatedFlag at 1 it only clears
+// the flag. Otherwise it acts only while automatic dimensioning is on (SettingsMatrix (7,31) above
+// 0, or WorkLong15 = 474747), while the roof is not being changed (RoofChangedFlag not 1), and for
+// drawing rows of kind 201 and above outside the kinds that carry no dimension.
 void DimensionOps(float angle, int32_t n, int32_t op);
 
 void ResetDimensionOpsState();

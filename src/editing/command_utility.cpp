@@ -1,5 +1,6 @@
 #include "editing/command_utility.h"
 
+#include "editing/member_dimension_rows.h"
 #include "model/element_table.h"
 #include "model/param_block.h"
 #include "model/vb_math.h"
@@ -10,6 +11,8 @@ void CommandUtilityOps() {
   const int code = static_cast<int>(OpCode);
   if (code == 30) {
     GrowElementTableStep();
+  } else if (code == 18) {
+    AppendCreatedMemberDimensionRows();
   } else if (code == 31) {
     GrowElementTableTo(static_cast<int32_t>(VbRound(OpArg1)));
   }

@@ -9,6 +9,7 @@
 #include "component/undo_push.h"
 #include "drawing/redraw.h"
 #include "model/element_table.h"
+#include "model/model_changes.h"
 #include "model/param_block.h"
 #include "model/record_chains.h"
 #include "model/trig.h"
@@ -63,6 +64,7 @@ void Checkpoint() {
 
 void Undo() {
   if (!EnsureKorVovida()) return;
+  NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
   for (int pass = 0; pass < 2; ++pass) {
@@ -78,6 +80,7 @@ void Undo() {
 
 void Revert(int32_t code) {
   if (!EnsureKorVovida()) return;
+  NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
   const int32_t count = HistoryStepCount(overlay170);
@@ -101,6 +104,7 @@ void Revert(int32_t code) {
 
 void Redo() {
   if (!EnsureKorVovida()) return;
+  NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
   if (overlay170) UndoFetchStepOverlay170();
@@ -211,6 +215,7 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
     }
     DrawnCount = 0;
     if (ov == 2) TextScale = 0;
+    NoteModelChange(n);
     t.X1[n] = static_cast<float>(x1);
     t.Y1[n] = static_cast<float>(y1);
     t.Z1[n] = z1;
@@ -351,6 +356,7 @@ void EnsureUndoCapacity() {
 
 void UndoSaveRecord(int64_t n) {
   DrawnCount = 0;
+  NoteModelChange(n);
   if (CurrentOverlay == 2) TextScale = 0;
   if (n < 1) return;
   const auto& t = ElementTable;

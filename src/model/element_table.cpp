@@ -8,6 +8,7 @@
 #include "drawing/number_width.h"
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
+#include "model/model_changes.h"
 #include "model/settings_matrix.h"
 #include "model/trig.h"
 #include "model/vb_math.h"
@@ -309,6 +310,7 @@ void AppendRecord(float z1, float z2, float x1, float y1, float x2, float y2, fl
   t.Owner[n] = 0;
   DrawnCount = 0;
   if (CurrentOverlay == 2) TextScale = 0;
+  NoteModelChange(n);
   StoreDrawingRowPoints(n, x1, y1, x2, y2, angle, k);
   element_table_detail::LinkDrawingRow(n);
   StoreDrawingRowKindColumns(n, angle, y2, false);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "model/element_table.h"
 #include "model/library_files.h"
@@ -282,8 +283,10 @@ void PreviewSelection() {
   if (!OverlayTableColumns::IsOverlay(overlay)) return;
   const std::int32_t tail = OverlayTable.MemberChainTail[overlay];
   std::int64_t r = OverlayTable.MemberChainHead[overlay];
-  // The chain is walked at most once through the table, whatever its links say.
-  for (std::int64_t steps = 0; t.IsRef(r) && steps <= t.Capacity; ++steps) {
+  // Each row is visited once, whatever the links say.
+  std::vector<bool> seen(static_cast<std::size_t>(t.Capacity) + 1);
+  while (t.IsRef(r) && !seen[r]) {
+    seen[r] = true;
     if (t.State[r] >= 1 && t.Kind[r] >= 144 && t.Kind[r] <= 150) DrawLine(f, t.X1[r], t.Y1[r], t.X2[r], t.Y2[r], colour);
     if (r == tail) break;
     r = t.Link[r];

@@ -152,7 +152,9 @@ std::string UnpackLibraryName(const float (&f)[5], const std::int32_t (&i)[2], d
   std::string name;
   for (double c : codes) {
     if (!(c >= 0.1 && c <= maxCode)) break;
-    name += TextRecordCodeChar(c);
+    const std::string ch = TextRecordCodeChar(c);
+    if (ch.empty()) break;
+    name += ch;
   }
   return name;
 }

@@ -5,10 +5,14 @@
 #include "model/element_table.h"
 #include "model/library_capture.h"
 #include "model/library_files.h"
+#include "model/member_profile.h"
+#include "model/model_changes.h"
 #include "model/face_list.h"
 #include "model/param_block.h"
 #include "model/record_chains.h"
+#include "model/room_cell_frame.h"
 #include "model/point_buffer.h"
+#include "model/profile_outline.h"
 #include "model/project_file.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -32,6 +36,7 @@ void ResetModelState() {
   ResetSettingStrings();
   ResetUiText();
   ResetPointBuffer();
+  ResetProfileOutlineState();
   ResetFaceList();
   ResetBaseLinesState();
   ResetTextRecordState();
@@ -39,6 +44,9 @@ void ResetModelState() {
   ResetLibraryFilesState();
   ResetSymbolFilesState();
   ResetLibraryCaptureState();
+  ResetMemberProfileState();
+  ResetRoomCellFrameState();
+  ResetModelChanges();
 }
 
 }  // namespace vovida

@@ -14,6 +14,7 @@
 #include "editing/current_element.h"
 #include "machines/polyline_editor.h"
 #include "model/element_table.h"
+#include "model/model_changes.h"
 #include "model/library_record.h"
 #include "model/param_block.h"
 #include "model/settings_loader.h"
@@ -648,7 +649,10 @@ int WriteProjectFile(std::string_view path, bool withPolylineBuffer) {
   const std::int32_t k = std::clamp(OverlayCount, 0, MaxOverlays);
   const std::vector<ProjectFileRecord> beside = RecordsBesideRows(n, k, withPolylineBuffer);
 
-  std::string bytes((beside.size() + static_cast<std::size_t>(n)) * RecordSize, '\0');
+  // The file is built in a buffer kept from save to save: a large project is not paid for with a
+  // fresh allocation every time. Every byte of it is written below.
+  static std::string bytes;
+  bytes.resize((beside.size() + static_cast<std::size_t>(n)) * RecordSize);
   auto* p = reinterpret_cast<unsigned char*>(bytes.data());
   const std::size_t headAndOverlays = 3 + static_cast<std::size_t>(k);
   for (std::size_t i = 0; i < headAndOverlays; ++i) StoreProjectFileRecord(beside[i], p + i * RecordSize);
@@ -796,6 +800,7 @@ void SaveProject() {
   if (error == platform::FileOk) {
     Datei_namen(ProjectPath);
     SavedCount = t.Count;
+    SavedChangeCount = ModelChangeCount;
   }
   if (memberView) {
     t.Count = count;

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "shell/main_window.h"
 #include "shell/master_data.h"
 
 namespace vovida {
@@ -297,7 +298,8 @@ void LoadSettings() {
     }
     SettingStrings[k.index] = std::move(text);
     if (k.index == AbsatzTypEntry && SettingStrings[AuerAsTextEntry] == "1") MachineTransferOptions[24] = 1;
-    if (k.index == LoadPlanEntry) LoadPlanMenuVisible = SettingStrings[LoadPlanEntry] == "1";
+    if (k.index == LoadPlanEntry)
+      if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->mnuLadePlan.SetVisible(SettingStrings[LoadPlanEntry] == "1");
     if (k.index == AlwaysOnAfterEntry) SettingStrings[AlwaysOnEntry] = "1";
   }
   CheckTimberListColumns();

@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "print/printer_profile.h"
+#include "shell/main_window.h"
 #include "shell/master_data.h"
 
 namespace vovida {
@@ -205,11 +206,10 @@ void SetSettingsDerivedValues() {
   const double rounded = VbRound(minutes);
   if (minutes > 0 && rounded <= std::numeric_limits<std::int32_t>::max()) {
     AutoSaveMinutes = static_cast<std::int32_t>(rounded);
-    AutoSaveTimerEnabled = true;
   } else {
     AutoSaveMinutes = 0;
-    AutoSaveTimerEnabled = false;
   }
+  if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->Timer2.SetEnabled(AutoSaveMinutes > 0);
   const float lineWidth = SettingsMatrix(1, 2);
   PrintLineWidthMode = lineWidth == 1 ? 2 : lineWidth == 2 ? 3 : 1;
   const float notch = SettingsMatrix(2, 11);

@@ -11,6 +11,7 @@
 #include "model/settings_matrix.h"
 #include "model/text.h"
 #include "model/vb_math.h"
+#include "model/window_texts.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "shell/master_data.h"
@@ -288,8 +289,7 @@ void UiTextLanguageOps() {
   } else if (code == 2) {
     ui_text_detail::LoadLanguageFile();
   } else if (code == 3) {
-    // The texts into the main window, the drawing windows, the drawing-information dialog and
-    // the menu window: nothing to do while none of those windows exists.
+    ApplyTextsToWindows();
   } else if (code == 4) {
     ui_text_detail::AliasCopy();
   }

@@ -9,13 +9,15 @@ namespace vovida::platform {
 
 namespace form_detail {
 
+// The registries live until the very end of the process (they are never destroyed), so that
+// forms held by global form references can still unload while the program's statics go away.
 std::vector<Form*>& Registry() {
-  static std::vector<Form*> forms;
-  return forms;
+  static auto* forms = new std::vector<Form*>;
+  return *forms;
 }
 std::vector<FormRefBase*>& RefRegistry() {
-  static std::vector<FormRefBase*> refs;
-  return refs;
+  static auto* refs = new std::vector<FormRefBase*>;
+  return *refs;
 }
 Form*& Active() {
   static Form* active = nullptr;
@@ -23,13 +25,13 @@ Form*& Active() {
 }
 // Load order of the loaded forms.
 std::vector<Form*>& LoadOrder() {
-  static std::vector<Form*> order;
-  return order;
+  static auto* order = new std::vector<Form*>;
+  return *order;
 }
 // Forms in the order they were last activated.
 std::vector<Form*>& History() {
-  static std::vector<Form*> history;
-  return history;
+  static auto* history = new std::vector<Form*>;
+  return *history;
 }
 bool& Resetting() {
   static bool resetting = false;

@@ -6,8 +6,15 @@
 #include <cstring>
 #include <string_view>
 
+#include <cstdlib>
+
 #include <dirent.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 namespace vovida::platform {
 namespace process_detail {
@@ -45,6 +52,27 @@ std::uint64_t ResidentBytes(const std::string& procDir) {
   return bytes;
 }
 
+bool IsExecutableFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(path.c_str(), X_OK) == 0;
+}
+
+// Programs started and not yet reaped.
+std::vector<pid_t>& StartedPrograms() {
+  static std::vector<pid_t> pids;
+  return pids;
+}
+
+void ReapFinished() {
+  auto& pids = StartedPrograms();
+  pids.erase(std::remove_if(pids.begin(), pids.end(),
+                            [](pid_t p) {
+                              int status = 0;
+                              return ::waitpid(p, &status, WNOHANG) != 0;
+                            }),
+             pids.end());
+}
+
 }  // namespace process_detail
 
 using namespace process_detail;
@@ -67,6 +95,40 @@ std::optional<std::vector<ProcessInfo>> ListProcesses() {
   std::sort(list.begin(), list.end(),
             [](const ProcessInfo& a, const ProcessInfo& b) { return a.pid < b.pid; });
   return list;
+}
+
+std::string FindProgram(const std::string& program) {
+  if (program.empty()) return {};
+  if (program.find('/') != std::string::npos) return IsExecutableFile(program) ? program : std::string();
+  const char* path = std::getenv("PATH");
+  std::string_view rest = path ? path : "/usr/local/bin:/usr/bin:/bin";
+  while (true) {
+    const std::size_t colon = rest.find(':');
+    std::string folder(rest.substr(0, colon));
+    if (folder.empty()) folder = ".";
+    const std::string candidate = folder + "/" + program;
+    if (IsExecutableFile(candidate)) return candidate;
+    if (colon == std::string_view::npos) break;
+    rest.remove_prefix(colon + 1);
+  }
+  return {};
+}
+
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments) {
+  ReapFinished();
+  const std::string path = FindProgram(program);
+  if (path.empty()) return 0;
+  std::vector<std::string> args;
+  args.reserve(arguments.size() + 1);
+  args.push_back(program);
+  args.insert(args.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (::posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environ) != 0) return 0;
+  StartedPrograms().push_back(pid);
+  return static_cast<int>(pid);
 }
 
 }  // namespace vovida::platform

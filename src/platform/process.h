@@ -18,4 +18,14 @@ struct ProcessInfo {
 // itself cannot be read.
 std::optional<std::vector<ProcessInfo>> ListProcesses();
 
+// Starts a program by its path with the given arguments, never through a shell: the arguments
+// reach the program exactly as given. A path without a folder is looked for on PATH. Returns the
+// new process's id, or 0 when the program does not exist or cannot be started. The program runs
+// on by itself; finished programs are reaped at the next start.
+int StartProgram(const std::string& program, const std::vector<std::string>& arguments);
+
+// The full path of an executable program: the path itself when it names one, else the first
+// executable of that name in the folders of PATH; empty when there is none.
+std::string FindProgram(const std::string& program);
+
 }  // namespace vovida::platform

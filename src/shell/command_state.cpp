@@ -1,13 +1,47 @@
 #include "shell/command_state.h"
 
+#include "drawing/drawing_window.h"
 #include "model/edit_steps.h"
+#include "platform/color.h"
+#include "shell/main_window.h"
+#include "shell/main_window_state.h"
 
 namespace vovida {
 
 void DrawToolbarIcon(int32_t i) { CommandStateRequests.push_back("DrawToolbarIcon " + std::to_string(i)); }
 
+void DrawToolbarButtonUp(int32_t n) {
+  forms::MDIForm1* f = MDIForm1.IfLoaded();
+  if (!f || !f->bild3.Exists(static_cast<int16_t>(n))) return;
+  if (n <= 12 && n == ActiveToolButton) return;
+  platform::PictureBox& b = f->bild3[static_cast<int16_t>(n)];
+  b.SetBackColor(n == 16 ? platform::Rgb(210, 210, 210) : f->Frame1.BackColor());
+  b.Cls();
+}
+
+void DrawToolbarButtonDown(int32_t n) {
+  forms::MDIForm1* f = MDIForm1.IfLoaded();
+  if (!f || !f->bild3.Exists(static_cast<int16_t>(n))) return;
+  if ((n >= 0 && n <= 12) || (n >= 26 && n <= 28)) {
+    platform::PictureBox& b = f->bild3[static_cast<int16_t>(n)];
+    b.SetBackColor(HighlightBackColor);
+    b.Cls();
+  } else {
+    DrawToolbarButtonPressed(n);
+  }
+}
+
 void PressToolbarButton(int32_t n) {
   CommandStateRequests.push_back("PressToolbarButton " + std::to_string(n));
+  const int32_t previous = ActiveToolButton;
+  if (previous >= 0 && previous != n) {
+    ActiveToolButton = -1;
+    DrawToolbarButtonUp(previous);
+    DrawToolbarIcon(previous);
+  }
+  DrawToolbarButtonDown(n);
+  DrawToolbarIcon(n);
+  if (n > 1) ActiveToolButton = n;
 }
 
 void DrawFloorPlanMenu(int32_t mode) {
@@ -18,6 +52,7 @@ void HideToolPanel() { CommandStateRequests.push_back("HideToolPanel"); }
 
 void ShowHint(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode) {
   CommandStateRequests.push_back("ShowHint " + std::to_string(colourMode) + " " + a + "  " + b + "  " + c);
+  DrawHintLine(a + "  " + b + "  " + c, colourMode);
 }
 
 void ResetCommand() {

@@ -21,16 +21,9 @@ inline double UnitFactor = 1.0;
 inline float TimberListAllowance = 0.05f;
 inline float TimberListRoundUp = 0.1f;
 
-// Minutes between automatic saves (0: none), and whether the main window's 60-second auto-save
-// and backup timer runs.
+// Minutes between automatic saves (0: none); the main window's 60-second timer Timer2 runs while
+// it is above 0.
 inline std::int32_t AutoSaveMinutes = 0;
-inline bool AutoSaveTimerEnabled = false;
-
-// States of main-window menu items that the master data switch: "LadePlan öffnen" visible,
-// the stairs hand-over visible, the ArCon hand-over enabled.
-inline bool LoadPlanMenuVisible = true;
-inline bool StairsMenuVisible = true;
-inline bool ArconMenuEnabled = true;
 
 // The window colour scheme 0 to 10 (0: the system colours) and its colour, which every window
 // applies to itself and its plain controls when it loads.
@@ -42,10 +35,16 @@ inline std::uint8_t SchemeRed = 0, SchemeGreen = 0, SchemeBlue = 0;
 inline std::int32_t SavedUpperZoneEnd = -1, SavedUpperZoneEnd2 = -1;
 
 // The master-data operations, by operation code in OpCode:
-//   1  load the master settings and apply them: StammLibPath, LoadSettings, the menu switches,
-//      the colour scheme, the interface language, the sign switch (7,1) and UnitFactor.
+//   1  load the master settings and apply them: StammLibPath, LoadSettings, the menu switches of
+//      the main window, the colour scheme of the main windows, the interface language, the sign
+//      switch (7,1), the board colours, UnitFactor, the print sheet options, the colour table, the
+//      drawing windows' back colour, the user name lists, the recent-file texts and menu, the
+//      library selections and the first hint; leaves OpCode 3.
+//   5  reset the model and view registers to an empty project (the rows stay).
 //  12  put back the upper-zone marks remembered in SavedUpperZoneEnd and SavedUpperZoneEnd2
 //      (each only when it is 0 or above) and set both to -1.
+//  31  set the undo snapshot capacity to OpArg1 (rounded), keeping the entries that fit.
+//  32  grow the undo snapshot by 2,000 entries when fewer than 20 are free.
 // Any other code does nothing.
 void MasterDataOps();
 

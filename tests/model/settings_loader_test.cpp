@@ -14,7 +14,9 @@
 #include "model/settings_matrix.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
+#include "shell/main_window.h"
 #include "shell/master_data.h"
+#include "shell/user_data_folder.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -65,7 +67,6 @@ TEST_F(SettingsLoaderTest, WithoutStammIniEveryEntryIsEmpty) {
     EXPECT_EQ(SettingStrings[k], "") << k;
   }
   EXPECT_EQ(SettingStrings[179], "1");
-  EXPECT_FALSE(LoadPlanMenuVisible);
   EXPECT_EQ(TimberListAllowance, 0.05f);
   EXPECT_EQ(TimberListRoundUp, 0.1f);
   // Step 4 ran: the matrix file was created with its defaults.
@@ -156,14 +157,18 @@ TEST_F(SettingsLoaderTest, SwitchesAreOnOnlyForTheTextOne) {
   EXPECT_EQ(MachineTransferOptions[24], 1);
 
   // The loading plan menu follows its switch both ways.
+  ProgramFolder = folder_.string();
+  forms::MDIForm1& main = MDIForm1.Get();
   for (const char* text : {"1", "ja", "1", ""}) {
     WriteIni({{"Ladeplan", "Erstellen(ja:1)", text}});
     LoadSettings();
-    EXPECT_EQ(LoadPlanMenuVisible, std::string(text) == "1") << text;
+    EXPECT_EQ(main.mnuLadePlan.Visible(), std::string(text) == "1") << text;
   }
 }
 
 TEST_F(SettingsLoaderTest, MasterDataLoadAppliesTheSettingsToTheMainWindow) {
+  ProgramFolder = folder_.string();
+  forms::MDIForm1& main = MDIForm1.Get();
   MasterDataFolder = folder_.string() + "\\";  // a trailing separator is not doubled
   WriteIni({{"Dateipfade", "Trevanto", "C:\\Trevanto"},
             {"Arcon", "Uebergabe(ja:1)", "1"},
@@ -172,16 +177,16 @@ TEST_F(SettingsLoaderTest, MasterDataLoadAppliesTheSettingsToTheMainWindow) {
   MasterDataOps();
   EXPECT_EQ(StammLibPath, MasterDataFolder + "Stamm.lib");
   EXPECT_TRUE(fs::exists(folder_ / "Stamm.lib"));
-  EXPECT_TRUE(StairsMenuVisible);
-  EXPECT_TRUE(ArconMenuEnabled);
+  EXPECT_TRUE(main.mnuTreppe.Visible());
+  EXPECT_TRUE(main.mnuArcon.Enabled());
   EXPECT_EQ(PbaOptions[24], 1);
   EXPECT_EQ(SettingsMatrix(7, 1), -1.0f);  // the default -1 is one of the allowed values
 
   WriteIni({{"Arcon", "Uebergabe(ja:1)", "ja"}});
   OpCode = 1;
   MasterDataOps();
-  EXPECT_FALSE(StairsMenuVisible);
-  EXPECT_FALSE(ArconMenuEnabled);
+  EXPECT_FALSE(main.mnuTreppe.Visible());
+  EXPECT_FALSE(main.mnuArcon.Enabled());
   EXPECT_EQ(PbaOptions[24], 1);
 
   // Another code does nothing.

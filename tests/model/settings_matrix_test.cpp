@@ -15,7 +15,9 @@
 #include "model/library_record.h"
 #include "model/settings_matrix.h"
 #include "print/printer_profile.h"
+#include "shell/main_window.h"
 #include "shell/master_data.h"
+#include "shell/user_data_folder.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -81,7 +83,6 @@ TEST_F(SettingsMatrixTest, MissingFileGetsTheDefaultsAndIsWrittenWithFiftyRecord
 
   EXPECT_EQ(SettingsMatrix(1, 1), 15.0f);
   EXPECT_EQ(AutoSaveMinutes, 15);
-  EXPECT_TRUE(AutoSaveTimerEnabled);
   EXPECT_EQ(PrintLineWidthMode, 2);
   EXPECT_EQ(NotchDepth, 0.025f);
   EXPECT_EQ(SettingsMatrix(11, 31), 10.0f);
@@ -307,13 +308,16 @@ TEST_F(SettingsMatrixTest, DerivedValuesFollowTheirCells) {
       {-5, -1, 1, 0, false, 1, 1},
       {1e20f, 1.5f, 2, 0, false, 1, 2},  // too many minutes to count: no automatic save
   };
+  // The main window, loaded with its files in the test folder, owns the auto-save timer.
+  ProgramFolder = folder_.string();
+  forms::MDIForm1& main = MDIForm1.Get();
   for (const Case& c : cases) {
     SettingsMatrix(1, 1) = c.autoSave;
     SettingsMatrix(1, 2) = c.lineWidth;
     SettingsMatrix(2, 11) = c.notch;
     SetSettingsDerivedValues();
     EXPECT_EQ(AutoSaveMinutes, c.minutes) << c.autoSave;
-    EXPECT_EQ(AutoSaveTimerEnabled, c.timer) << c.autoSave;
+    EXPECT_EQ(main.Timer2.Enabled(), c.timer) << c.autoSave;
     EXPECT_EQ(PrintLineWidthMode, c.mode) << c.lineWidth;
     EXPECT_EQ(NotchDepth, c.notchDepth) << c.notch;
   }

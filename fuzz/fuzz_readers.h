@@ -1,0 +1,79 @@
+// The readers that the fuzz targets drive, shared with the replay of their corpus in the tests:
+// each reads one file the way the program does and tells what it found wrong (empty when
+// nothing).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "model/element_table.h"
+#include "model/library_capture.h"
+#include "model/library_files.h"
+#include "model/project_file.h"
+#include "model/symbol_files.h"
+#include "platform/files.h"
+#include "platform/headless/recorder_surface.h"
+#include "print/library_dialog.h"
+#include "shell/master_data.h"
+
+namespace vovida::fuzz {
+
+// Opens a project file. A refused file must leave the model as it was; an accepted one must leave
+// a count within the table and chains within the rows.
+inline std::string ReadProjectFileChecked(const std::string& path) {
+  const auto& t = ElementTable;
+  const std::int32_t count = t.Count, overlays = OverlayCount;
+  const std::int32_t head2 = OverlayTable.MemberChainHead[2];
+  const float firstX = t.X1[1];
+  const int error = ReadProjectFile(path);
+  if (error != platform::FileOk) {
+    if (error != platform::ErrInputPastEnd) return "unexpected error " + std::to_string(error);
+    if (t.Count != count || OverlayCount != overlays || OverlayTable.MemberChainHead[2] != head2 ||
+        !(t.X1[1] == firstX || (t.X1[1] != t.X1[1] && firstX != firstX)))
+      return "a refused file changed the model";
+    return {};
+  }
+  if (t.Count < 0 || t.Count > t.Capacity) return "count outside the table";
+  if (OverlayCount < 0 || OverlayCount > OverlayTableColumns::Size) return "overlay count out of range";
+  const auto& o = OverlayTable;
+  for (int k = 1; k <= OverlayTableColumns::Size; ++k)
+    for (std::int32_t v : {o.LineChainFirst[k], o.MemberChainTail[k], o.MemberChainAnchor[k], o.MemberChainHead[k],
+                           o.LineChainAnchor[k], o.LineChainLast[k]})
+      if (v < 0 || v > t.Count) return "overlay " + std::to_string(k) + " points outside the rows";
+  return {};
+}
+
+// Reads a library file as a group library or single entry (heads, directory, the rows of a few
+// entries), as a symbol file (slots 0 to 3 with their boxes), and draws the first entry's preview
+// into a small picture.
+inline std::string ReadLibraryFileChecked(const std::string& path) {
+  LibraryPath = path;
+  ClipboardSymbolPath = path;
+  ReadLibraryFile(1);
+  if (LibraryEntryLoaded != 1) ReadLibraryFile(2);
+  if (LibraryEntryCount < 0 || LibraryEntryCount > LibraryEntries) return "entry count out of range";
+  if (LibraryEntryLoaded == 1 && (MachineProcessingCount < 0 || MachineProcessingCount > MachineProcessingRows))
+    return "row count beyond the buffer";
+  for (int e : {1, 2, 3, 999, 1000}) {
+    CurrentLibraryEntry = static_cast<std::int16_t>(e);
+    ReadLibraryFile(3);
+  }
+  for (int n = 0; n < ClipboardSlots; ++n) {
+    int op = 2;
+    ReadSymbolFile(op, n);
+    if (op == -1) continue;
+    op = 3;
+    ReadSymbolFile(op, n);
+    if (MachineProcessingCount < 0 || MachineProcessingCount > LibraryBufferRows) return "symbol rows beyond the buffer";
+  }
+  auto& picture = Form14->Picture1;
+  picture.Move(0, 0, 300, 300);
+  PreviewCellWidth = PreviewCellHeight = 2200;
+  PreviewCentreX = PreviewCentreY = 1100;
+  CurrentLibraryEntry = 1;
+  CurrentLibraryPosition = 1;
+  LibraryEntryPreviewOps(1);
+  static_cast<platform::headless::RecorderSurface&>(picture.GetSurface()).ClearRecords();
+  return {};
+}
+
+}  // namespace vovida::fuzz

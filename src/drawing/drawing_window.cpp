@@ -1,0 +1,187 @@
+#include "drawing/drawing_window.h"
+
+#include "drawing/drawing_window_state.h"
+#include "drawing/redraw.h"
+#include "drawing/view_definitions.h"
+#include "editing/line_tool.h"
+#include "model/element_table.h"
+#include "model/ui_text.h"
+#include "model/vb_math.h"
+#include "platform/color.h"
+#include "shell/command_state.h"
+#include "shell/main_window_state.h"
+#include "shell/master_data.h"
+
+namespace vovida {
+namespace drawing_window_detail {
+
+// True while the current overlay holds member rows: only then do presses and releases reach the
+// line tool.
+bool OverlayHasMembers() {
+  return OverlayTableColumns::IsOverlay(CurrentOverlay) && OverlayTable.MemberChainTail.size() > 0 &&
+         OverlayTable.MemberChainTail[CurrentOverlay] > 0;
+}
+
+}  // namespace drawing_window_detail
+
+using namespace drawing_window_detail;
+
+namespace forms {
+
+Zeichnung1::Zeichnung1() : Form("Zeichnung1", platform::FormKind::MdiChild) {
+  SetCaption("Zeichnung 1");
+  Move(3800, 0, 9000, 7000);
+  SetBackColor(platform::Rgb(255, 255, 255));
+  SetKeyPreview(true);
+  struct ButtonDesign {
+    int16_t index;
+    const char* caption;
+    float left, width;
+  };
+  const ButtonDesign buttons[] = {{0, "Ansicht", 0, 800},   {1, "Neu", 800, 400},     {2, "", 1200, 800},
+                                  {3, "", 2000, 800},       {4, "", 2800, 800},       {5, "Dg", 3600, 400},
+                                  {6, "", 4000, 800},       {7, "Grundriss", 4800, 1000}, {8, "Letzte", 5800, 700},
+                                  {9, "", 6500, 400},       {10, "<---", 6900, 500},  {11, "-->", 7400, 500},
+                                  {12, "3D", 7900, 400}};
+  for (const ButtonDesign& b : buttons) {
+    platform::CommandButton& c = cmdM.Add(b.index);
+    c.SetCaption(b.caption);
+    c.Move(b.left, 0, b.width, 300);
+    c.SetVisible(false);
+  }
+  Picture1.Move(0, 300, 2400, 2400);
+  Picture1.SetVisible(false);
+  for (int16_t i = 0; i <= 6; ++i) {
+    platform::CommandButton& view = Command1.Add(i);
+    view.SetCaption("Ansicht sp.");
+    view.Move(100, 100 + i * 320, 1500, 300);
+    platform::CommandButton& del = Command2.Add(i);
+    del.SetCaption("Lö");
+    del.Move(1650, 100 + i * 320, 500, 300);
+  }
+  picFüll.Move(8790, 330, 100, 100);
+  picFüll.SetBorderStyle(0);
+  picFac.SetVisible(false);
+  picHilfe.SetBorderStyle(0);
+  picHilfe.SetAutoRedraw(true);
+  picHilfe.Move(0, 6400, 9000, 285);
+}
+
+void Zeichnung1::Form_Load() {
+  if (ColourScheme != 0) {
+    const platform::Color c = platform::Rgb(SchemeRed, SchemeGreen, SchemeBlue);
+    cmdM.ForEach([&](platform::CommandButton& b, int16_t) { b.SetBackColor(c); });
+  }
+}
+
+void Zeichnung1::Form_Activate() {
+  if (WindowEventsSuspended > 1) return;
+  if (Slot >= 1 && Slot <= 6) ActiveWindowIndex = Slot;
+}
+
+void Zeichnung1::Form_Resize() {
+  if (WindowEventsSuspended > 1) return;
+  picHilfe.Move(0, Height() - picHilfe.Height() - 15.0f * MinWindowHeight, Width() - 30.0f * FrameBorderWidth + 50,
+                picHilfe.Height());
+  DrawHint();
+}
+
+void Zeichnung1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
+  if (WindowMode == 2 && OverlayHasMembers()) HandleLineTool(1, X, Y, 0, 0, PickPriority);
+}
+
+void Zeichnung1::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+  // While a button is held the commands see no moves.
+  if (Button != 0) return;
+  if (WindowMode == 2 && OverlayHasMembers()) HandleLineTool(2, X, Y, 0, 0, PickPriority);
+}
+
+void Zeichnung1::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+  Mouse3DX = static_cast<float>(VbRound(X));
+  Mouse3DY = static_cast<float>(VbRound(Y));
+  if (Button == 2 || Button == 4) return;  // view navigation
+  PickPriority = 0;
+  if (WindowMode == 2 && PickPriority < 3 && OverlayHasMembers()) HandleLineTool(3, X, Y, 0, 0, PickPriority);
+}
+
+void Zeichnung1::Form_DblClick() {
+  // The double click picks at the first release; element picking is the drawing commands' work.
+  if (WindowMode == 20 && (PlanMode == 20 || PlanMode == 40 || PlanMode == 50)) WindowMode = 0;
+}
+
+void Zeichnung1::Form_KeyPress(int16_t& KeyAscii) {
+  if (Picture1.Visible()) return;
+  if (WindowMode == 2) HandleLineTool(11, 0, 0, 0, 0, PickPriority);
+}
+
+void Zeichnung1::DrawHint() {
+  platform::Color back = platform::ColorButtonFace, fore = platform::QBColor(0);
+  if (HintColourMode == 1175) {
+    back = platform::Rgb(255, 0, 0);
+    fore = platform::QBColor(15);
+  } else if (HintColourMode == 1176) {
+    fore = platform::Rgb(255, 0, 0);
+  }
+  picHilfe.SetBackColor(back);
+  picHilfe.SetForeColor(fore);
+  picHilfe.Cls();
+  picHilfe.SetCurrentX(60);
+  picHilfe.SetCurrentY(30);
+  picHilfe.Print(HintText, false);
+}
+
+}  // namespace forms
+
+forms::Zeichnung1& DrawingWindow(int32_t slot) {
+  if (slot < 1 || slot > 6) slot = 1;
+  forms::Zeichnung1& w = DrawingWindows[slot].Get();
+  w.Slot = slot;
+  return w;
+}
+
+forms::Zeichnung1* ActiveDrawingWindow() {
+  const int32_t slot = ActiveWindowIndex >= 1 && ActiveWindowIndex <= 6 ? ActiveWindowIndex : 1;
+  return DrawingWindows[slot].IfLoaded();
+}
+
+void DrawHintLine(const std::string& text, int32_t colourMode) {
+  forms::Zeichnung1* w = ActiveDrawingWindow();
+  if (!w) return;
+  w->HintText = text;
+  w->HintColourMode = colourMode;
+  w->DrawHint();
+}
+
+void RedrawView(int32_t mode) {
+  if (!OverlayTableColumns::IsOverlay(CurrentOverlay) || OverlayTable.ViewX1.empty()) return;
+  Redraw(OverlayTable.ViewX1[CurrentOverlay], OverlayTable.ViewY1[CurrentOverlay], OverlayTable.ViewX2[CurrentOverlay],
+         OverlayTable.ViewY2[CurrentOverlay], CurrentOverlay);
+}
+
+void DrawingWindowCommandOps(int32_t mode) {
+  if (mode != 11) return;
+  for (int32_t slot = 1; slot <= 5; ++slot) {
+    forms::Zeichnung1* w = DrawingWindows[slot].IfLoaded();
+    if (!w) continue;
+    platform::CommandButton& view = w->cmdM[0];
+    view.SetCaption(UiText[1831]);
+    view.SetWidth(800);
+    view.SetVisible(true);
+    platform::CommandButton& add = w->cmdM[1];
+    add.SetCaption(UiText[684]);
+    add.Move(800, add.Top(), 400, add.Height());
+    add.SetVisible(true);
+  }
+  for (int k = 1; k <= 7; ++k) {
+    ViewTable[k].InUse = 0;
+    ViewTable[k].Name = UiText[684];
+  }
+}
+
+void ResetDrawingWindowsState() {
+  WindowOpen.fill(0);
+  ActiveWindowIndex = 1;
+  PickPriority = 0;
+}
+
+}  // namespace vovida

@@ -1,0 +1,80 @@
+// The 2D drawing window `Zeichnung1`: an MDI child on whose surface the plan is drawn, with its
+// view buttons, the hint line `picHilfe` at the bottom and the fill-colour picture. Up to five
+// windows are open at once (slots 1 to 5 of DrawingWindows; slot 6 is the import window). Mouse
+// and key events reach the command that owns the windows by WindowMode.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+
+namespace vovida {
+namespace forms {
+
+class Zeichnung1 : public platform::Form {
+ public:
+  Zeichnung1();
+
+  // View buttons: 0 "Ansicht", 1 "Neu", 1 to 7 the stored views, 5 "Dg", 7 "Grundriss",
+  // 8 "Letzte", 10 "<---", 11 "-->", 12 "3D".
+  platform::ControlArray<platform::CommandButton> cmdM{this, "cmdM"};
+  // The saved-views panel with its buttons "Ansicht sp." and "Lö".
+  platform::PictureBox Picture1{this, "Picture1"};
+  platform::ControlArray<platform::CommandButton> Command1{&Picture1, "Command1"};
+  platform::ControlArray<platform::CommandButton> Command2{&Picture1, "Command2"};
+  // The fill-colour picture, the element picture and the hint line.
+  platform::PictureBox picFüll{this, "picFüll"};
+  platform::PictureBox picFac{this, "picFac"};
+  platform::PictureBox picHilfe{this, "picHilfe"};
+
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Resize() override;
+  void Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) override;
+  void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
+  void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
+  void Form_DblClick() override;
+  void Form_KeyPress(int16_t& KeyAscii) override;
+
+  // The slot this window fills in DrawingWindows (1 to 6).
+  int32_t Slot = 0;
+  // The text and colour mode the hint line shows.
+  std::string HintText;
+  int32_t HintColourMode = 0;
+  // Paints the hint line.
+  void DrawHint();
+};
+
+}  // namespace forms
+
+// The drawing windows by slot (1 to 5, 6 the import window); a slot's window is created and loaded
+// on its first use.
+inline std::array<platform::FormRef<forms::Zeichnung1>, 7> DrawingWindows;
+// 1 while the slot's window is in use.
+inline std::array<int16_t, 7> WindowOpen{};
+// The active slot.
+inline int32_t ActiveWindowIndex = 1;
+// The pick option handed to the tools with a mouse event.
+inline int32_t PickPriority = 0;
+
+// The drawing window of a slot, loading it on first use; slots outside 1 to 6 give slot 1.
+forms::Zeichnung1& DrawingWindow(int32_t slot);
+// The active drawing window when it is loaded, else nullptr.
+forms::Zeichnung1* ActiveDrawingWindow();
+
+// Shows the text in the hint line of the active drawing window: colour mode 1175 white on red,
+// 1176 red text, any other value black text on the button face colour.
+void DrawHintLine(const std::string& text, int32_t colourMode);
+
+// Redraws the active view: the current overlay's remembered view rectangle.
+void RedrawView(int32_t mode);
+
+// Commands of the drawing windows: mode 11 resets the stored views (the view buttons "Ansicht"
+// and "Neu" of every slot, the seven stored views undefined and named "Neu").
+void DrawingWindowCommandOps(int32_t mode);
+
+void ResetDrawingWindowsState();
+
+}  // namespace vovida

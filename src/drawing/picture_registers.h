@@ -1,0 +1,13 @@
+// Registers of the drawing window's pictures that other subsystems read.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// The kind of picture being built: 10 section view, 11 single-member view, 12 single-member
+// projection view (machining), 14 3D view, 21 the dimensioning view; 0 none.
+inline int32_t InsertMode = 0;
+
+inline void ResetPictureRegisters() { InsertMode = 0; }
+
+}  // namespace vovida

@@ -1,0 +1,37 @@
+#include "editing/dimension_tool.h"
+
+#include <cstdint>
+
+#include "model/element_table.h"
+#include "model/param_block.h"
+#include "model/record_chains.h"
+#include "model/vb_math.h"
+
+namespace vovida {
+
+namespace dimension_tool_detail {
+
+// The face's zero point: the first live kind-253 row with Ref = face, walking overlay 1's drawing
+// chain from its newest row back to its first.
+int32_t FindFaceZeroPoint(int32_t face) {
+  const auto& t = ElementTable;
+  int32_t found = 0;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t r) {
+    if (IsLiveState(t.State[r]) && t.Kind[r] == ElementKind::ReferencePoint && t.Ref[r] == face) {
+      found = r;
+      return false;
+    }
+    return true;
+  });
+  return found;
+}
+
+}  // namespace dimension_tool_detail
+
+void DimensionToolOps(float /*x*/, float /*y*/) {
+  if (OpCode != 2.0f) return;
+  const int32_t found = dimension_tool_detail::FindFaceZeroPoint(static_cast<int32_t>(VbRound(OpArg1)));
+  if (found != 0) OpArg2 = static_cast<float>(found);
+}
+
+}  // namespace vovida

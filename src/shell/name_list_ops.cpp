@@ -1,0 +1,12 @@
+#include "shell/name_list_ops.h"
+
+#include "model/param_block.h"
+#include "shell/user_data_folder.h"
+
+namespace vovida {
+
+void NameListOps() {
+  if (OpCode == 3) ReadUserNameLists();
+}
+
+}  // namespace vovida
