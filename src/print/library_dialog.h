@@ -22,9 +22,7 @@ class Form14 : public platform::Form {
 
 }  // namespace forms
 
-// The dialog's instance. The reference is never destroyed, so that no form is taken down after the
-// window registries at the end of the program.
-inline platform::FormRef<forms::Form14>& Form14 = *new platform::FormRef<forms::Form14>();
+inline platform::FormRef<forms::Form14> Form14;
 
 // The folder of the library files of the dialog's category and group folder:
 // MasterDataFolder + "\bib99\" + category + "\" + group folder.

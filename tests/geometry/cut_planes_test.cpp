@@ -48,7 +48,7 @@ TEST_F(CutPlanesTest, CutValuesOfTheExamples) {
   struct Case {
     const char* what;
     Vector3 p1, p2, p3, q;
-    double v[5];
+    double v[5] = {};
   };
   const Case cases[] = {
       {"across, Q beyond", {2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {3, 0, 0}, {2, 0, 0, 90, 90}},
@@ -127,7 +127,7 @@ TEST_F(CutPlanesTest, RewriteSetsTheStateOfTheRewrittenRow) {
   ++t.Count;
   ++t.Count;
   t.State[t.Count] = 0;
-  double v[5];
+  double v[5] = {};
   int16_t flag = 0;
   MemberSubRowOps(m, 2, 2, 0, 2, 3, 0, 2, 3, 1, 3, 2, 0, v[0], v[1], v[2], v[3], v[4], flag, 5, chainTail);
   EXPECT_EQ(t.SubCode[old], 26);

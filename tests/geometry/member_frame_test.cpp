@@ -161,7 +161,7 @@ TEST_F(MemberFrameTest, AxisRowFrames) {
 TEST_F(MemberFrameTest, EndFaceModeFromSingleCuts) {
   const int32_t n = test::BuildMember({0, 0, 0, 5, 0, 0, 0.1, 0.2, 70, 2, 0, true});
   int32_t tail = n + 7;
-  double v[5];
+  double v[5] = {};
   int16_t flag = 0;
   // A square end cut at x = 4 and a mitre at the start: x = 0.5 on top, 0.7 at the bottom.
   MemberSubRowOps(n, 4, 0, 0, 4, 1, 0, 4, 0, 1, 10, 0, 0, v[0], v[1], v[2], v[3], v[4], flag, 1, tail);
@@ -186,7 +186,7 @@ TEST_F(MemberFrameTest, EndFaceModeFromSingleCuts) {
 TEST_F(MemberFrameTest, EndFaceModeFromATwoPlaneCut) {
   const int32_t n = test::BuildMember({0, 0, 0, 5, 0, 0, 0.1, 0.2, 70, 2, 0, true});
   int32_t tail = n + 7;
-  double v[5];
+  double v[5] = {};
   int16_t flag = 0;
   // Two crossing planes at the end: 4.2 on top to 3.8 below, and 3.8 on top to 4.2 below.
   MemberSubRowOps(n, 4.2, 0, 0, 4.2, 1, 0, 3.8, 0, -0.2, 10, 0, 0, v[0], v[1], v[2], v[3], v[4], flag, 2, tail);

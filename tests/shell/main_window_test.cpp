@@ -189,6 +189,31 @@ TEST_F(MainWindowTest, LanguageMenuSwitchesTheWindowTexts) {
   EXPECT_EQ(again.bild3[0].ToolTipText(), germanTip);
 }
 
+TEST_F(MainWindowTest, EveryLanguageOfTheMenuAndBackToGerman) {
+  forms::MDIForm1& main = Start();
+  struct Case {
+    platform::Menu forms::MDIForm1::*item;
+    float code;
+    const char* file;
+    const char* exitItem;
+  };
+  const Case cases[] = {
+      {&forms::MDIForm1::mnuEnglisch, LanguageEnglish, "&File", "E&xit"},
+      {&forms::MDIForm1::mnuPol, LanguagePolish, "&Plik", "Za&kończ"},
+      {&forms::MDIForm1::mnuFranz, LanguageFrench, "&Fichier", "&Quitter"},
+      {&forms::MDIForm1::mnuFlämisch, LanguageFlemish, "&Bestand", "A&fsluiten"},
+  };
+  for (const Case& c : cases) {
+    (main.*c.item).UserClick();
+    EXPECT_EQ(SettingsMatrix(10, 3), c.code);
+    EXPECT_EQ(main.mnuDatei.Caption(), c.file);
+    EXPECT_EQ(main.mnuBeenden.Caption(), c.exitItem);
+    main.mnuDeutsch.UserClick();
+    EXPECT_EQ(main.mnuDatei.Caption(), "&Datei");
+    EXPECT_EQ(main.mnuBeenden.Caption(), "&Beenden");
+  }
+}
+
 TEST_F(MainWindowTest, ClosingAnUnchangedModelEndsAndStoresThePosition) {
   forms::MDIForm1& main = Start();
   main.Move(-120, 0, main.Width(), main.Height());
