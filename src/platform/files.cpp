@@ -135,6 +135,14 @@ std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
     return std::nullopt;
   }
   std::string data;
+  // Read in one piece where the size is known; a file that grows meanwhile is read to its end.
+  if (std::fseek(f, 0, SEEK_END) == 0) {
+    const long size = std::ftell(f);
+    if (size > 0) data.resize(static_cast<std::size_t>(size));
+    std::rewind(f);
+  }
+  std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+  data.resize(got);
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
