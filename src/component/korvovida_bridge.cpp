@@ -1,5 +1,7 @@
 #include "component/korvovida_bridge.h"
 
+#include "platform/files.h"
+
 #include <algorithm>
 
 #include "component/korvovida_object.h"
@@ -115,6 +117,19 @@ void ResetKorVovidaBridgeState() {
   ExchangeListSize = 0;
   ExchangeListCount = 0;
   ResetViewRestoreState();
+}
+
+int KorVovidaWriteProjectFile(const std::string& path, int32_t rowCount, int32_t headerRecords,
+                              int32_t overlayCount, int32_t presetRecords) {
+  if (!EnsureKorVovida()) return platform::ErrPathFileAccess;
+  const korvovida::Result r =
+      KorVovida().WriteProjectFile(path, ElementTable, rowCount, headerRecords, overlayCount, presetRecords);
+  return korvovida::IsYes(r) ? platform::FileOk : platform::ErrPathFileAccess;
+}
+
+bool KorVovidaReadProjectFile(const std::string& path, int32_t& rowCount) {
+  if (!EnsureKorVovida()) return false;
+  return korvovida::IsYes(KorVovida().ReadProjectFile(path, ElementTable, rowCount));
 }
 
 }  // namespace vovida

@@ -41,6 +41,13 @@ void TransformPointsInComponent();
 // Hands the fifteen saved element-table columns, whole, and the row count to the component.
 void SendElementTable();
 
+// IKorVovida.WriteProjectFile / ReadProjectFile: the project file written and read by the
+// component from the fifteen saved columns. The write returns a file error number; the read is
+// true when the file was read. Without a component both fail (error 75 / false).
+int KorVovidaWriteProjectFile(const std::string& path, int32_t rowCount, int32_t headerRecords,
+                              int32_t overlayCount, int32_t presetRecords);
+bool KorVovidaReadProjectFile(const std::string& path, int32_t& rowCount);
+
 // Print hand-overs: a print through the component begins; the polyline point buffer; the text
 // lines and the four name columns of the machine part header.
 void BeginComponentPrint();

@@ -1,5 +1,7 @@
 #include "korvovida/korvovida2008.h"
 
+#include "model/project_file.h"
+
 #include <algorithm>
 
 namespace vovida::korvovida {
@@ -93,5 +95,16 @@ Result KorVovida2008::SizeExchangeList(std::vector<ExchangePointRecord>& list, i
 }
 
 std::unique_ptr<IKorVovida> CreateKorVovida2008() { return std::make_unique<KorVovida2008>(); }
+
+// The component writes and reads the project file in the program's own layout.
+Result KorVovida2008::WriteProjectFile(const std::string& path, const ElementTableColumns& table, int32_t rowCount,
+                                       int32_t headerRecords, int32_t overlayCount, int32_t presetRecords) {
+  const int error = WriteProjectFileColumns(path, table, rowCount, headerRecords, overlayCount, presetRecords);
+  return error == 0 ? Result::Yes : Result::No;
+}
+
+Result KorVovida2008::ReadProjectFile(const std::string& path, ElementTableColumns& table, int32_t& rowCount) {
+  return ReadProjectFileColumns(path, table, rowCount) ? Result::Yes : Result::No;
+}
 
 }  // namespace vovida::korvovida

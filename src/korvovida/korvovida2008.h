@@ -35,6 +35,10 @@ class KorVovida2008 final : public UnavailableOperations {
   Result SendElementTable(const ElementTableColumns& table, int32_t rowCount) override;
   Result GetRecordCount(int32_t& count) override;
 
+  Result WriteProjectFile(const std::string& path, const ElementTableColumns& table, int32_t rowCount,
+                          int32_t headerRecords, int32_t overlayCount, int32_t presetRecords) override;
+  Result ReadProjectFile(const std::string& path, ElementTableColumns& table, int32_t& rowCount) override;
+
   Result SizeExchangeList(std::vector<ExchangePointRecord>& list, int32_t entries) override;
 
   // Read access for the component's own later parts (the 3D model builds on the mirror).

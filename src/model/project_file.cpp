@@ -1,5 +1,7 @@
 #include "model/project_file.h"
 
+#include "component/korvovida_bridge.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -747,7 +749,7 @@ int WriteThroughComponent(std::int32_t n, std::int32_t k) {
   while (static_cast<std::int64_t>(t.Capacity) - t.ScratchSize - UpperZoneRows < static_cast<std::int64_t>(n) + staged)
     GrowElementTableStep();
   for (std::int32_t i = 0; i < staged; ++i) PutProjectRowRecord(t, n + 1 + i, beside[i]);
-  return WriteProjectFileColumns(ProjectPath, t, n, 3, k, staged - 3 - k);
+  return KorVovidaWriteProjectFile(ProjectPath, n, 3, k, staged - 3 - k);
 }
 
 }  // namespace project_file_detail
@@ -837,7 +839,7 @@ int ReadProjectFile(std::string_view path) {
   }
   if (SettingStrings[162] == "1" && !img->OldLayout) {
     std::int32_t count = 0;
-    if (!ReadProjectFileColumns(std::string(path), t, count)) return platform::ErrInputPastEnd;
+    if (!KorVovidaReadProjectFile(std::string(path), count)) return platform::ErrInputPastEnd;
     if (static_cast<std::int32_t>(t.X1.size()) - 1 != t.Capacity) t.ResizeColumns(static_cast<std::int32_t>(t.X1.size()) - 1);
     img->N = count;
   } else {

@@ -173,13 +173,20 @@ TEST_F(KorVovidaTest, WithoutComponentEditStepsKeepTheirChanges) {
   EXPECT_EQ(t.Count, 3);
 }
 
+TEST_F(KorVovidaTest, ProjectFileOperationsUseTheProgramsOwnReader) {
+  ASSERT_TRUE(EnsureKorVovida());
+  int32_t count = 7;
+  EXPECT_EQ(KorVovida().ReadProjectFile("/nonexistent/vovida/x.zim", t, count), Result::No);
+  EXPECT_EQ(count, 7);
+  EXPECT_FALSE(KorVovidaReadProjectFile("/nonexistent/vovida/x.zim", count));
+}
+
 TEST_F(KorVovidaTest, OperationsNotBuiltAnswerNotAvailable) {
   ASSERT_TRUE(EnsureKorVovida());
   auto& c = KorVovida();
   float x = 1, y = 2, z = 3;
   EXPECT_EQ(c.TransformPoints(x, y, z, x, y, z), Result::NotAvailable);
   EXPECT_EQ(c.BeginPrint(), Result::NotAvailable);
-  EXPECT_EQ(c.WriteProjectFile("x.dac", t, 3, 3, 2, 0), Result::NotAvailable);
   std::vector<korvovida::ExchangePointRecord> list;
   int16_t mode = -1;
   int32_t count = 0;
