@@ -540,6 +540,8 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   plan.height = a.Height;
   plan.category = a.Category;
   plan.theta = theta;
+  plan.cosTheta = CosDeg(theta);
+  plan.sinTheta = SinDeg(theta);
   plan.tanSlope = tanS;
   plan.cosSlope = cosS;
   plan.direction = -theta;
@@ -751,7 +753,9 @@ void CreateVertical(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   WorkLong19 = 0;
   WorkLong21 = 0;
   if (profile) {
-    p[1].z = z1, p[2].z = z2;
+    // The corners with the heights their rows were given.
+    const double heights[9] = {0, z1, z2, z2, z1, lowC, highC, highC, lowC};
+    for (int k = 1; k <= 8; ++k) p[k].z = heights[k];
     FinishProfiledMember(n, p, true, a.CodeValue);
   }
 }

@@ -279,7 +279,9 @@ void TwoPlaneCut(const Frame2D& f, int32_t n, int32_t r, double w, double h, con
 
   auto ga = [](int32_t k) { return A(AugmentedZone + k - 1); };
   auto gb = [](int32_t k) { return B(AugmentedZone + k - 1); };
-  for (int32_t k = 1; k <= m; ++k) PointBuffer.Attr3[AugmentedZone + k - 1] = static_cast<float>(Label(s, ga(k), gb(k)));
+  for (int32_t k = 1; k <= m; ++k) {
+    PointBuffer.Attr3[AugmentedZone + k - 1] = static_cast<float>(Label(s, ga(k), gb(k)));
+  }
   auto lab = [](int32_t k) { return static_cast<int>(PointBuffer.Attr3[AugmentedZone + k - 1]); };
 
   int32_t count = 0;

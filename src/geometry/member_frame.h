@@ -65,7 +65,8 @@ int32_t NoMemberMarker();
 // SegProjA/SegProjB with SegDepth/SegDepth2, WorkLong19, WorkLong21 (for members without an axis
 // row, or in the end-face mode) and the SegmentList entries 3 to 10, 13 to 22 and 23 to 132 from the
 // outline sub-row chains of rows n + 3, n + 4 and n + 5. The end-face mode also collects the
-// member's parts (member_parts.h) and uses PointBuffer entries 13001 and 14001 onwards as scratch.
+// member's parts (member_parts.h) and uses PointBuffer entries 13001 and 14001 onwards as scratch;
+// an end without a live end cut keeps the corners of the uncut box.
 void GetMemberFrame(MemberFrameArgs& a);
 
 // Start values of the member registers above and of the member part lists.

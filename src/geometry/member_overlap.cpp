@@ -14,13 +14,9 @@
 
 namespace vovida {
 
-double NewMemberPlan::P(double qx, double qy) const {
-  return CosDeg(theta) * (qx - x[1]) + SinDeg(theta) * (qy - y[1]);
-}
+double NewMemberPlan::P(double qx, double qy) const { return cosTheta * (qx - x[1]) + sinTheta * (qy - y[1]); }
 
-double NewMemberPlan::C(double qx, double qy) const {
-  return CosDeg(theta) * (y[1] - qy) - SinDeg(theta) * (x[1] - qx);
-}
+double NewMemberPlan::C(double qx, double qy) const { return cosTheta * (y[1] - qy) - sinTheta * (x[1] - qx); }
 
 namespace member_overlap_detail {
 
@@ -146,7 +142,7 @@ void MarkMemberOverlaps(const NewMemberPlan& m, int32_t n) {
     // The overlap rectangle back in plan points.
     const double aLow = std::max(acrossLow, hcLow), aHigh = std::min(acrossHigh, hcHigh);
     const double lLow = std::max(alongLow, hpLow), lHigh = std::min(alongHigh, hpHigh);
-    const double ux = CosDeg(m.theta), uy = SinDeg(m.theta);  // along the axis
+    const double ux = m.cosTheta, uy = m.sinTheta;  // along the axis
     const double sx = uy, sy = -ux;                           // across, towards positive offsets
     auto px = [&](double along, double across) { return static_cast<float>(m.x[1] + along * ux + across * sx); };
     auto py = [&](double along, double across) { return static_cast<float>(m.y[1] + along * uy + across * sy); };

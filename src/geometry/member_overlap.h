@@ -15,6 +15,7 @@ struct NewMemberPlan {
   // Plan mode: theta the anticlockwise plan direction of P1 to P2 (degrees), tanSlope and
   // cosSlope of the slope s, and the clockwise plan direction.
   double theta = 0, tanSlope = 0, cosSlope = 1, direction = 0;
+  double cosTheta = 1, sinTheta = 0;  // of theta
   // The axis position and side offset of a plan point, measured from P1.
   double P(double qx, double qy) const;
   double C(double qx, double qy) const;

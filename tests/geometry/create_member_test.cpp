@@ -621,5 +621,34 @@ TEST_F(CreateMemberTest, ProfileBlockWrittenOnceAndFound) {
   EXPECT_EQ(b.Result, count + 10);
 }
 
+TEST_F(CreateMemberTest, ProfiledPostGetsAnUprightAxisRow) {
+  ProfileOutlineCount = 3;
+  PolylineProfileActive = 1;
+  const float pts[4][2] = {{0, 0}, {0.12f, 0.14f}, {0, 0}, {0.12f, 0}};
+  for (int k = 0; k < 4; ++k) ProfileOutline.X[k] = pts[k][0], ProfileOutline.Y[k] = pts[k][1];
+  CreateMemberArgs a;
+  a.X1 = 1, a.Y1 = 1, a.Z1 = 0, a.X2 = 1, a.Y2 = 1, a.Z2 = 2.4f;
+  a.Category = 60, a.Width = 0.12f, a.Height = 0.14f;
+  a.X3 = a.X4 = 0.88f, a.Y3 = a.Y4 = 1;
+  a.X5 = a.X6 = 1, a.Y5 = a.Y6 = 0.86f;
+  a.X7 = a.X8 = 0.88f, a.Y7 = a.Y8 = 0.86f;
+  CreateMember(a);
+  const int32_t n = a.Result;
+  ASSERT_LT(n, ElementTable.Capacity - 10);
+  const auto& t = ElementTable;
+  EXPECT_EQ(t.Kind[n - 6], 271);
+  EXPECT_NEAR(t.Z2[n - 6], 1, 1e-6);
+  EXPECT_NEAR(t.Angle[n - 6], 180, 1e-4);  // towards B0, at -x
+  // Four outline sub-rows from row n + 5, then the start and end faces as cut rows.
+  EXPECT_EQ(t.Count, n + 7 + 4 + 2);
+  int32_t tail = 0;
+  CollectMemberParts(n, 10, 0, tail);
+  ASSERT_EQ(PartListCount, 2);
+  EXPECT_NEAR(t.X1[t.Mark[1]], 0, 1e-5);    // the start face at the foot
+  EXPECT_NEAR(t.X1[t.Mark[2]], 2.4, 1e-5);  // the end face at the top
+  EXPECT_GT(t.X2[t.Mark[2]], 0);
+  EXPECT_LT(t.X2[t.Mark[1]], 0);
+}
+
 }  // namespace
 }  // namespace vovida

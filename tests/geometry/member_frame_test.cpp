@@ -210,7 +210,10 @@ TEST_F(MemberFrameTest, OutlineChainsIntoTheSegmentList) {
   const int32_t n = test::BuildMember(Beam());
   // Nine rows behind row n + 3: only eight fit its window.
   int32_t from = n + 3;
-  for (int i = 0; i < 9; ++i) from = AppendOutlineSubRow(n, from, static_cast<float>(i), 0, static_cast<float>(i), 1, 10 + i);
+  for (int i = 0; i < 9; ++i) {
+    const float x = static_cast<float>(i);
+    from = AppendOutlineSubRow(n, from, x, 0, x, 1, 10 + i);
+  }
   // One row behind row n + 5, its Owner 0 (not reversed).
   AppendOutlineSubRow(n, n + 5, 1, 2, 3, 4, 7);
   ElementTable.Param[ElementTable.Count] = 1;
