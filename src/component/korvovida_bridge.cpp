@@ -3,6 +3,7 @@
 #include "platform/files.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "component/korvovida_object.h"
 #include "component/view_restore.h"
@@ -40,7 +41,8 @@ int32_t KorVovidaGetRecordCount() {
 }
 
 void EnsureExchangeListSize() {
-  if (!(OpArg4 > static_cast<float>(ExchangeListSize))) return;
+  // A count that is no finite number sizes nothing (infinity would ask for 2^31 entries).
+  if (!std::isfinite(OpArg4) || !(OpArg4 > static_cast<float>(ExchangeListSize))) return;
   const double wanted = VbRound(static_cast<double>(OpArg4) + 2);
   const int32_t size = static_cast<int32_t>(std::min(wanted, 2147483647.0));
   // The list is the program's; when no component sizes it, it is sized here, so that the points
@@ -51,8 +53,8 @@ void EnsureExchangeListSize() {
 }
 
 bool ExchangeListOps() {
-  const int code = static_cast<int>(VbRound(OpCode));
-  const int32_t request = static_cast<int32_t>(VbRound(OpArg1));
+  const int code = VbRoundInt32(OpCode);
+  const int32_t request = VbRoundInt32(OpArg1);
   int16_t mode = OpFlag1;
   const bool flag = OpFlag2 != 0;
   auto& component = KorVovida();

@@ -166,7 +166,7 @@ void GetUndoStepCount() { undo_push_detail::StepCount(false); }
 void GetUndoStepCountOverlay170() { undo_push_detail::StepCount(true); }
 
 void UndoHistoryOps() {
-  const int code = static_cast<int>(VbRound(OpCode));
+  const int code = VbRoundInt32(OpCode);
   if (code == 2) {
     KorVovida().UndoClearHistory();
     UndoHeaderNormal.RowCount = 0;

@@ -32,7 +32,7 @@ void RestoreViewAfterUndo() {
   r.PlanModeDiffers = OpFlag1 != 0;
   r.OverlayDiffers = OpFlag2 != 0;
   r.StoreyDiffers = OpFlag3 != 0;
-  r.FormerPlanMode = static_cast<int32_t>(VbRound(OpArg2));
+  r.FormerPlanMode = VbRoundInt32(OpArg2);
   r.PlanMode = PlanMode;
   r.Overlay = CurrentOverlay;
   r.Storey = CurrentStorey;

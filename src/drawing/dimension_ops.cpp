@@ -31,6 +31,18 @@ void DimensionOps(float angle, int32_t n, int32_t op) {
   DimensionRequests.push_back({angle, n});
 }
 
+int32_t AppendHiddenLabelRow(float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,
+                             int32_t kind) {
+  auto& t = ElementTable;
+  const int32_t before = t.Count;
+  MemberCreatedFlag = 1;
+  AppendRecord(z1, z2, x1, y1, x2, y2, angle, style, static_cast<float>(kind), 1);
+  if (t.Count == before) return 0;
+  const int32_t r = t.Count;
+  t.State[r] = StateDeleted;
+  return r;
+}
+
 void ResetDimensionOpsState() {
   DimensionRequests.clear();
   MemberCreatedFlag = 0;

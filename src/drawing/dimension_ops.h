@@ -25,6 +25,12 @@ inline int32_t RoofChangedFlag = 0;
 // drawing rows of kind 201 and above outside the kinds that carry no dimension.
 void DimensionOps(float angle, int32_t n, int32_t op);
 
+// Appends a hidden label or dimension row of member creation: sets MemberCreatedFlag, appends a
+// filled drawing row (AppendRecord) and hides it. Returns the new row, or 0 when nothing could be
+// appended (no current overlay); no row that was there before is touched.
+int32_t AppendHiddenLabelRow(float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,
+                             int32_t kind);
+
 void ResetDimensionOpsState();
 
 }  // namespace vovida

@@ -10,8 +10,12 @@ namespace vovida {
 
 namespace number_width_detail {
 
+// The largest magnitude whose thousandths still fit a 64-bit whole number.
+inline constexpr double MaxMeasuredValue = 1e15;
+
 double MetricWidth(double value, double& result, int mode) {
-  if (std::fabs(value) > 10000) return result;
+  // Also refuses a value that is not a number, whose digits would not be whole numbers.
+  if (!(std::fabs(value) <= 10000)) return result;
   if (value < 0) {
     DigitBuffer[1] = -1;
     value = -value;
@@ -114,6 +118,9 @@ double MillimetreWidth(double value) {
 void MeasureNumberText(double value, double& result, int mode) {
   using namespace number_width_detail;
   if (mode != 0 && mode != -4) return;
+  // No layout writes a value that is not a finite number or too large for its digits to be
+  // counted as whole numbers.
+  if (!(std::fabs(value) <= MaxMeasuredValue)) return;
   const float format = SettingsMatrix(7, 1);
   if (format == 1 || format < 0 || mode == -4) {
     MetricWidth(value, result, mode);

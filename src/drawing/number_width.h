@@ -12,7 +12,8 @@ inline std::array<int32_t, 8> DigitBuffer{};
 
 // Mode 0: result = width of value (metres) in the number format of SettingsMatrix (7,1);
 // mode -4: the same, but the metric layout always writes the units digit. A metric value whose
-// magnitude is above 10,000 leaves result unchanged. Other modes are the print-preview frame,
+// magnitude is above 10,000 leaves result unchanged; so does, in every format, a value that is not
+// a finite number or whose magnitude is above 10^15. Other modes are the print-preview frame,
 // which is not part of this file; they leave result unchanged.
 void MeasureNumberText(double value, double& result, int mode);
 

@@ -1,7 +1,5 @@
 #include "drawing/redraw.h"
 
-#include "shell/command_state.h"
-
 namespace vovida {
 
 void Redraw(float x1, float y1, float x2, float y2, int32_t overlay) {

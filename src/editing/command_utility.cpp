@@ -8,13 +8,13 @@
 namespace vovida {
 
 void CommandUtilityOps() {
-  const int code = static_cast<int>(OpCode);
+  const int32_t code = VbRoundInt32(VbFix(OpCode));
   if (code == 30) {
     GrowElementTableStep();
   } else if (code == 18) {
     AppendCreatedMemberDimensionRows();
   } else if (code == 31) {
-    GrowElementTableTo(static_cast<int32_t>(VbRound(OpArg1)));
+    GrowElementTableTo(VbRoundInt32(OpArg1));
   }
 }
 

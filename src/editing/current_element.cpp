@@ -2,11 +2,12 @@
 
 #include "model/element_table.h"
 #include "model/param_block.h"
+#include "model/vb_math.h"
 
 namespace vovida {
 
 void CurrentElementOps() {
-  const int code = static_cast<int>(OpCode);
+  const int32_t code = VbRoundInt32(VbFix(OpCode));
   if ((code != 34 && code != 35) || CurrentOverlay != 170) return;
   auto& t = ElementTable;
   const bool inRange = WorkOverlayStart > 0 && WorkOverlayStart < t.Count;

@@ -30,8 +30,30 @@ int32_t FindFaceZeroPoint(int32_t face) {
 
 void DimensionToolOps(float /*x*/, float /*y*/) {
   if (OpCode != 2.0f) return;
-  const int32_t found = dimension_tool_detail::FindFaceZeroPoint(static_cast<int32_t>(VbRound(OpArg1)));
+  const int32_t found = dimension_tool_detail::FindFaceZeroPoint(VbRoundInt32(OpArg1));
   if (found != 0) OpArg2 = static_cast<float>(found);
+}
+
+void DimensionZeroPoint(int32_t element, bool ownFirst, double& x, double& y) {
+  const auto& t = ElementTable;
+  if (ownFirst) {
+    OpCode = 2;
+    OpArg1 = static_cast<float>(element);
+    OpArg2 = 0;
+    DimensionToolOps(0, 0);
+    const int32_t r = VbRoundInt32(OpArg2);
+    if (r > 0 && t.IsRef(r)) {
+      x = t.X1[r];
+      y = -static_cast<double>(t.Y1[r]);
+      return;
+    }
+  }
+  if (t.IsRef(1) && t.Kind[1] == ElementKind::ReferencePoint) {
+    x = t.X1[1];
+    y = -static_cast<double>(t.Y1[1]);
+    return;
+  }
+  x = y = 0;
 }
 
 }  // namespace vovida

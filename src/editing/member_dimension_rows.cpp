@@ -11,7 +11,6 @@
 #include "model/param_block.h"
 #include "model/settings_matrix.h"
 #include "model/trig.h"
-#include "model/vb_math.h"
 
 namespace vovida {
 
@@ -24,26 +23,16 @@ struct Pt {
 // The zero point of the element being built: its own reference point, else the general zero point
 // in row 1, else the origin (model x and y).
 Pt ElementZeroPoint(int32_t element) {
-  const auto& t = ElementTable;
-  OpCode = 2;
-  OpArg1 = static_cast<float>(element);
-  OpArg2 = 0;
-  DimensionToolOps(0, 0);
-  const int32_t r = static_cast<int32_t>(VbRound(OpArg2));
-  if (r > 0 && t.IsRef(r)) return {t.X1[r], -static_cast<double>(t.Y1[r])};
-  if (t.IsRef(1) && t.Kind[1] == ElementKind::ReferencePoint) return {t.X1[1], -static_cast<double>(t.Y1[1])};
-  return {0, 0};
+  Pt p{};
+  DimensionZeroPoint(element, true, p.x, p.y);
+  return p;
 }
 
 int32_t Append(double z1, double z2, double x1, double y1, double x2, double y2, double angle, float style,
                int32_t kind) {
-  MemberCreatedFlag = 1;
-  AppendRecord(static_cast<float>(z1), static_cast<float>(z2), static_cast<float>(x1), static_cast<float>(y1),
-               static_cast<float>(x2), static_cast<float>(y2), static_cast<float>(angle), style,
-               static_cast<float>(kind), 1);
-  const int32_t n = ElementTable.Count;
-  ElementTable.State[n] = StateDeleted;
-  return n;
+  return AppendHiddenLabelRow(static_cast<float>(z1), static_cast<float>(z2), static_cast<float>(x1),
+                              static_cast<float>(y1), static_cast<float>(x2), static_cast<float>(y2),
+                              static_cast<float>(angle), style, kind);
 }
 
 }  // namespace member_dimension_rows_detail
@@ -86,6 +75,7 @@ void AppendCreatedMemberDimensionRows() {
   // 4. The end dimensions.
   row[1] = Append(std::fabs(d1), 0, e1.x, -e1.y, 0, -150 * sigma, phi, style,
                   static_cast<int32_t>(227.5 + 0.5 * tau1));
+  if (row[1] == 0) return;  // no current overlay: nothing can be appended
   row[2] = Append(std::fabs(d2), 0, e2.x, -e2.y, 0, -150 * sigma, phi, style,
                   static_cast<int32_t>(227.5 + 0.5 * tau2));
   // 5. and 6. The mid rows and the text rows, each pair at the middle of its two points.

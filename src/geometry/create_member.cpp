@@ -162,11 +162,7 @@ void EnsureProfileBlock() {
 // Appends a drawing row of the block and hides it.
 int32_t AppendHidden(float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,
                      int32_t kind) {
-  MemberCreatedFlag = 1;
-  AppendRecord(z1, z2, x1, y1, x2, y2, angle, style, static_cast<float>(kind), 1);
-  const int32_t r = ElementTable.Count;
-  ElementTable.State[r] = StateDeleted;
-  return r;
+  return AppendHiddenLabelRow(z1, z2, x1, y1, x2, y2, angle, style, kind);
 }
 
 // A spare row: every numeric column 0, hidden.
@@ -176,6 +172,13 @@ int32_t AppendSpare(int32_t kind) {
   t.X1[r] = t.Y1[r] = t.Z1[r] = t.X2[r] = t.Y2[r] = t.Z2[r] = t.Angle[r] = 0;
   t.Param[r] = t.Owner[r] = t.SubCode[r] = t.Code[r] = t.Ref[r] = 0;
   return r;
+}
+
+// The four spare rows n - 9 to n - 6 of a plan or vertical member; returns the spare text row.
+int32_t AppendPlanSpares() {
+  const int32_t spareText = AppendSpare(MemberRowKind::SpareText);
+  for (int i = 0; i < 3; ++i) AppendSpare(MemberRowKind::Spare);
+  return spareText;
 }
 
 // Appends a member row through the edit-step append with the heights of its two points; Param
@@ -242,28 +245,16 @@ struct LabelRows {
   int32_t anchor = 0, position = 0, length = 0, section = 0, distance = 0;
 };
 
+// Members of categories 10, 20, 30 and 50 built for an element (CurrentRefRecord) measure their
+// distance label from the element's own zero point.
+bool LooksUpOwnZeroPoint(int32_t category) {
+  return (category == 10 || category == 20 || category == 30 || category == 50) && CurrentRefRecord > 0;
+}
+
 void ZeroPoint(bool lookUp, double& rx, double& ry) {
-  const auto& t = ElementTable;
-  if (lookUp) {
-    const float savedCode = OpCode, saved1 = OpArg1, saved2 = OpArg2;
-    OpCode = 2;
-    OpArg1 = static_cast<float>(CurrentRefRecord);
-    OpArg2 = 0;
-    DimensionToolOps(0, 0);
-    const int32_t r = static_cast<int32_t>(VbRound(OpArg2));
-    OpCode = savedCode, OpArg1 = saved1, OpArg2 = saved2;
-    if (r > 0 && t.IsRef(r)) {
-      rx = t.X1[r];
-      ry = -static_cast<double>(t.Y1[r]);
-      return;
-    }
-  }
-  if (t.IsRef(1) && t.Kind[1] == ElementKind::ReferencePoint) {
-    rx = t.X1[1];
-    ry = -static_cast<double>(t.Y1[1]);
-    return;
-  }
-  rx = ry = 0;
+  const float savedCode = OpCode, saved1 = OpArg1, saved2 = OpArg2;
+  DimensionZeroPoint(CurrentRefRecord, lookUp, rx, ry);
+  OpCode = savedCode, OpArg1 = saved1, OpArg2 = saved2;
 }
 
 // Appends rows n - 5 to n - 1 with their visibility and colour; code is replaced by the colour.
@@ -281,8 +272,7 @@ LabelRows AppendLabelRows(const LabelInput& in, int32_t category, int32_t& code,
   rows.position = AppendHidden(0, 0, f(in.labelX), f(-in.labelY), 0, 0, angle, static_cast<float>(code),
                                MemberRowKind::LabelPosition);
   if (in.storeOffset) {
-    t.Param[rows.position] =
-        in.startOffset <= -32 ? -320000 : static_cast<int32_t>(VbRound(10000 * in.startOffset));
+    t.Param[rows.position] = in.startOffset <= -32 ? -320000 : VbRoundInt32(10000 * in.startOffset);
   }
   rows.length = AppendHidden(f(in.mode == Mode::Space ? 0.0 : in.length), 0, f(in.centreX), f(-in.centreY), 0,
                              in.mode == Mode::Space ? f(in.p2y) : 0.0f, angle, static_cast<float>(code),
@@ -329,9 +319,8 @@ LabelRows AppendLabelRows(const LabelInput& in, int32_t category, int32_t& code,
       takeColour = in.mode == Mode::Vertical ? (code != 1 && code != 8) : (code != 1 && code != 6 && code != 8);
     }
     if (takeColour) {
-      int32_t colour = static_cast<int32_t>(VbRound(SettingsMatrix(cells.colourRow, col) * 100.0));
-      if (colour > 15 || colour < 0) colour = cells.fallback;
-      code = colour;
+      const double colour = VbRound(SettingsMatrix(cells.colourRow, col) * 100.0);
+      code = colour >= 0 && colour <= 15 ? static_cast<int32_t>(colour) : cells.fallback;
     }
   }
   const int32_t far = 1 - nearIdx;
@@ -402,6 +391,19 @@ void FinishProfiledMember(int32_t n, const Pt (&p)[9], bool vertical, int32_t co
   CollectMemberParts(n, 0, 0, partsTail);
 }
 
+// The new member's plan as the duplicate and overlap tests read it: P1 to P4, the heights of P1
+// and P2, the section and the category.
+NewMemberPlan PlanOf(const Pt (&p)[9], const CreateMemberArgs& a) {
+  NewMemberPlan plan;
+  for (int k = 1; k <= 4; ++k) plan.x[k] = p[k].x, plan.y[k] = p[k].y;
+  plan.z1 = p[1].z;
+  plan.z2 = p[2].z;
+  plan.width = a.Width;
+  plan.height = a.Height;
+  plan.category = a.Category;
+  return plan;
+}
+
 // Replaces the current layer and storey during a creation and restores them.
 struct LayerSwitch {
   int32_t layer, storey;
@@ -439,7 +441,7 @@ void CreateSpace(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   for (int k = 1; k <= 8; ++k) p[k] = given[k];
   const float heights[6] = {OpArg2, OpArg3, OpArg4, OpArg5, OpArg6, OpArg7};
   for (int k = 3; k <= 8; ++k) p[k].z = heights[k - 3];
-  const int32_t oldHead = static_cast<int32_t>(VbRound(OpArg8));
+  const int32_t oldHead = VbRoundInt32(OpArg8);
   const bool replacing = a.Result == Create3DMode && OpArg8 > 4;
 
   if (a.Category == 150 || a.Category == 151 || a.Category == 152) AppendSpare(MemberRowKind::SpareText);
@@ -486,8 +488,7 @@ void CreateSpace(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   in.p2y = p[2].y;
   in.nearX[0] = m34x, in.nearY[0] = m34y;
   in.nearX[1] = m56x, in.nearY[1] = m56y;
-  in.lookUpZeroPoint = (a.Category == 10 || a.Category == 20 || a.Category == 30 || a.Category == 50) &&
-                       CurrentRefRecord > 0;
+  in.lookUpZeroPoint = LooksUpOwnZeroPoint(a.Category);
   const LabelRows rows = AppendLabelRows(in, a.Category, a.CodeValue, a.Height, a.Width);
 
   const int32_t n = AppendMemberRow(p[1], p[2], a.Category, a.CodeValue, 0);
@@ -532,13 +533,7 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
     theta = -SegmentAngle(p[1].x, p[1].y, p[2].x, p[2].y);
   }
 
-  NewMemberPlan plan;
-  for (int k = 1; k <= 4; ++k) plan.x[k] = p[k].x, plan.y[k] = p[k].y;
-  plan.z1 = p[1].z;
-  plan.z2 = p[2].z;
-  plan.width = a.Width;
-  plan.height = a.Height;
-  plan.category = a.Category;
+  NewMemberPlan plan = PlanOf(p, a);
   plan.theta = theta;
   plan.cosTheta = CosDeg(theta);
   plan.sinTheta = SinDeg(theta);
@@ -596,10 +591,7 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   const double startOffset = std::min(0.0, lo);
   const double length = hi - lo;
 
-  const int32_t spareText = AppendSpare(MemberRowKind::SpareText);
-  AppendSpare(MemberRowKind::Spare);
-  AppendSpare(MemberRowKind::Spare);
-  AppendSpare(MemberRowKind::Spare);
+  const int32_t spareText = AppendPlanSpares();
   LabelInput in;
   in.mode = Mode::Plan;
   in.direction = Fold(-theta);
@@ -620,8 +612,7 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   in.p2y = p[2].y;
   in.nearX[0] = m12x, in.nearY[0] = m12y;
   in.nearX[1] = m43x, in.nearY[1] = m43y;
-  in.lookUpZeroPoint = (a.Category == 10 || a.Category == 20 || a.Category == 30 || a.Category == 50) &&
-                       CurrentRefRecord > 0;
+  in.lookUpZeroPoint = LooksUpOwnZeroPoint(a.Category);
   const LabelRows rows = AppendLabelRows(in, a.Category, a.CodeValue, a.Height, a.Width);
 
   const int32_t n = AppendMemberRow(p[1], p[2], a.Category, a.CodeValue, 0);
@@ -680,14 +671,7 @@ void CreateVertical(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
     theta = -SegmentAngle(p[1].x, p[1].y, p[5].x, p[5].y);
   }
   if (a.Category == 185 || a.Category == 187) {
-    NewMemberPlan plan;
-    for (int k = 1; k <= 4; ++k) plan.x[k] = p[k].x, plan.y[k] = p[k].y;
-    plan.z1 = p[1].z;
-    plan.z2 = p[2].z;
-    plan.width = a.Width;
-    plan.height = a.Height;
-    plan.category = a.Category;
-    if (FindDuplicateOpening(plan)) {
+    if (FindDuplicateOpening(PlanOf(p, a))) {
       Refuse(a, NoMemberMarker());
       return;
     }
@@ -700,10 +684,7 @@ void CreateVertical(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
     length = upper - lower;
     startOffset = lower - z1;
   }
-  const int32_t spareText = AppendSpare(MemberRowKind::SpareText);
-  AppendSpare(MemberRowKind::Spare);
-  AppendSpare(MemberRowKind::Spare);
-  AppendSpare(MemberRowKind::Spare);
+  const int32_t spareText = AppendPlanSpares();
   LabelInput in;
   in.mode = Mode::Vertical;
   const double dir15 = SegmentAngle(p[1].x, p[1].y, p[5].x, p[5].y);
@@ -764,6 +745,11 @@ void CreateVertical(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
 
 void CreateMember(CreateMemberArgs& a) {
   using namespace create_member_detail;
+  // Without a current overlay no row of the block could be appended.
+  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) {
+    Refuse(a, NoMemberMarker());
+    return;
+  }
   const bool profile = ProfileOutlineCount > 0 && PolylineProfileActive == 1;
   if (profile && ProfileBlockHead == 0) EnsureProfileBlock();
 

@@ -38,8 +38,8 @@ struct CreateMemberArgs {
   float X7 = 0, Y7 = 0;          // 22, 23: P7 = D1
   float X8 = 0, Y8 = 0;          // 24, 25: P8 = D0
   // 26: in, -1111 selects 3D mode; out, the head row n on success, ElementTable.Capacity - 10 when
-  // refused, ElementTable.Capacity - 3 when a vertical member has no height. A 3D axis shorter
-  // than 0.001 leaves it unchanged and appends nothing.
+  // refused (also when CurrentOverlay is no overlay), ElementTable.Capacity - 3 when a vertical
+  // member has no height. A 3D axis shorter than 0.001 leaves it unchanged and appends nothing.
   int32_t Result = 0;
 };
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "editing/command_utility.h"
 #include "geometry/member_block.h"
 #include "geometry/member_parts.h"
 #include "model/edit_steps.h"
@@ -129,17 +128,8 @@ int ComputeCutValues(const MemberCutFrame& f, const Vector3& p1, const Vector3& 
   return flag;
 }
 
-// Grows the table when fewer than the reserve rows are free (OpCode left at 30).
-void EnsureRoom() {
-  const auto& t = ElementTable;
-  if (t.Capacity < t.Count + t.ScratchSize + 100200) {
-    OpCode = 30;
-    CommandUtilityOps();
-  }
-}
-
 void AppendRow(int32_t n, int32_t subCode, const CutValues& v, int32_t mode, int32_t& tail) {
-  EnsureRoom();
+  EnsureSubRowRoom();
   auto& t = ElementTable;
   const int32_t r = ++t.Count;
   t.X1[r] = static_cast<float>(v.v1);

@@ -15,6 +15,7 @@
 //    reference point lies beyond the plane along e1, else +1; X2 = Y2 = 0.
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "geometry/vector3.h"
 
@@ -61,6 +62,8 @@ template <class V, class F, class T>
 void MemberSubRowOps(int32_t n, double p1x, double p1y, double p1z, double p2x, double p2y, double p2z,
                      double p3x, double p3y, double p3z, double qx, double qy, double qz, V& v1, V& v2, V& v3,
                      V& v4, V& v5, F& flag, int32_t mode, T& tail) {
+  // The flag and the tail are whole numbers; a float register would need a checked conversion.
+  static_assert(std::is_integral_v<F> && std::is_integral_v<T>, "flag and tail must be integers");
   cut_planes_detail::CutValues v{static_cast<double>(v1), static_cast<double>(v2), static_cast<double>(v3),
                                  static_cast<double>(v4), static_cast<double>(v5)};
   int f = static_cast<int>(flag);
@@ -85,6 +88,7 @@ void IntersectPlanesChecked(int32_t n, double p1x, double p1y, double p1z, doubl
                             double p4y, double p4z, double p5x, double p5y, double p5z, double p6x, double p6y,
                             double p6z, double qbx, double qby, double qbz, F& flag, int32_t selector, T& tail) {
   const Vector3 a[3] = {{p1x, p1y, p1z}, {p2x, p2y, p2z}, {p3x, p3y, p3z}};
+  static_assert(std::is_integral_v<F> && std::is_integral_v<T>, "flag and tail must be integers");
   const Vector3 b[3] = {{p4x, p4y, p4z}, {p5x, p5y, p5z}, {p6x, p6y, p6z}};
   int f = static_cast<int>(flag);
   int32_t t = static_cast<int32_t>(tail);

@@ -5,6 +5,7 @@
 
 #include "geometry/kernel_registers.h"
 #include "geometry/plane_primitives.h"
+#include "geometry/vector3.h"
 #include "model/face_list.h"
 #include "model/param_block.h"
 #include "model/point_buffer.h"
@@ -13,9 +14,7 @@ namespace vovida {
 
 namespace face_closing_detail {
 
-struct P3 {
-  double x = 0, y = 0, z = 0;
-};
+using P3 = Vector3;
 
 P3 Row(int32_t r) { return {FaceList.X[r], FaceList.Y[r], FaceList.Z[r]}; }
 bool Live(int32_t r) { return FaceList.Code[r] >= -2; }
@@ -23,18 +22,11 @@ bool Near(const P3& a, const P3& b) {
   return std::fabs(a.x - b.x) < FaceClosingTolerance && std::fabs(a.y - b.y) < FaceClosingTolerance &&
          std::fabs(a.z - b.z) < FaceClosingTolerance;
 }
-double Dot(const P3& a, const P3& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-P3 Sub(const P3& a, const P3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-P3 Unit(const P3& a) {
-  const double l = std::sqrt(Dot(a, a));
-  if (l == 0) return {};
-  return {a.x / l, a.y / l, a.z / l};
-}
 // Distance of P from the line through L along the unit direction d; t is (L - P) . d.
 double LineDistance(const P3& l, const P3& d, const P3& p, double& t) {
-  t = Dot(Sub(l, p), d);
+  t = Dot(l - p, d);
   const P3 foot{l.x - t * d.x, l.y - t * d.y, l.z - t * d.z};
-  const P3 r = Sub(p, foot);
+  const P3 r = p - foot;
   return std::sqrt(Dot(r, r));
 }
 
@@ -102,7 +94,7 @@ bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
 
   // Points at the closing corner that lie on the line of the first edge.
   deleted = false;
-  const P3 d0 = Unit(Sub(Row(v + 1), f));
+  const P3 d0 = Unit(Row(v + 1) - f);
   for (int32_t r = FaceList.Count; r >= v + 2; --r) {
     const P3 p = Row(r);
     double t = 0;
@@ -130,7 +122,7 @@ bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
     } else {
       if (p > FaceList.Count - 2) break;
       l = e;
-      d = Unit(Sub(q, l));
+      d = Unit(q - l);
     }
     e = q;
     eRow = p;
@@ -161,7 +153,7 @@ bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
     pp = pa;
     qp = qb;
     for (int i = 0; i < 3; ++i) {
-      const float s = static_cast<float>(Dot(Sub(p, o), ax[i]));
+      const float s = static_cast<float>(Dot(p - o, ax[i]));
       if (r == v || s < ext[2 * i]) ext[2 * i] = s;
       if (r == v || s > ext[2 * i + 1]) ext[2 * i + 1] = s;
     }

@@ -411,7 +411,7 @@ void ComputeMemberBody3D(int32_t& r, double w, double h, int32_t side) {
     }
     if (t.SubCode[r] == MemberSubRowCode::TwoPlaneCutA && sameSide) {
       // The first plane takes the face away: the second plane of the pair decides.
-      const int32_t next = static_cast<int32_t>(VbRound(OpArg3)) + 1;
+      const int64_t next = static_cast<int64_t>(VbRoundInt32(OpArg3)) + 1;
       if (next < 1 || next > PartListCount || !t.IsRef(t.Mark[next])) return;
       r = t.Mark[next];
       if (!CutRowPlane(r, w, h, 10.0, cut)) return;

@@ -33,7 +33,7 @@ inline constexpr int32_t PathPoint = 29;    // a vertex of the polyline axis (it
 // Processing rows: chained through Ref from the Owner of row n + 6 back to n, each owned by n.
 inline constexpr int32_t ProcessingRowKindFirst = 258;  // rows of a kind below 258 end a chain
 inline constexpr int32_t ProcessingBlockKind = 275;     // the last of five rows r - 4 .. r
-inline constexpr int32_t TenonRowKind = 258;            // an older tenon row with three plan points
+inline constexpr int32_t TenonRowKind = ProcessingRowKindFirst;  // an older tenon row with three plan points
 
 // A processing of kind 275 read from its five rows r - 4 .. r.
 struct ProcessingBlock {
@@ -65,13 +65,13 @@ bool ReadProcessingBlock(int32_t r, ProcessingBlock& block);
 // larger y first) and keeps in Param whether the order was swapped.
 namespace MemberBlockRow {
 inline constexpr int32_t ExtraText = -10;      // 252: only categories 150 to 152 in 3D mode
-inline constexpr int32_t SpareText = -9;       // 252: Ref = head of the section-profile block
+inline constexpr int32_t SpareText = Polyline; // 252: Ref = head of the section-profile block
 inline constexpr int32_t Spare1 = -8;          // 282
 inline constexpr int32_t Spare2 = -7;          // 282
 inline constexpr int32_t LabelAnchor = -5;     // 272: section centre; Owner = n
 inline constexpr int32_t LabelPosition = -4;   // 255: label position; Param = 10000 x start offset;
                                                // Z1 position number; Z2 first tilt value
-inline constexpr int32_t LengthLabel = -3;     // 248: Z1 length; Z2 second tilt value
+inline constexpr int32_t LengthLabel = Length; // 248: Z1 length; Z2 second tilt value
 inline constexpr int32_t SectionLabel = -2;    // 247: Z1 width, Z2 height
 inline constexpr int32_t DistanceLabel = -1;   // 244 or 245
 inline constexpr int32_t EndTop = 1;           // -1: A1 to B1; Owner = the creator's reference row
@@ -85,21 +85,22 @@ inline constexpr int32_t StartBottom = 7;      // -7: D0 to C0, or the start rid
 
 // Kinds of the rows of a member block that are not member rows.
 namespace MemberRowKind {
-inline constexpr int32_t SpareText = 252, Spare = 282, Axis = 271, LabelAnchor = 272, LabelPosition = 255,
+inline constexpr int32_t SpareText = 252, Spare = 282, Axis = MemberAxisKind, LabelAnchor = 272, LabelPosition = 255,
                          LengthLabel = 248, SectionLabel = 247, DistancePositive = 244, DistanceOther = 245,
                          OutlineSubRow = 149, WallPart = 145, ProfileHead = 284, ProfilePoints = 285;
 }  // namespace MemberRowKind
 
-// SubCode of the sub-rows chained from row n + 7 of a member with an axis row.
+// SubCode of the sub-rows chained from row n + 7 of a member with an axis row (the codes of
+// MemberSubCode above, named for the face writer and the cuts).
 namespace MemberSubRowCode {
-inline constexpr int32_t FaceFirstRow = 20;   // first row of a body face
-inline constexpr int32_t FaceNextRow = 0;     // middle row of a body face
-inline constexpr int32_t FaceLastPoint = 21;  // last row of a face, one point
-inline constexpr int32_t FaceLastPair = 22;   // last row of a face, two points
-inline constexpr int32_t MemberCut = 25;      // a single cut plane
+inline constexpr int32_t FaceFirstRow = MemberSubCode::FaceLine;    // first row of a body face
+inline constexpr int32_t FaceNextRow = MemberSubCode::OutlineLine;  // middle row of a body face
+inline constexpr int32_t FaceLastPoint = MemberSubCode::FacePoint;  // last row of a face, one point
+inline constexpr int32_t FaceLastPair = MemberSubCode::FaceLine2;   // last row of a face, two points
+inline constexpr int32_t MemberCut = MemberSubCode::FirstCut;       // a single cut plane
 inline constexpr int32_t TwoPlaneCutA = 26;   // first plane of a two-plane cut
 inline constexpr int32_t TwoPlaneCutB = 27;   // second plane, acting with the 26 before it
-inline constexpr int32_t PathPoint = 29;      // a point of the path of a bent member
+inline constexpr int32_t PathPoint = MemberSubCode::PathPoint;      // a point of the path of a bent member
 inline constexpr int32_t PathHint = 30;       // a one-shot orientation hint for the next rebuild
 }  // namespace MemberSubRowCode
 

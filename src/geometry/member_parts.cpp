@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "editing/command_utility.h"
 #include "geometry/member_block.h"
 #include "model/element_table.h"
 #include "model/param_block.h"
@@ -63,10 +62,7 @@ int32_t TakeFaceRow(int32_t h, int32_t& tail) {
   auto& t = ElementTable;
   ++SpareRowsUsed;
   if (SpareRowsUsed <= SpareRowCount) return t.Mark[SpareListBase + SpareRowsUsed];
-  if (t.Capacity < t.Count + t.ScratchSize + 100200) {
-    OpCode = 30;
-    CommandUtilityOps();
-  }
+  EnsureSubRowRoom();
   const int32_t r = ++t.Count;
   t.X1[r] = t.Y1[r] = t.Z1[r] = t.X2[r] = t.Y2[r] = t.Z2[r] = t.Angle[r] = 0;
   t.Param[r] = t.SubCode[r] = t.Code[r] = t.Ref[r] = 0;
@@ -126,6 +122,14 @@ void CollectMemberParts(int32_t head, int32_t mode, int32_t /*x*/, int32_t& tail
     member_parts_detail::Collect(head, mode, tail);
   } else if (mode == 1) {
     member_parts_detail::WriteFace(head, tail);
+  }
+}
+
+void EnsureSubRowRoom() {
+  const auto& t = ElementTable;
+  if (t.Capacity < static_cast<int64_t>(t.Count) + t.ScratchSize + 100200) {
+    OpCode = 30;  // the table-growing operation, as callers of the register block see it
+    EnsureAppendRoom();
   }
 }
 

@@ -33,6 +33,11 @@ inline constexpr int32_t PathListBase = 100000;
 //          nothing).
 void CollectMemberParts(int32_t head, int32_t mode, int32_t x, int32_t& tail);
 
+// Grows the element table (EnsureAppendRoom) when fewer than 100,200 rows lie free below the
+// scratch zone, before a member sub-row is appended; OpCode is then left at 30, the code of the
+// growing operation.
+void EnsureSubRowRoom();
+
 void ResetMemberPartsState();
 
 }  // namespace vovida

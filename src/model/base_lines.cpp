@@ -56,7 +56,7 @@ bool ReadElementBaseLines(int64_t n, ElementBaseLines& out) {
   const int32_t r = t.Ref[n];
   const double q = VbRound(r / 10.0);
   const double d = r - 10 * q;
-  out.Code = static_cast<int32_t>(1000 * d + 100 * q + t.SubCode[n]);
+  out.Code = VbRoundInt32(1000 * d + 100 * q + t.SubCode[n]);  // held in range for stored codes out of it
 
   // Corner: B is the end of row n that row n + 1 starts or ends at.
   const int64_t next = n + 1;

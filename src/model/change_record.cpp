@@ -70,7 +70,7 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
   const bool firstOnStoredEnd = (near(nx1, t.X1[n]) && near(ny1, t.Y1[n])) || (near(nx1, t.X2[n]) && near(ny1, t.Y2[n]));
   const float movingX = firstOnStoredEnd ? nx2 : nx1;
   const float movingY = firstOnStoredEnd ? ny2 : ny1;
-  const int32_t k = kind == KeepMarker ? t.Kind[n] : static_cast<int32_t>(VbRound(kind));
+  const int32_t k = kind == KeepMarker ? t.Kind[n] : VbRoundInt32(kind);
 
   if (PointDistance(nx1, ny1, nx2, ny2) < 0.0001 && mode < 1000 && k >= 5 && k <= 8 && WindowMode == 2 &&
       CurrentTool == 0 && ToolStep == 3) {
@@ -84,14 +84,7 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
     t.Angle[n] = OpArg1;
     t.State[n] = StateShown;
     double a1 = nx2, a2 = ny2;
-    for (double* a : {&a1, &a2}) {
-      if (*a > 360) *a -= 360;
-      if (*a < 0) *a += 360;
-    }
-    if (std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001) {
-      a1 = 0;
-      a2 = 360;
-    }
+    NormaliseArcAngles(a1, a2);
     t.X1[n] = nx1;
     t.Y1[n] = ny1;
     t.X2[n] = static_cast<float>(a1);
@@ -122,14 +115,7 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
     t.Z2[n] = MemberLengthB;
   }
   if (code != KeepMarker) {
-    double rest = code;
-    double a = VbRound(rest / 1000);
-    rest -= 1000 * a;
-    const double b = VbRound(rest / 100);
-    rest -= 100 * b;
-    if (a == 0) a = 1;
-    t.Ref[n] = static_cast<int32_t>(10 * b + a);
-    t.SubCode[n] = static_cast<int32_t>(VbRound(rest));
+    DecodeRowCode(code, t.Ref[n], t.SubCode[n]);
   }
   if (t.Kind[n] == 2 && WindowMode != 62 && WorkLong15 != 3745) WarnOuterWallChanged(n);
 
@@ -166,7 +152,7 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   if (t.Kind[n] >= 1 && t.Kind[n] <= 199) return;
   UndoSaveRecord(n);
   const float oldZ1 = t.Z1[n], oldZ2 = t.Z2[n], oldX1 = t.X1[n], oldX2 = t.X2[n], oldY1 = t.Y1[n], oldY2 = t.Y2[n];
-  const int32_t s = style == KeepMarker ? t.SubCode[n] : ReduceStyleNumber(static_cast<int32_t>(VbRound(style)));
+  const int32_t s = style == KeepMarker ? t.SubCode[n] : ReduceStyleNumber(VbRoundInt32(style));
   NoteRedrawState();
   t.Ref[n] = CurrentRefRecord;
   t.SubCode[n] = s;
@@ -176,7 +162,7 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   };
   z1 = write(z1, t.Z1[n]);
   z2 = write(z2, t.Z2[n]);
-  if (kind < KeepMarker) t.Kind[n] = static_cast<int32_t>(VbRound(kind));
+  if (kind < KeepMarker) t.Kind[n] = VbRoundInt32(kind);
   const int32_t k = t.Kind[n];
   x1 = write(x1, t.X1[n]);
   x2 = write(x2, t.X2[n]);
@@ -188,7 +174,7 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   t.SubCode[n] = ConvertPlainLineStyle(s);
   t.State[n] = StateShown;
   auto W = [](float v) { return static_cast<int32_t>(NumberTextWidth(v, 0)); };
-  auto N = [](double v) { return static_cast<int32_t>(VbRound(v)); };
+  auto N = [](double v) { return VbRoundInt32(v); };
   switch (k) {
     case 201:
       t.Param[n] = W(z1);

@@ -36,7 +36,7 @@ void PushPending(bool overlay170) {
 int32_t HistoryStepCount(bool overlay170) {
   if (overlay170) GetUndoStepCountOverlay170();
   else GetUndoStepCount();
-  return static_cast<int32_t>(VbRound(OpArg1));
+  return VbRoundInt32(OpArg1);
 }
 
 void FetchBack(bool overlay170) {
@@ -120,22 +120,22 @@ void SaveChainState() {
                     o.ViewX2[ov],
                     o.ViewY1[ov],
                     o.ViewY2[ov],
-                    static_cast<float>(o.LineChainAnchor[ov]),
-                    static_cast<float>(o.LineChainLast[ov]),
-                    static_cast<float>(ElementTable.Count),
-                    static_cast<float>(o.MemberChainAnchor[ov]),
-                    static_cast<float>(o.MemberChainHead[ov])};
+                    static_cast<double>(o.LineChainAnchor[ov]),
+                    static_cast<double>(o.LineChainLast[ov]),
+                    static_cast<double>(ElementTable.Count),
+                    static_cast<double>(o.MemberChainAnchor[ov]),
+                    static_cast<double>(o.MemberChainHead[ov])};
 }
 
 void RestoreChainState() {
   if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return;
   const int32_t ov = CurrentOverlay;
   auto& o = OverlayTable;
-  auto whole = [](float v) { return static_cast<int32_t>(VbRound(v)); };
-  o.ViewX1[ov] = ChainStateSave[1];
-  o.ViewX2[ov] = ChainStateSave[2];
-  o.ViewY1[ov] = ChainStateSave[3];
-  o.ViewY2[ov] = ChainStateSave[4];
+  auto whole = [](double v) { return VbRoundInt32(v); };
+  o.ViewX1[ov] = static_cast<float>(ChainStateSave[1]);
+  o.ViewX2[ov] = static_cast<float>(ChainStateSave[2]);
+  o.ViewY1[ov] = static_cast<float>(ChainStateSave[3]);
+  o.ViewY2[ov] = static_cast<float>(ChainStateSave[4]);
   o.LineChainAnchor[ov] = whole(ChainStateSave[5]);
   o.LineChainLast[ov] = whole(ChainStateSave[6]);
   ElementTable.Count = whole(ChainStateSave[7]);
@@ -172,20 +172,13 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
   NoteWorkOverlayStart();
   EnsureAppendRoom();
   const int32_t n = ++t.Count;
-  int32_t kind = static_cast<int32_t>(VbRound(kindArg));
+  int32_t kind = VbRoundInt32(kindArg);
   const bool arc = kind == ElementKind::Arc;
 
   if (arc) {
     t.Angle[n] = OpArg1;
     t.State[n] = StateShown;
-    for (double* a : {&x2, &y2}) {
-      if (*a > 360) *a -= 360;
-      if (*a < 0) *a += 360;
-    }
-    if (std::fabs(x2) < 0.001 && std::fabs(y2) < 0.001) {
-      x2 = 0;
-      y2 = 360;
-    }
+    NormaliseArcAngles(x2, y2);
     t.X1[n] = static_cast<float>(x1);
     t.Y1[n] = static_cast<float>(y1);
     t.X2[n] = static_cast<float>(x2);
@@ -225,14 +218,8 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
   }
 
   // Digit argument: thousands and hundreds give the group code, the rest is the sub-code.
-  double rest = digit;
-  double a = VbRound(rest / 1000);
-  rest -= 1000 * a;
-  const double b = VbRound(rest / 100);
-  rest -= 100 * b;
-  if (a == 0) a = 1;
-  t.Ref[n] = static_cast<int32_t>(10 * b + a);
-  int32_t d = static_cast<int32_t>(VbRound(rest));
+  int32_t d = 0;
+  DecodeRowCode(digit, t.Ref[n], d);
 
   // Floor-plan lines of the plan tools take their kind from the tool.
   if (ov == 2 && CurrentTool >= 1 && CurrentTool <= 19 && CurrentTool != 14 && kind < 10) {
@@ -483,6 +470,9 @@ void EditStepOps(double x1, double y1, double x2, double y2, double digit, doubl
 
 void ResetEditStepsState() {
   UndoChangeCount = 0;
+  // Emptied first: resizing keeps the contents, and no saved entry may outlive the reset.
+  UndoChangeList.clear();
+  UndoSnapshot = UndoSnapshotColumns{};
   SetUndoCapacity(100);
   UndoHeaderNormal = UndoHeader{};
   UndoHeader170 = UndoHeader{};

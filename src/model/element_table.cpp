@@ -77,6 +77,28 @@ int32_t ConvertPlainLineStyle(int32_t style) {
   return style;
 }
 
+void DecodeRowCode(double code, int32_t& ref, int32_t& subCode) {
+  double rest = code;
+  double a = VbRound(rest / 1000);
+  rest -= 1000 * a;
+  const double b = VbRound(rest / 100);
+  rest -= 100 * b;
+  if (a == 0) a = 1;
+  ref = VbRoundInt32(10 * b + a);
+  subCode = VbRoundInt32(rest);
+}
+
+void NormaliseArcAngles(double& a1, double& a2) {
+  for (double* a : {&a1, &a2}) {
+    if (*a > 360) *a -= 360;
+    if (*a < 0) *a += 360;
+  }
+  if (std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001) {
+    a1 = 0;
+    a2 = 360;
+  }
+}
+
 int32_t StoreyCodePart(int32_t storey) {
   if (storey == 1) return 200;
   if (storey == 2) return 100;
@@ -174,7 +196,7 @@ void StoreDrawingRowKindColumns(int32_t n, float angleArg, float y2Arg, bool upp
   auto& t = ElementTable;
   auto W = [](float v) { return static_cast<int32_t>(NumberTextWidth(v, 0)); };
   auto W4 = [](float v) { return static_cast<int32_t>(NumberTextWidth(v, -4)); };
-  auto N = [](double v) { return static_cast<int32_t>(VbRound(v)); };
+  auto N = [](double v) { return VbRoundInt32(v); };
   const int32_t kind = t.Kind[n];
   const float z1 = t.Z1[n], z2 = t.Z2[n], x2 = t.X2[n];
   int32_t param = 0, owner = 0;
@@ -298,11 +320,11 @@ void AppendRecord(float z1, float z2, float x1, float y1, float x2, float y2, fl
     return;
   }
   t.State[n] = StateShown;
-  t.SubCode[n] = ConvertPlainLineStyle(ReduceStyleNumber(static_cast<int32_t>(VbRound(style))));
+  t.SubCode[n] = ConvertPlainLineStyle(ReduceStyleNumber(VbRoundInt32(style)));
   t.Z1[n] = z1;
   t.Z2[n] = z2;
   t.Code[n] = CurrentDrawingLayer * 1000 + StoreyCodePart(CurrentStorey);
-  const int32_t k = static_cast<int32_t>(VbRound(kind));
+  const int32_t k = VbRoundInt32(kind);
   t.Kind[n] = k;
   t.Ref[n] = (OwnerFromFillIndex == 1 && FillIndex > 0 && CurrentOverlay == 2 && PlanMode == 1) ? FillIndex
                                                                                                 : CurrentRefRecord;

@@ -98,6 +98,15 @@ inline bool IsLiveState(int32_t state) { return state >= -2; }
 // Storey part of the composite code: storey 1 gives 200, storey 2 gives 100, storey s gives s*100.
 int32_t StoreyCodePart(int32_t storey);
 
+// Ref and SubCode of a row from its code (digit) argument: a = code / 1000 and b = the hundreds
+// of the rest (each to the nearest, halves to even); a becomes 1 when it is 0; Ref = 10b + a,
+// SubCode = the remainder. The zone appenders have their own rule (DecodeZoneCode).
+void DecodeRowCode(double code, int32_t& ref, int32_t& subCode);
+
+// The start and end angle of an arc row (kind 116) brought into 0..360, once each way; two angles
+// at 0 become a full circle (0 to 360).
+void NormaliseArcAngles(double& a1, double& a2);
+
 // Style numbers of drawing rows: 200 is taken off a number above 199, then 100 off one above 99.
 int32_t ReduceStyleNumber(int32_t style);
 // The plain line style has two numberings, 8 and 0: with SettingsMatrix (8,1) above 0 a style of 8

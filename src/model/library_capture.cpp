@@ -120,7 +120,7 @@ void CaptureRow(std::int64_t n, float x0, float y0, std::int32_t& row) {
         OpArg1 = static_cast<float>(n);
         OpArg2 = static_cast<float>(r);
       } else if (t.Param[n] == OpArg1) {
-        b.Param[r] = static_cast<std::int32_t>(OpArg2);
+        b.Param[r] = VbRoundInt32(OpArg2);  // a buffer row number (whole) this chain set
       } else {
         OpArg1 = OpArg2 = 0;
       }

@@ -34,11 +34,11 @@ namespace member_profile_detail {
 // ---- code 1: the preview ------------------------------------------------------------------------
 
 // The colour number of a settings cell: the cell times 100, rounded; a value above 15 or a
-// negative cell gives the default.
+// negative cell (or one that is no number) gives the default.
 int16_t CellColour(int row, int column, int16_t fallback) {
   const float cell = SettingsMatrix(row, column);
   const double c = VbRound(static_cast<double>(cell) * 100);
-  if (c > 15 || cell < 0) return fallback;
+  if (!(c <= 15) || !(cell >= 0)) return fallback;
   return static_cast<int16_t>(c);
 }
 

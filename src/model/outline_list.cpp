@@ -24,7 +24,7 @@ bool Meets(const Point& a, const Point& b) {
   return std::fabs(a.x - b.x) < JoinTolerance && std::fabs(a.y - b.y) < JoinTolerance;
 }
 
-int64_t Whole(float reg) { return static_cast<int64_t>(VbRound(reg)); }
+int64_t Whole(float reg) { return VbRoundInt32(reg); }
 
 // The shared point list, entries 1..; Last() is the highest entry that can be written.
 struct PointList {

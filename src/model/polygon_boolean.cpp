@@ -258,7 +258,8 @@ void SplitAgainstLine(SplitList& list, const EdgeFrame& e, double tol, const Edg
   OutlineBuffer.Z[1] = static_cast<float>(s);
 }
 
-// Sorts split points 1..n by position, keeping the order of equal positions.
+}  // namespace polygon_boolean_detail
+
 void SortSplitPoints(int32_t n) {
   float* ox = OutlineBuffer.X.data();
   float* oy = OutlineBuffer.Y.data();
@@ -277,8 +278,6 @@ void SortSplitPoints(int32_t n) {
     oz[k + 1] = z;
   }
 }
-
-}  // namespace polygon_boolean_detail
 
 int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t count, const EdgeSplitter& how) {
   using namespace polygon_boolean_detail;

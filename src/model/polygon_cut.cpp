@@ -75,19 +75,7 @@ int32_t LineSplitPoints(const Line& line, int32_t first, int32_t count, int32_t&
   }
   if (overflow) return -1;
   // Ascending position, equal positions in the order found.
-  for (int32_t i = 2; i <= n; ++i) {
-    const float x = ox[i], y = oy[i], z = oz[i];
-    int32_t k = i - 1;
-    while (k >= 1 && oz[k] > z) {
-      ox[k + 1] = ox[k];
-      oy[k + 1] = oy[k];
-      oz[k + 1] = oz[k];
-      --k;
-    }
-    ox[k + 1] = x;
-    oy[k + 1] = y;
-    oz[k + 1] = z;
-  }
+  SortSplitPoints(n);
   return n;
 }
 

@@ -74,6 +74,10 @@ struct EdgeSplitter {
   double p0x = 0, p0y = 0, p1x = 0, p1y = 0;
 };
 
+// Sorts the split points 1..n of the OutlineBuffer (X, Y, position along the edge or line in Z)
+// by position, keeping the order of equal positions.
+void SortSplitPoints(int32_t n);
+
 // Builds one operand's slots from its contour range, splitting every kept edge as `how` says and
 // marking sub-edges on an overlap interval 1 (others 0). Returns the slot count, or -1 on failure.
 int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t count, const EdgeSplitter& how);

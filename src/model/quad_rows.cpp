@@ -75,7 +75,11 @@ void BuildKinks(int64_t n, int64_t anchor, int firstSlot, Corner end, double d, 
       row = freed.rows[freed.next++];
       ChangeLine(row, from, to, d, 149, 0);
     } else {
+      // No row appended (no overlay to append to): the chain ends here rather than take over the
+      // last row of the table.
+      const int32_t before = t.Count;
       EditStepOps(from.x, from.y, to.x, to.y, d, 149, 0, 0);
+      if (t.Count == before) return;
       row = t.Count;
     }
     t.Param[anchor] = static_cast<int32_t>(row);

@@ -45,13 +45,7 @@ struct MemberPassOn {
 MemberPassOn ReadPassOn() { return {OpArg3, OpArg4}; }
 
 // A register value as a whole number (halves to even), held within the 32-bit range.
-int32_t WholeNumber(float v) {
-  const double r = VbRound(static_cast<double>(v));
-  if (std::isnan(r)) return 0;
-  if (r <= INT32_MIN) return INT32_MIN;
-  if (r >= INT32_MAX) return INT32_MAX;
-  return static_cast<int32_t>(r);
-}
+int32_t WholeNumber(float v) { return VbRoundInt32(v); }
 
 // True when member creation returned a head row (not one of its refusal markers).
 bool IsCreatedHead(int64_t n) {

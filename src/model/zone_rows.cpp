@@ -28,18 +28,6 @@ void NoteRedrawState() {
   if (CurrentOverlay == 2) TextScale = 0;
 }
 
-// Brings an arc's angle into 0..360 once each way; two angles at 0 become a full circle.
-void NormaliseArcAngles(double& a1, double& a2) {
-  for (double* a : {&a1, &a2}) {
-    if (*a > 360) *a -= 360;
-    if (*a < 0) *a += 360;
-  }
-  if (std::fabs(a1) < 0.001 && std::fabs(a2) < 0.001) {
-    a1 = 0;
-    a2 = 360;
-  }
-}
-
 // Writes a zone member row u. Returns false (nothing written) for a segment longer than 100.
 // For arcs the centre counts as both points for the extents.
 bool WriteZoneMemberGeometry(int32_t u, double& x1, double& y1, double& x2, double& y2, double kind) {
@@ -78,7 +66,7 @@ bool WriteZoneMemberGeometry(int32_t u, double& x1, double& y1, double& x2, doub
 void WriteZoneMemberColumns(int32_t u, double code, double kind) {
   auto& t = ElementTable;
   DecodeZoneCode(code, t.Ref[u], t.SubCode[u]);
-  const int32_t k = static_cast<int32_t>(VbRound(kind));
+  const int32_t k = VbRoundInt32(kind);
   t.Kind[u] = k == 0 ? 1 : k;
   t.State[u] = StateShown;
   t.Owner[u] = CurrentRefRecord;
@@ -170,8 +158,8 @@ void DecodeZoneCode(double code, int32_t& ref, int32_t& subCode) {
   const double b = VbRound(rest / 100);
   rest -= 100 * b;
   if (a == 0 || b > 1) a = 1;
-  ref = static_cast<int32_t>(10 * b + a);
-  subCode = static_cast<int32_t>(VbRound(rest));
+  ref = VbRoundInt32(10 * b + a);
+  subCode = VbRoundInt32(rest);
 }
 
 void AppendUpperZoneRecord(float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,
@@ -190,11 +178,11 @@ void AppendUpperZoneRecord(float z1, float z2, float x1, float y1, float x2, flo
   if (t.UpperZoneNext > t.Capacity - 20) return;
   const int32_t u = ++t.UpperZoneNext;
   t.State[u] = StateShown;
-  t.SubCode[u] = ConvertPlainLineStyle(ReduceStyleNumber(static_cast<int32_t>(VbRound(style))));
+  t.SubCode[u] = ConvertPlainLineStyle(ReduceStyleNumber(VbRoundInt32(style)));
   t.Z1[u] = z1;
   t.Z2[u] = z2;
   t.Code[u] = CurrentDrawingLayer * 1000 + StoreyCodePart(CurrentStorey);
-  const int32_t k = static_cast<int32_t>(VbRound(kind));
+  const int32_t k = VbRoundInt32(kind);
   t.Kind[u] = k;
   t.Ref[u] = CurrentRefRecord;
   t.Param[u] = t.Owner[u] = 0;
@@ -228,7 +216,7 @@ void UpperZoneRowOps(double x1, double y1, double x2, double y2, double code, do
       t.UpperZoneLineLast = s.LineLast;
       return;
     case 1011: {
-      const int32_t d = static_cast<int32_t>(VbRound(offset));
+      const int32_t d = VbRoundInt32(offset);
       for (int32_t* mark : {&s.Next, &s.End, &s.Last, &s.End2, &s.LineLast})
         if (*mark > 0) *mark += d;
       return;

@@ -227,8 +227,10 @@ void Canvas::PSet(float x, float y, std::optional<Color> color) {
   const Color c = color ? *color : CanvasForeColor();
   const PointD p{ToPixelX(x), ToPixelY(y)};
   Surface& s = GetSurface();
-  if (drawWidth_ <= 1) {
-    s.SetPixel(State(c), static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)), ResolveColor(c));
+  if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
+    // A point that is not a number lands nowhere.
+  } else if (drawWidth_ <= 1) {
+    s.SetPixel(State(c), PixelInt(std::floor(p.X)), PixelInt(std::floor(p.Y)), ResolveColor(c));
   } else {
     DrawState st = FillState(c);
     st.pen.width = 1;
@@ -241,7 +243,9 @@ void Canvas::PSet(float x, float y, std::optional<Color> color) {
 }
 
 std::int64_t Canvas::Point(float x, float y) {
-  return GetSurface().GetPixel(static_cast<int>(std::floor(ToPixelX(x))), static_cast<int>(std::floor(ToPixelY(y))));
+  const double px = ToPixelX(x), py = ToPixelY(y);
+  if (!std::isfinite(px) || !std::isfinite(py)) return -1;
+  return GetSurface().GetPixel(PixelInt(std::floor(px)), PixelInt(std::floor(py)));
 }
 
 void Canvas::Print(std::string_view text, bool newline) {
@@ -276,13 +280,13 @@ void Canvas::PaintPicture(const Image& img, float x, float y, std::optional<floa
                           std::optional<float> sh, PictureOp op) {
   using canvas_detail::Round;
   const double ux = UnitX(), uy = UnitY();
-  const int dx = static_cast<int>(Round(ToPixelX(x))), dy = static_cast<int>(Round(ToPixelY(y)));
-  const int dw = w ? static_cast<int>(Round(*w * ux)) : img.Width;
-  const int dh = h ? static_cast<int>(Round(*h * uy)) : img.Height;
-  const int isx = sx ? static_cast<int>(Round(*sx * ux)) : 0;
-  const int isy = sy ? static_cast<int>(Round(*sy * uy)) : 0;
-  const int isw = sw ? static_cast<int>(Round(*sw * ux)) : img.Width - isx;
-  const int ish = sh ? static_cast<int>(Round(*sh * uy)) : img.Height - isy;
+  const int dx = PixelInt(Round(ToPixelX(x))), dy = PixelInt(Round(ToPixelY(y)));
+  const int dw = w ? PixelInt(Round(*w * ux)) : img.Width;
+  const int dh = h ? PixelInt(Round(*h * uy)) : img.Height;
+  const int isx = sx ? PixelInt(Round(*sx * ux)) : 0;
+  const int isy = sy ? PixelInt(Round(*sy * uy)) : 0;
+  const int isw = sw ? PixelInt(Round(*sw * ux)) : img.Width - isx;
+  const int ish = sh ? PixelInt(Round(*sh * uy)) : img.Height - isy;
   GetSurface().DrawImage(State(CanvasForeColor()), img, dx, dy, dw, dh, isx, isy, isw, ish, op);
   drawnOn_ = true;
   CanvasChanged();

@@ -78,8 +78,8 @@ std::string HostPath(std::string_view path) {
         std::error_code ec;
         if (!fs::exists(fs::path(folder) / part, ec)) {
           bool found = false;
-          for (const auto& e : fs::directory_iterator(folder, ec)) {
-            const std::string name = e.path().filename().string();
+          for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string name = it->path().filename().string();
             if (TextEqualNoCase(name, part)) {
               chosen = name;
               found = true;
@@ -161,14 +161,15 @@ int WriteFileReplacing(std::string_view path, std::string_view bytes) {
   const std::string temp = host + ".new~";
   std::FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return ErrorFromErrno(errno);
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = ::fsync(::fileno(f)) == 0 && ok;
-  const int writeErrno = errno;
-  ok = std::fclose(f) == 0 && ok;
-  if (!ok) {
+  // The first failing step names the error.
+  int failure = 0;
+  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = errno ? errno : EIO;
+  if (std::fflush(f) != 0 && !failure) failure = errno;
+  if (::fsync(::fileno(f)) != 0 && !failure) failure = errno;
+  if (std::fclose(f) != 0 && !failure) failure = errno;
+  if (failure) {
     std::remove(temp.c_str());
-    return ErrorFromErrno(writeErrno ? writeErrno : EIO);
+    return ErrorFromErrno(failure);
   }
   if (std::rename(temp.c_str(), host.c_str()) != 0) {
     const int e = errno;
@@ -212,9 +213,10 @@ int CreateFolders(std::string_view path) {
 std::vector<std::string> ListFolder(std::string_view path, bool withFolders) {
   std::vector<std::string> names;
   std::error_code ec;
-  for (const auto& e : fs::directory_iterator(HostPath(path), ec)) {
-    if (e.is_regular_file(ec) || (withFolders && e.is_directory(ec)))
-      names.push_back(e.path().filename().string());
+  for (fs::directory_iterator it(HostPath(path), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code kindError;
+    if (it->is_regular_file(kindError) || (withFolders && it->is_directory(kindError)))
+      names.push_back(it->path().filename().string());
   }
   std::sort(names.begin(), names.end());
   return names;

@@ -287,8 +287,8 @@ std::vector<Menu*> Form::MenuBar() const {
 
 void Form::PopupMenu(Menu& menu, std::optional<float> x, std::optional<float> y) {
   Load();
-  const int px = x ? static_cast<int>(ToPixelX(*x)) : -1;
-  const int py = y ? static_cast<int>(ToPixelY(*y)) : -1;
+  const int px = x ? PixelInt(ToPixelX(*x)) : -1;
+  const int py = y ? PixelInt(ToPixelY(*y)) : -1;
   CurrentBackend().PopupMenu(*this, menu, px, py);
 }
 

@@ -84,6 +84,10 @@ std::optional<Image> DecodeBmp(std::string_view b) {
     }
   }
   if (dataOffset >= b.size()) return std::nullopt;
+  // Uncompressed rows must all be in the file before the picture is made (a short file cannot
+  // ask for a huge picture).
+  const std::size_t stride = ((static_cast<std::size_t>(w) * bpp + 31) / 32) * 4;
+  if (!rle8 && dataOffset + stride * static_cast<std::size_t>(h) > b.size()) return std::nullopt;
   Image img(static_cast<int>(w), static_cast<int>(h));
   auto rowY = [&](std::int64_t r) { return static_cast<int>(topDown ? r : h - 1 - r); };
   auto pal = [&](unsigned idx) { return idx < palette.size() ? palette[idx] : Color{0}; };
@@ -117,8 +121,6 @@ std::optional<Image> DecodeBmp(std::string_view b) {
     return img;
   }
 
-  const std::size_t stride = ((static_cast<std::size_t>(w) * bpp + 31) / 32) * 4;
-  if (dataOffset + stride * static_cast<std::size_t>(h) > b.size()) return std::nullopt;
   for (std::int64_t r = 0; r < h; ++r) {
     const std::size_t row = dataOffset + stride * static_cast<std::size_t>(r);
     const int y = rowY(r);

@@ -9,7 +9,7 @@ namespace vovida::platform::input {
 
 namespace input_detail {
 
-// The event of a control goes to the form first when the form previews keys.
+// Raises an event of a control that is still live (a handler may have unloaded its form).
 template <class... A>
 void Fire(const Control& c, const Event<A...>& e, A... args) {
   if (e && c.Live()) e(args...);

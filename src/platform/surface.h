@@ -20,6 +20,15 @@ struct PointD {
   bool operator==(const PointD&) const = default;
 };
 
+// A pixel coordinate as a whole number, with the fraction cut off: NaN gives 0 and values beyond
+// ±2^28 pixels stop there, so a far-off or broken coordinate cannot overflow the conversion and
+// two such numbers still add up without overflow.
+inline int PixelInt(double v) {
+  constexpr double limit = 268435456.0;
+  if (!(v == v)) return 0;
+  return static_cast<int>(v < -limit ? -limit : v > limit ? limit : v);
+}
+
 // Draw modes: the sixteen binary raster operations of the pen with the destination.
 enum class DrawMode : int16_t {
   Blackness = 1, NotMergePen = 2, MaskNotPen = 3, NotCopyPen = 4, MaskPenNot = 5, Invert = 6,

@@ -11,21 +11,19 @@ namespace vovida {
 void DrawToolbarIcon(int32_t i) { CommandStateRequests.push_back("DrawToolbarIcon " + std::to_string(i)); }
 
 void DrawToolbarButtonUp(int32_t n) {
-  forms::MDIForm1* f = MDIForm1.IfLoaded();
-  if (!f || !f->bild3.Exists(static_cast<int16_t>(n))) return;
+  platform::PictureBox* button = ToolbarButton(n);
+  if (!button) return;
   if (n <= 12 && n == ActiveToolButton) return;
-  platform::PictureBox& b = f->bild3[static_cast<int16_t>(n)];
-  b.SetBackColor(n == 16 ? platform::Rgb(210, 210, 210) : f->Frame1.BackColor());
-  b.Cls();
+  button->SetBackColor(n == 16 ? platform::Rgb(210, 210, 210) : MDIForm1->Frame1.BackColor());
+  button->Cls();
 }
 
 void DrawToolbarButtonDown(int32_t n) {
-  forms::MDIForm1* f = MDIForm1.IfLoaded();
-  if (!f || !f->bild3.Exists(static_cast<int16_t>(n))) return;
+  platform::PictureBox* button = ToolbarButton(n);
+  if (!button) return;
   if ((n >= 0 && n <= 12) || (n >= 26 && n <= 28)) {
-    platform::PictureBox& b = f->bild3[static_cast<int16_t>(n)];
-    b.SetBackColor(HighlightBackColor);
-    b.Cls();
+    button->SetBackColor(HighlightBackColor);
+    button->Cls();
   } else {
     DrawToolbarButtonPressed(n);
   }

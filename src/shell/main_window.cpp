@@ -292,8 +292,6 @@ int32_t ComparisonCount() {
   return count;
 }
 
-bool firstActivationRunning = false;
-
 // Opens a folder in the desktop's folder window.
 void OpenFolderWindow(const std::string& folder) {
   if (!FolderHasEntries(folder)) return;
@@ -329,10 +327,17 @@ bool AskSaveBeforeEnd() {
   return true;
 }
 
-void DrawToolbarButtonPressed(int32_t n) {
+platform::PictureBox* ToolbarButton(int32_t n) {
   forms::MDIForm1* f = MDIForm1.IfLoaded();
-  if (!f || !f->bild3.Exists(static_cast<int16_t>(n))) return;
-  platform::PictureBox& b = f->bild3[static_cast<int16_t>(n)];
+  // Checked before the narrowing, so that n = 65536 cannot name button 0.
+  if (!f || n < 0 || n > 32767 || !f->bild3.Exists(static_cast<int16_t>(n))) return nullptr;
+  return &f->bild3[static_cast<int16_t>(n)];
+}
+
+void DrawToolbarButtonPressed(int32_t n) {
+  platform::PictureBox* button = ToolbarButton(n);
+  if (!button) return;
+  platform::PictureBox& b = *button;
   b.Cls();
   b.SetBackColor(platform::Rgb(192, 192, 192));
   b.SetDrawWidth(6);
@@ -520,8 +525,8 @@ void MDIForm1::Form_Load() {
 }
 
 void MDIForm1::Form_Activate() {
-  if (WindowEventsSuspended != 1000 || firstActivationRunning) return;
-  firstActivationRunning = true;
+  if (WindowEventsSuspended != 1000 || FirstActivationRunning) return;
+  FirstActivationRunning = true;
   StartStep([] {
     if (!EnsureKorVovida()) return;
     OpCode = 4;
@@ -637,7 +642,7 @@ void MDIForm1::Form_Activate() {
     dat_öff(path, 1);
   });
   WindowEventsSuspended = 0;
-  firstActivationRunning = false;
+  FirstActivationRunning = false;
   if (!EnsureKorVovida())
     platform::MsgBox(UiText[4983], platform::MbOk | platform::MbWarning, ProgramTitle);
 }
@@ -674,16 +679,7 @@ void MDIForm1::SwitchLanguage(float code) {
   HelpContext = 119;
   SettingsMatrix(10, 3) = code;
   WriteSettingsMatrix(3);
-  OpCode = 1;
-  UiTextOps();
-  if (code != 0) {
-    OpCode = 2;
-    UiTextOps();
-  }
-  OpCode = 4;
-  UiTextLanguageOps();
-  OpCode = 3;
-  UiTextOps();
+  ReloadInterfaceTexts(code != 0);
   ResetCommand();
   if (forms::Form1* panel = vovida::Form1.IfLoaded()) panel->Unload();
   vovida::Form1->Hide();

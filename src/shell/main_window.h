@@ -217,6 +217,9 @@ bool ModelChangedSinceSave();
 // the user cancelled, or when the save asked for did not happen.
 bool AskSaveBeforeEnd();
 
+// Tool bar button n of the loaded main window; nullptr when the main window is not loaded or has
+// no button n.
+platform::PictureBox* ToolbarButton(int32_t n);
 // Draws tool bar button n in its sunken look.
 void DrawToolbarButtonPressed(int32_t n);
 // Places drawing window 1 beside the tool panel.

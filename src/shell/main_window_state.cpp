@@ -9,6 +9,7 @@ void ResetMainWindowState() {
   HelpFilePath.clear();
   FrameBorderWidth = FrameBorderHeight = CaptionHeight = MenuBarHeight = MinWindowHeight = 0;
   WindowEventsSuspended = 0;
+  FirstActivationRunning = false;
   HighlightBackColor = 0;
   DerivedColours.fill(0);
   LeicaReadFactor = 1.0f;

@@ -26,6 +26,8 @@ inline int16_t FrameBorderWidth = 0, FrameBorderHeight = 0, CaptionHeight = 0, M
 // 1000 from the main window's load until the end of its first activation, then 0; the drawing
 // windows' Resize and Activate handlers do nothing while it is above 1.
 inline int32_t WindowEventsSuspended = 0;
+// True while the main window's first activation runs (a nested activation then does nothing).
+inline bool FirstActivationRunning = false;
 // Background of the layer label and of pressed tool bar buttons: RGB (170, 220, 255).
 inline platform::Color HighlightBackColor = 0;
 // Display colours 1 to 15 derived from entry 11 of the colour table at load.

@@ -1,5 +1,6 @@
 #include "shell/master_data.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -33,6 +34,10 @@
 
 namespace vovida {
 namespace master_data_detail {
+
+// A setting rounded to a 16-bit whole number: NaN gives 0, values beyond the range stop at its ends
+// (a damaged settings file must not overflow the conversion).
+int16_t ClampedInt16(double v) { return static_cast<int16_t>(std::clamp(VbRoundInt32(v), -32768, 32767)); }
 
 struct SchemeColour {
   std::uint8_t red, green, blue;
@@ -76,14 +81,7 @@ void RebuildLanguage() {
   const float language = SettingsMatrix(10, 3);
   if (!(language >= 1 && language <= 10)) return;
   if (forms::Form1* panel = Form1.IfLoaded()) panel->Unload();
-  OpCode = 1;
-  UiTextOps();
-  OpCode = 2;
-  UiTextOps();
-  OpCode = 4;
-  UiTextLanguageOps();
-  OpCode = 3;
-  UiTextOps();
+  ReloadInterfaceTexts(true);
 }
 
 // The sign setting (7,1) keeps only the values 0.5, 1, 2, 3 and their negatives.
@@ -128,12 +126,12 @@ void ApplyUnitFactor() {
   if (code > 0) UnitFactor = code == 3 ? 0.001 : code == 2 ? 0.01 : 1.0;
 }
 
-int16_t ScaledComponent(float v) { return static_cast<int16_t>(VbRound(v * 1000.0)); }
+int16_t ScaledComponent(float v) { return ClampedInt16(v * 1000.0); }
 
 void SetColourEntry(int entry, double r, double g, double b) {
-  ColourTable.Red[entry] = static_cast<int16_t>(VbRound(r));
-  ColourTable.Green[entry] = static_cast<int16_t>(VbRound(g));
-  ColourTable.Blue[entry] = static_cast<int16_t>(VbRound(b));
+  ColourTable.Red[entry] = ClampedInt16(r);
+  ColourTable.Green[entry] = ClampedInt16(g);
+  ColourTable.Blue[entry] = ClampedInt16(b);
 }
 
 void FillColourTable() {
@@ -163,7 +161,7 @@ void FillColourTable() {
     for (int e = 1; e <= 9; ++e)
       SetColourEntry(e, m(cells[e][0][0], cells[e][0][1]), m(cells[e][1][0], cells[e][1][1]),
                      m(cells[e][2][0], cells[e][2][1]));
-    Shadow3D = static_cast<int16_t>(VbRound(m(11, 37)));
+    Shadow3D = ClampedInt16(m(11, 37));
   }
   ColourTable.Red[11] = ScaledComponent(m(10, 1));
   ColourTable.Green[11] = ScaledComponent(m(11, 1));
@@ -181,29 +179,11 @@ void ColourTheDrawingWindows() {
   for (int32_t slot = 1; slot <= 5; ++slot) DrawingWindow(slot).SetBackColor(back);
 }
 
-// The lines of a text file without their line ends; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::size_t most) {
-  auto bytes = platform::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::string text = DecodeTextFile(*bytes);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size() && lines.size() < most) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // Lines 2 to 5 of "Datoffen.txt": the recent files; 6 to 9 the firm texts and the project folder.
 std::vector<std::string> ReadRecentFileTexts() {
   const std::string path = platform::JoinPath(SettingsFolder, "Datoffen.txt");
   if (!platform::FileExists(path)) return {};
-  auto lines = ReadLines(path, 101);
+  auto lines = ReadTextFileLines(path, 101);
   if (!lines) return {};
   auto line = [&](std::size_t n) { return n <= lines->size() ? (*lines)[n - 1] : std::string(); };
   RecentFiles = {line(2), line(3), line(4), line(5)};
@@ -215,14 +195,16 @@ std::vector<std::string> ReadRecentFileTexts() {
 }
 
 void ReadLibrarySelections() {
-  auto lines = ReadLines(platform::JoinPath(MasterDataFolder, "Datoffen2.txt"), 3);
+  auto lines = ReadTextFileLines(platform::JoinPath(MasterDataFolder, "Datoffen2.txt"), 3);
   if (!lines) return;
-  auto value = [&](std::size_t i) {
-    return static_cast<int16_t>(VbRound(i < lines->size() ? ReadLeadingNumber(TextTrim((*lines)[i])) : 0));
+  // A number that does not fit the 16-bit selection leaves it as it is.
+  auto set = [&](std::size_t i, int16_t& target) {
+    const double v = VbRound(i < lines->size() ? ReadLeadingNumber(TextTrim((*lines)[i])) : 0);
+    if (v >= -32768.0 && v <= 32767.0) target = static_cast<int16_t>(v);
   };
-  LibraryDir1Selection[0] = value(0);
-  LibraryDir2Selection[0] = value(1);
-  LibraryFileSelection[0] = value(2);
+  set(0, LibraryDir1Selection[0]);
+  set(1, LibraryDir2Selection[0]);
+  set(2, LibraryFileSelection[0]);
 }
 
 void ShowRecentFileMenu(const std::vector<std::string>& lines) {
@@ -357,6 +339,19 @@ void ResetToEmptyProject() {
 
 }  // namespace master_data_detail
 
+void ReloadInterfaceTexts(bool languageFile) {
+  OpCode = 1;
+  UiTextOps();
+  if (languageFile) {
+    OpCode = 2;
+    UiTextOps();
+  }
+  OpCode = 4;
+  UiTextLanguageOps();
+  OpCode = 3;
+  UiTextOps();
+}
+
 void MasterDataOps() {
   using namespace master_data_detail;
   const float code = OpCode;
@@ -369,7 +364,7 @@ void MasterDataOps() {
     if (SavedUpperZoneEnd2 >= 0) ElementTable.UpperZoneEnd2 = SavedUpperZoneEnd2;
     SavedUpperZoneEnd = SavedUpperZoneEnd2 = -1;
   } else if (code == 31) {
-    SetUndoCapacity(static_cast<int32_t>(VbRound(OpArg1)));
+    SetUndoCapacity(VbRoundInt32(OpArg1));
   } else if (code == 32) {
     EnsureUndoCapacity();
   }

@@ -48,6 +48,11 @@ inline std::int32_t SavedUpperZoneEnd = -1, SavedUpperZoneEnd2 = -1;
 // Any other code does nothing.
 void MasterDataOps();
 
+// Rebuilds the interface texts for the language in SettingsMatrix(10, 3): the German texts, the
+// language file over them when `languageFile` is set, the language's own entries, and the texts
+// into the open windows. Leaves OpCode 3.
+void ReloadInterfaceTexts(bool languageFile);
+
 void ResetMasterDataState();
 
 }  // namespace vovida

@@ -1,6 +1,8 @@
 #include "shell/user_data_folder.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -30,27 +32,8 @@ constexpr const char* kMasterFiles[] = {
     "Logo.bmp",    "Logo1.bmp",    "Logo2.bmp",     "Logo3.bmp",   "Schnitkl.txt",    "formate.ss",  "Material.txt",
     "profile.ss",  "dff_format.ss", "Elembez.ss",   "addresse.ss", "DachFlaeche.txt", "Material.ss"};
 
-// The lines of a text file (UTF-8, else Windows-1252), without their line ends; nothing when the
-// file is missing or cannot be read.
-std::optional<std::vector<std::string>> ReadUserTextLines(const std::string& path) {
-  std::optional<std::string> bytes = platform::ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::string text = DecodeTextFile(*bytes);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::size_t stop = end;
-    if (stop > start && text[stop - 1] == '\r') --stop;
-    lines.push_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
-  return lines;
-}
-
 std::string FirstLineOfFile(const std::string& path) {
-  const auto lines = ReadUserTextLines(path);
+  const auto lines = ReadTextFileLines(path);
   return lines && !lines->empty() ? lines->front() : std::string();
 }
 
@@ -96,7 +79,7 @@ template <std::size_t N>
 void ReadNameList(const char* fileName, const std::array<int, N>& entries) {
   const std::string path = platform::JoinPath(MasterDataFolder, fileName);
   if (!platform::FileExists(path)) return;
-  const auto lines = ReadUserTextLines(path);
+  const auto lines = ReadTextFileLines(path);
   if (!lines) return;
   for (std::size_t k = 0; k < N && k < lines->size(); ++k)
     if (!(*lines)[k].empty()) UiText[entries[k]] = (*lines)[k];
@@ -124,6 +107,23 @@ std::string SourceTreeDataFolder() {
 }  // namespace user_data_folder_detail
 
 using namespace user_data_folder_detail;
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path, std::size_t most) {
+  std::optional<std::string> bytes = platform::ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::string text = DecodeTextFile(*bytes);
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size() && lines.size() < most) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t stop = end;
+    if (stop > start && text[stop - 1] == '\r') --stop;
+    lines.push_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return lines;
+}
 
 std::string FindDefaultDataFolder() {
   const std::string candidates[] = {ProgramFolder, ProgramFolder + "/../share/vovida", SourceTreeDataFolder()};
@@ -195,7 +195,9 @@ void InitUserDataFolder() {
   if (!platform::FileExists(dat4)) return;
   const std::string line = TextTrim(FirstLineOfFile(dat4));
   if (line.empty()) return;
-  OpArg1 = static_cast<float>(VbRound(ReadLeadingNumber(line)));
+  // A number beyond single precision (a damaged file) is no position.
+  const double left = VbRound(ReadLeadingNumber(line));
+  if (std::abs(left) <= std::numeric_limits<float>::max()) OpArg1 = static_cast<float>(left);
 }
 
 void WriteWindowPosition() {

@@ -6,8 +6,11 @@
 // with the main window's left position and the three user name lists of the master-data folder.
 #pragma once
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vovida {
 
@@ -31,6 +34,11 @@ inline std::array<std::string, 16> CuttingClassMasterNames;
 // The UiText entries of the cutting classes 1 to 16, in the order of the lines of "Schnitkl.txt".
 inline constexpr std::array<int, 16> CuttingClassTextEntries = {1732, 1731, 989, 990, 991, 992, 993, 994,
                                                                 995,  996,  997, 1730, 1729, 1728, 3640, 1705};
+
+// The lines of a text file (UTF-8, else Windows-1252) without their line ends, at most `most` of
+// them; nothing when the file is missing or cannot be read.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path,
+                                                          std::size_t most = static_cast<std::size_t>(-1));
 
 // The folder that holds the program's default data files: the first of the program folder, its
 // "../share/vovida" folder and the data folder of the source tree the program was built from that

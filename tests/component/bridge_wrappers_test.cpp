@@ -2,6 +2,7 @@
 // table hand-over.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -97,6 +98,17 @@ TEST_F(BridgeWrappersTest, ExchangeListSizedWithoutComponentToo) {
   OpArg4 = 8;
   EnsureExchangeListSize();
   EXPECT_EQ(ExchangeList.size(), 10u);  // the caller's points fit
+}
+
+TEST_F(BridgeWrappersTest, ExchangeListIgnoresACountThatIsNoFiniteNumber) {
+  OpArg4 = 8;
+  EnsureExchangeListSize();
+  for (const float count : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    OpArg4 = count;
+    EnsureExchangeListSize();
+    EXPECT_EQ(ExchangeListSize, 10);
+    EXPECT_EQ(ExchangeList.size(), 10u);
+  }
 }
 
 TEST_F(BridgeWrappersTest, ExchangeRequestsByCode) {

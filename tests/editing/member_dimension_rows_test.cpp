@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "drawing/dimension_ops.h"
 #include "editing/command_utility.h"
 #include "editing/dimension_tool.h"
@@ -122,6 +124,31 @@ TEST_F(MemberDimensionRowsTest, ZeroPointOfTheElement) {
   OpArg1 = 77;
   DimensionToolOps(0, 0);
   EXPECT_EQ(OpArg2, 0);
+}
+
+// With no current overlay nothing is appended, and the rows already there keep their state (the
+// hiding step used to hide the table's last row instead of a new one).
+TEST_F(MemberDimensionRowsTest, NoOverlayTouchesNoExistingRow) {
+  AppendRecord(0, 0, 1, 1, 2, 2, 0, 4, 201, 1);
+  const int32_t last = ElementTable.Count;
+  const int32_t state = ElementTable.State[last];
+  CurrentOverlay = 0;
+  Registers(0);
+  CommandUtilityOps();
+  EXPECT_EQ(ElementTable.Count, last);
+  EXPECT_EQ(ElementTable.State[last], state);
+}
+
+// A register that holds no row number (not a number, or far outside the 32-bit range) finds no
+// zero point rather than converting it unchecked.
+TEST_F(MemberDimensionRowsTest, ZeroPointOfNoRow) {
+  for (const float arg : {std::numeric_limits<float>::quiet_NaN(), 1e30f, -1e30f}) {
+    OpCode = 2;
+    OpArg1 = arg;
+    OpArg2 = 0;
+    DimensionToolOps(0, 0);
+    EXPECT_EQ(OpArg2, 0) << arg;
+  }
 }
 
 }  // namespace

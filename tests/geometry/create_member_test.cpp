@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "drawing/dimension_ops.h"
@@ -376,6 +377,15 @@ TEST_F(CreateMemberTest, RefusalsAppendNothing) {
   CreateMember(shortAxis);
   EXPECT_EQ(shortAxis.Result, Create3DMode);
   EXPECT_EQ(ElementTable.Count, count);
+  // Without a current overlay no row of the block can be appended: refused, and the rows there
+  // keep their state.
+  const int32_t lastState = ElementTable.State[count];
+  CurrentOverlay = 0;
+  CreateMemberArgs noOverlay = Purlin();
+  CreateMember(noOverlay);
+  EXPECT_EQ(noOverlay.Result, capacity - 10);
+  EXPECT_EQ(ElementTable.Count, count);
+  EXPECT_EQ(ElementTable.State[count], lastState);
 }
 
 TEST_F(CreateMemberTest, PostInVerticalMode) {
@@ -417,7 +427,11 @@ TEST_F(CreateMemberTest, LabelSettingsColoursAndPositions) {
     float colour;
     int32_t expected;
   };
-  const Case cases[] = {{"0.08 gives 8", 0.08f, 8}, {"0.16 is above 15", 0.16f, 3}, {"negative", -0.01f, 3}};
+  const Case cases[] = {{"0.08 gives 8", 0.08f, 8},
+                        {"0.16 is above 15", 0.16f, 3},
+                        {"negative", -0.01f, 3},
+                        {"far above", 1e30f, 3},
+                        {"not a number", std::numeric_limits<float>::quiet_NaN(), 3}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();

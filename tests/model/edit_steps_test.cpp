@@ -401,5 +401,22 @@ TEST_F(EditStepsTest, ChainStateSaveAndRestoreDropsRowsAppendedSince) {
   EXPECT_EQ(OverlayTable.ViewX2[6], x2);
 }
 
+// Row numbers above 2^24 have no exact float; saved and restored they come back unchanged.
+TEST_F(EditStepsTest, ChainStateKeepsLargeRowNumbersExact) {
+  CurrentOverlay = 6;
+  auto& o = OverlayTable;
+  o.LineChainAnchor[6] = 16777217;
+  o.LineChainLast[6] = 16777219;
+  o.MemberChainAnchor[6] = 33554433;
+  o.MemberChainHead[6] = 2147483647;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 120);
+  o.LineChainAnchor[6] = o.LineChainLast[6] = o.MemberChainAnchor[6] = o.MemberChainHead[6] = 0;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 119);
+  EXPECT_EQ(o.LineChainAnchor[6], 16777217);
+  EXPECT_EQ(o.LineChainLast[6], 16777219);
+  EXPECT_EQ(o.MemberChainAnchor[6], 33554433);
+  EXPECT_EQ(o.MemberChainHead[6], 2147483647);
+}
+
 }  // namespace
 }  // namespace vovida

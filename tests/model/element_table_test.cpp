@@ -2,6 +2,8 @@
 // zone appenders.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -500,7 +502,10 @@ TEST_F(ElementTableTest, ZoneCodeArgumentGivesRefAndSubCode) {
     double code;
     int32_t ref, sub;
   };
-  for (const Case c : {Case{2031, 2, 31}, Case{31, 1, 31}, Case{2231, 21, 31}, Case{1103, 11, 3}}) {
+  // A code that is no number or lies far outside the 32-bit range gives defined values, not the
+  // result of an undefined conversion.
+  for (const Case c : {Case{2031, 2, 31}, Case{31, 1, 31}, Case{2231, 21, 31}, Case{1103, 11, 3},
+                       Case{std::nan(""), 0, 0}, Case{1e15, INT32_MAX, 0}, Case{-1e15, INT32_MIN, 0}}) {
     int32_t ref = 0, sub = 0;
     DecodeZoneCode(c.code, ref, sub);
     EXPECT_EQ(ref, c.ref) << c.code;

@@ -194,6 +194,21 @@ TEST_F(QuadRowsTest, RefStaysWhenTheDigitArgumentKeepsTheSubCode) {
   EXPECT_EQ(t.SubCode[n], 3);
 }
 
+// When no kink row can be appended (no overlay to append to), the last row of the table, here the
+// outline's fourth side, is not taken over as a kink row.
+TEST_F(QuadRowsTest, KinkRowsThatCannotBeAppendedTakeOverNoRow) {
+  auto& t = ElementTable;
+  const int64_t n = Outline();
+  const RowLine fourth = Line(n + 3);
+  CurrentOverlay = 0;
+  List(3, {{4.2f, -0.8f}});
+  Rewrite(n);
+  EXPECT_EQ(t.Count, n + 3);
+  EXPECT_TRUE(Kinks(n + 2).empty());
+  EXPECT_EQ(t.Kind[n + 3], fourth.kind);
+  EXPECT_EQ(t.Param[n + 3], 0);
+}
+
 TEST_F(QuadRowsTest, RowsAndLinksOutsideTheTableAreLeftAlone) {
   auto& t = ElementTable;
   const int32_t undo = UndoChangeCount;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/canvas.h"
@@ -237,6 +238,29 @@ TEST_F(SurfaceTest, SavedRectanglesAndPicturesComeBackPixelForPixel) {
   EXPECT_EQ(Shown().At(62, 61), QBColor(9));
   EXPECT_EQ(Shown().At(67, 63), QBColor(9));
   EXPECT_EQ(Shown().At(68, 63), White);
+}
+
+TEST_F(SurfaceTest, FarOffAndBrokenCoordinatesDrawOnlyWhatLiesOnThePicture) {
+  // A line to a point far beyond the picture draws its part on the picture.
+  f.pic.Line(10, 40, 1e12f, 40, QBColor(0));
+  for (int x = 10; x < 100; ++x) ASSERT_EQ(Shown().At(x, 40), QBColor(0)) << x;
+  EXPECT_EQ(Shown().At(9, 40), White);
+  f.pic.SetDrawStyle(1);  // dashed: the dash walk is cut back the same way
+  f.pic.Line(-1e12f, 60, 1e12f, 60, QBColor(0));
+  f.pic.SetDrawStyle(0);
+  EXPECT_GT(CountColor(Shown(), QBColor(0)), 90);
+
+  // Coordinates that are not numbers or endless draw nothing.
+  const Image before = Shown();
+  f.pic.Line(std::nanf(""), 10, 50, 10, QBColor(12));
+  f.pic.Line(10, 10, 50, std::numeric_limits<float>::infinity(), QBColor(12));
+  f.pic.PSet(std::nanf(""), 5, QBColor(12));
+  EXPECT_EQ(Shown(), before);
+  EXPECT_EQ(f.pic.Point(1e12f, 0), -1);
+
+  // A filled box reaching far out on every side covers the whole picture.
+  f.pic.Line(-1e12f, -1e12f, 1e12f, 1e12f, QBColor(9), platform::LineBox::BoxFilled);
+  EXPECT_EQ(CountColor(Shown(), QBColor(9)), 100 * 80);
 }
 
 TEST_F(SurfaceTest, BitmapFilesRoundTripAndDamagedOnesAreRefused) {

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class TimerForm : public platform::Form {
   }
   bool nested = false;
 };
+
+// A window held by a global form reference, as the program holds its windows.
+platform::FormRef<TimerForm> GlobalTimerForm;
 
 class TimersTest : public test::PlatformTest {
  protected:
@@ -108,6 +112,17 @@ TEST_F(TimersTest, AModalFormTheScriptDoesNotExpectFails) {
   headless::ExpectModal("TimerForm", [](platform::Form&) {});
   EXPECT_THROW(other.Show(1), headless::UnexpectedDialog);
   EXPECT_EQ(headless::TakeFailures().size(), 1u);
+}
+
+TEST_F(TimersTest, AGlobalWindowWithARunningTimerClosesCleanlyAtProgramEnd) {
+  // The global windows are torn down after everything made later, the backend included; their
+  // timers must still find it.
+  EXPECT_EXIT(
+      {
+        GlobalTimerForm->Timer1.SetEnabled(true);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -142,6 +142,15 @@ TEST_F(MasterDataLoadTest, ColourTableTakesTheDefaultsOrTheStoredValues) {
   EXPECT_EQ(Shadow3D, 0);
 }
 
+TEST_F(MasterDataLoadTest, LibrarySelectionsBeyondTheirRegistersAreLeftAlone) {
+  test::WriteWholeFile(sandbox_->Root() / "Datoffen2.txt", "99999\r\n-70000\r\n12\r\n");
+  LibraryDir1Selection[0] = 4;
+  RunMasterData(1);
+  EXPECT_EQ(LibraryDir1Selection[0], 4);
+  EXPECT_EQ(LibraryDir2Selection[0], 0);
+  EXPECT_EQ(LibraryFileSelection[0], 12);
+}
+
 TEST_F(MasterDataLoadTest, ConstructionKindSetsBoardColoursAndNames) {
   RunMasterData(1);
   struct Case {

@@ -98,7 +98,8 @@ TEST_F(UserDataFolderTest, WindowPositionIsReadAndWrittenInDat4) {
     const char* text;
     float left;
   };
-  const Case cases[] = {{"-120\r\n", -120}, {"  2400.6 twips\r\n", 2401}, {"\r\n1500\r\n", 0}, {"", 0}, {"abc", 0}};
+  const Case cases[] = {{"-120\r\n", -120}, {"  2400.6 twips\r\n", 2401}, {"\r\n1500\r\n", 0}, {"", 0}, {"abc", 0},
+                       {"1e300\r\n", 0}};  // beyond a single: taken as no position
   for (const Case& c : cases) {
     WriteWholeFile(dat4, c.text);
     InitUserDataFolder();

@@ -211,9 +211,11 @@ class HeadlessBackend : public Backend {
   std::unique_ptr<PrinterDevice> OpenPrinter(const PrintTarget& target) override;
 };
 
+// Never destroyed: forms held by global form references tear down at the very end of the
+// process and still reach the backend then (like the form registries).
 HeadlessBackend& Get() {
-  static HeadlessBackend backend;
-  return backend;
+  static auto* backend = new HeadlessBackend;
+  return *backend;
 }
 
 // Pages at 96 dots per inch, A4 unless the paper code says A3.

@@ -8,7 +8,42 @@ namespace vovida::platform::headless {
 
 namespace raster_detail {
 
-int Round(double v) { return static_cast<int>(std::floor(v + 0.5)); }
+int Round(double v) { return PixelInt(std::floor(v + 0.5)); }
+
+// How far beyond the picture a one-pixel line is walked pixel by pixel; a line reaching further
+// out is first cut back to this box, so a far-off end (or a huge coordinate) cannot make the walk
+// endless. Lines inside the box are drawn exactly as given.
+constexpr double LineWalkMargin = 65536.0;
+
+// Cuts the segment a-b back to the box [x0, x1] x [y0, y1]; false when none of it lies inside or
+// a coordinate is not finite. `skipped` gets the pixel steps cut off before a (dash position).
+bool ClipSegment(PointD& a, PointD& b, double x0, double y0, double x1, double y1, int& skipped) {
+  skipped = 0;
+  if (!std::isfinite(a.X) || !std::isfinite(a.Y) || !std::isfinite(b.X) || !std::isfinite(b.Y)) return false;
+  const auto in = [&](const PointD& p) { return p.X >= x0 && p.X <= x1 && p.Y >= y0 && p.Y <= y1; };
+  if (in(a) && in(b)) return true;
+  const double dx = b.X - a.X, dy = b.Y - a.Y;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {a.X - x0, x1 - a.X, a.Y - y0, y1 - a.Y};
+  double t0 = 0, t1 = 1;
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double r = q[i] / p[i];
+    if (p[i] < 0)
+      t0 = std::max(t0, r);
+    else
+      t1 = std::min(t1, r);
+  }
+  if (t0 > t1) return false;
+  const PointD start{a.X + t0 * dx, a.Y + t0 * dy}, end{a.X + t1 * dx, a.Y + t1 * dy};
+  skipped = PixelInt(std::max(std::abs(start.X - a.X), std::abs(start.Y - a.Y)));
+  a = start;
+  b = end;
+  return true;
+}
 
 // Dash patterns of one-pixel pens: lengths of on and off runs.
 const std::vector<int>& Pattern(DashStyle s) {
@@ -97,6 +132,12 @@ bool Rasterizer::Mask::Get(int x, int y) const {
 // ---- strokes ----
 void Rasterizer::ThinSegment(Mask& m, PointD a, PointD b, const PenSpec& pen, int& dashPos, bool last) {
   const auto& pattern = raster_detail::Pattern(pen.style);
+  {
+    const double margin = raster_detail::LineWalkMargin;
+    int skipped = 0;
+    if (!raster_detail::ClipSegment(a, b, -margin, -margin, m.w + margin, m.h + margin, skipped)) return;
+    if (!pattern.empty()) dashPos = static_cast<int>((static_cast<long long>(dashPos) + skipped) % 0x40000000);
+  }
   int x0 = raster_detail::Round(a.X), y0 = raster_detail::Round(a.Y);
   const int x1 = raster_detail::Round(b.X), y1 = raster_detail::Round(b.Y);
   const int dx = std::abs(x1 - x0), dy = -std::abs(y1 - y0);
@@ -120,8 +161,8 @@ void Rasterizer::ThinSegment(Mask& m, PointD a, PointD b, const PenSpec& pen, in
 }
 
 void Rasterizer::WideSegment(Mask& m, PointD a, PointD b, double hw) {
-  const int minX = static_cast<int>(std::floor(std::min(a.X, b.X) - hw)), maxX = static_cast<int>(std::ceil(std::max(a.X, b.X) + hw));
-  const int minY = static_cast<int>(std::floor(std::min(a.Y, b.Y) - hw)), maxY = static_cast<int>(std::ceil(std::max(a.Y, b.Y) + hw));
+  const int minX = PixelInt(std::floor(std::min(a.X, b.X) - hw)), maxX = PixelInt(std::ceil(std::max(a.X, b.X) + hw));
+  const int minY = PixelInt(std::floor(std::min(a.Y, b.Y) - hw)), maxY = PixelInt(std::ceil(std::max(a.Y, b.Y) + hw));
   const double vx = b.X - a.X, vy = b.Y - a.Y, len2 = vx * vx + vy * vy;
   for (int y = std::max(minY, 0); y <= std::min(maxY, m.h - 1); ++y)
     for (int x = std::max(minX, 0); x <= std::min(maxX, m.w - 1); ++x) {
@@ -158,7 +199,7 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
     int dir;
   };
   std::vector<Cross> xs;
-  const int y0 = std::max(0, static_cast<int>(std::floor(minY - 0.5))), y1 = std::min(m.h - 1, static_cast<int>(std::ceil(maxY)));
+  const int y0 = std::max(0, PixelInt(std::floor(minY - 0.5))), y1 = std::min(m.h - 1, PixelInt(std::ceil(maxY)));
   for (int y = y0; y <= y1; ++y) {
     const double sy = y + 0.5;
     xs.clear();
@@ -171,7 +212,9 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
         if (p.Y == q.Y) continue;
         const double lo = std::min(p.Y, q.Y), hi = std::max(p.Y, q.Y);
         if (sy < lo || sy >= hi) continue;
-        xs.push_back({p.X + (sy - p.Y) * (q.X - p.X) / (q.Y - p.Y), q.Y > p.Y ? 1 : -1});
+        const double x = p.X + (sy - p.Y) * (q.X - p.X) / (q.Y - p.Y);
+        if (!std::isfinite(x)) continue;  // a broken point must not upset the sort
+        xs.push_back({x, q.Y > p.Y ? 1 : -1});
       }
     }
     std::sort(xs.begin(), xs.end(), [](const Cross& a, const Cross& b) { return a.x < b.x; });
@@ -180,7 +223,7 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
       winding += xs[i].dir;
       const bool inside = rule == FillRule::Winding ? winding != 0 : (i % 2 == 0);
       if (!inside) continue;
-      const int xa = static_cast<int>(std::ceil(xs[i].x - 0.5)), xb = static_cast<int>(std::ceil(xs[i + 1].x - 0.5));
+      const int xa = PixelInt(std::ceil(xs[i].x - 0.5)), xb = PixelInt(std::ceil(xs[i + 1].x - 0.5));
       for (int x = std::max(xa, 0); x < std::min(xb, m.w); ++x) m.Set(x, y);
     }
   }
@@ -240,18 +283,21 @@ void Rasterizer::Rectangle(const DrawState& s, PointD a, PointD b) {
   if (r <= l || bo <= t) return;
   fill_.Reset(img_.Width, img_.Height);
   outline_.Reset(img_.Width, img_.Height);
-  for (int y = t; y < bo; ++y)
-    for (int x = l; x < r; ++x) fill_.Set(x, y);
+  // Only the part on the picture is walked; the edges keep their true places.
+  const int fl = std::max(l, -1), fr = std::min(r, img_.Width + 1);
+  const int ft = std::max(t, -1), fb = std::min(bo, img_.Height + 1);
+  for (int y = ft; y < fb; ++y)
+    for (int x = fl; x < fr; ++x) fill_.Set(x, y);
   if (s.pen.style != DashStyle::Transparent) {
     const std::vector<PointD> ring{{double(l), double(t)}, {double(r - 1), double(t)}, {double(r - 1), double(bo - 1)}, {double(l), double(bo - 1)}};
     if (s.pen.width <= 1 && s.pen.style != DashStyle::Solid && s.pen.style != DashStyle::InsideSolid) {
       StrokePath(outline_, ring, true, s.pen);
     } else if (s.pen.width <= 1) {
-      for (int x = l; x < r; ++x) {
+      for (int x = fl; x < fr; ++x) {
         outline_.Set(x, t);
         outline_.Set(x, bo - 1);
       }
-      for (int y = t; y < bo; ++y) {
+      for (int y = ft; y < fb; ++y) {
         outline_.Set(l, y);
         outline_.Set(r - 1, y);
       }
@@ -279,8 +325,8 @@ void Rasterizer::Arc(const DrawState& s, PointD c, double rx, double ry, double 
     const double u = (x - c.X) / ax, v = (y - c.Y) / ay;
     return u * u + v * v <= 1.0;
   };
-  const int x0 = std::max(0, static_cast<int>(std::floor(c.X - rx - hw - 1))), x1 = std::min(img_.Width - 1, static_cast<int>(std::ceil(c.X + rx + hw + 1)));
-  const int y0 = std::max(0, static_cast<int>(std::floor(c.Y - ry - hw - 1))), y1 = std::min(img_.Height - 1, static_cast<int>(std::ceil(c.Y + ry + hw + 1)));
+  const int x0 = std::max(0, PixelInt(std::floor(c.X - rx - hw - 1))), x1 = std::min(img_.Width - 1, PixelInt(std::ceil(c.X + rx + hw + 1)));
+  const int y0 = std::max(0, PixelInt(std::floor(c.Y - ry - hw - 1))), y1 = std::min(img_.Height - 1, PixelInt(std::ceil(c.Y + ry + hw + 1)));
   const PointD ps{c.X + rx * std::cos(start), c.Y - ry * std::sin(start)};
   const PointD pe{c.X + rx * std::cos(end), c.Y - ry * std::sin(end)};
   // The chord's side: the side of the arc's middle.
@@ -319,16 +365,18 @@ void Rasterizer::SetPixel(const DrawState& s, int x, int y, Color c) {
 
 void Rasterizer::DrawImage(const Image& src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, PictureOp op) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.Empty()) return;
-  for (int j = 0; j < dh; ++j) {
-    const int y = dy + j;
-    if (y < 0 || y >= img_.Height) continue;
-    const int syy = sy + static_cast<int>(static_cast<long long>(j) * sh / dh);
-    for (int i = 0; i < dw; ++i) {
-      const int x = dx + i;
-      if (x < 0 || x >= img_.Width) continue;
-      const int sxx = sx + static_cast<int>(static_cast<long long>(i) * sw / dw);
+  // Only the rows and columns that land on the picture are walked.
+  const long long j0 = std::max(0LL, -static_cast<long long>(dy)), j1 = std::min<long long>(dh, static_cast<long long>(img_.Height) - dy);
+  const long long i0 = std::max(0LL, -static_cast<long long>(dx)), i1 = std::min<long long>(dw, static_cast<long long>(img_.Width) - dx);
+  for (long long j = j0; j < j1; ++j) {
+    const int y = static_cast<int>(dy + j);
+    const long long syy = sy + j * sh / dh;
+    for (long long i = i0; i < i1; ++i) {
+      const int x = static_cast<int>(dx + i);
+      const long long sxx = sx + i * sw / dw;
       Color& d = img_.At(x, y);
-      const Color sc = src.Contains(sxx, syy) ? src.At(sxx, syy) : 0;
+      const bool inside = sxx >= 0 && syy >= 0 && sxx < src.Width && syy < src.Height;
+      const Color sc = inside ? src.At(static_cast<int>(sxx), static_cast<int>(syy)) : 0;
       switch (op) {
         case SrcInvert: d = (d ^ sc) & 0xFFFFFF; break;
         case SrcAnd: d = d & sc; break;
