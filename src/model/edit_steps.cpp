@@ -125,10 +125,12 @@ void SaveChainState() {
                     static_cast<double>(ElementTable.Count),
                     static_cast<double>(o.MemberChainAnchor[ov]),
                     static_cast<double>(o.MemberChainHead[ov])};
+  ChainStateSaved = true;
 }
 
 void RestoreChainState() {
-  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return;
+  // Without a saved state the restore would set the row count to 0 and drop the whole model.
+  if (!ChainStateSaved || !OverlayTableColumns::IsOverlay(CurrentOverlay)) return;
   const int32_t ov = CurrentOverlay;
   auto& o = OverlayTable;
   auto whole = [](double v) { return VbRoundInt32(v); };
@@ -478,6 +480,7 @@ void ResetEditStepsState() {
   UndoHeader170 = UndoHeader{};
   LastStepCount = LastStepCount170 = 0;
   ChainStateSave.fill(0);
+  ChainStateSaved = false;
   SkipRowFinishOnce = 0;
   RowPointsSwapped = 0;
   SuppressCheckpoint = false;

@@ -60,6 +60,8 @@ struct UndoChangeDetail {
 inline int32_t LastStepCount = 0;
 inline int32_t LastStepCount170 = 0;
 inline std::array<double, 10> ChainStateSave{};  // entries 1..9; doubles keep every row number exact
+// True once a chain state has been saved: restoring without one changes nothing.
+inline bool ChainStateSaved = false;
 inline int32_t SkipRowFinishOnce = 0;   // 1: the next member-row append stops after the chain links
 inline int32_t RowPointsSwapped = 0;    // 1 when the last append stored its points exchanged
 inline bool SuppressCheckpoint = false; // set by the undo fetch while it resets the running command

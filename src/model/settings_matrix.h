@@ -7,9 +7,17 @@ struct SettingsMatrixTable {
   static constexpr int Rows = 15;
   static constexpr int Columns = 50;
   float Cells[Rows + 1][Columns + 1] = {};
-  // Cell (row, column), 1-based as the program names them; row or column 0 is a spare cell.
-  float& operator()(int row, int column) { return Cells[row][column]; }
-  float operator()(int row, int column) const { return Cells[row][column]; }
+  // Cell (row, column), 1-based as the program names them; row or column 0 is a spare cell. A cell
+  // outside the table reads 0 and takes no value.
+  float& operator()(int row, int column) {
+    if (!IsCell(row, column)) return Outside = 0;
+    return Cells[row][column];
+  }
+  float operator()(int row, int column) const { return IsCell(row, column) ? Cells[row][column] : 0.0f; }
+  static bool IsCell(int row, int column) { return row >= 0 && row <= Rows && column >= 0 && column <= Columns; }
+
+ private:
+  float Outside = 0;
 };
 
 inline SettingsMatrixTable SettingsMatrix;

@@ -401,6 +401,16 @@ TEST_F(EditStepsTest, ChainStateSaveAndRestoreDropsRowsAppendedSince) {
   EXPECT_EQ(OverlayTable.ViewX2[6], x2);
 }
 
+TEST_F(EditStepsTest, ChainStateRestoreWithoutASaveKeepsTheModel) {
+  CurrentOverlay = 6;
+  Member(0, 0, 1, 0);
+  const int32_t count = t.Count;
+  const int32_t head = OverlayTable.MemberChainHead[6];
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 119);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_EQ(OverlayTable.MemberChainHead[6], head);
+}
+
 // Row numbers above 2^24 have no exact float; saved and restored they come back unchanged.
 TEST_F(EditStepsTest, ChainStateKeepsLargeRowNumbersExact) {
   CurrentOverlay = 6;

@@ -353,3 +353,24 @@ TEST_F(SettingsMatrixTest, SaveKeepsTheOldFileUntilTheNewOneIsComplete) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+TEST(SettingsMatrixCellsTest, CellsOutsideTheTableReadZeroAndTakeNothing) {
+  SettingsMatrixTable m;
+  m(15, 50) = 7;
+  m(16, 1) = 5;
+  m(1, 51) = 5;
+  m(-1, 3) = 5;
+  EXPECT_EQ(m(16, 1), 0.0f);
+  EXPECT_EQ(m(1, 51), 0.0f);
+  EXPECT_EQ(m(15, 50), 7.0f);
+  const SettingsMatrixTable& c = m;
+  EXPECT_EQ(c(100, 100), 0.0f);
+  for (const auto& row : m.Cells)
+    for (float v : row) EXPECT_TRUE(v == 0.0f || v == 7.0f);
+}
+
+}  // namespace
+}  // namespace vovida
