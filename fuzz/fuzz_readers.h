@@ -3,7 +3,11 @@
 // nothing).
 #pragma once
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+
+#include <unistd.h>
 
 #include "model/element_table.h"
 #include "model/library_capture.h"
@@ -13,6 +17,7 @@
 #include "platform/files.h"
 #include "platform/headless/recorder_surface.h"
 #include "print/library_dialog.h"
+#include "program_state.h"
 #include "shell/master_data.h"
 
 namespace vovida::fuzz {
@@ -74,6 +79,27 @@ inline std::string ReadLibraryFileChecked(const std::string& path) {
   LibraryEntryPreviewOps(1);
   static_cast<platform::headless::RecorderSurface&>(picture.GetSurface()).ClearRecords();
   return {};
+}
+
+// One fuzz input: the bytes are written to a file named fileName in a scratch folder and read by
+// the checked reader; a fault found aborts, so the fuzzer keeps the input.
+inline int RunFuzzInput(const std::uint8_t* data, std::size_t size, const char* fileName, const char* what,
+                        std::string (*checkedReader)(const std::string&)) {
+  static const std::string path = [fileName] {
+    ResetProgramState();
+    const char* dir = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : "/tmp";
+    return std::string(dir) + "/vovida_fuzz_" + std::to_string(getpid()) + "_" + fileName;
+  }();
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return 0;
+  std::fwrite(data, 1, size, f);
+  std::fclose(f);
+  const std::string fault = checkedReader(path);
+  if (!fault.empty()) {
+    std::fprintf(stderr, "%s: %s\n", what, fault.c_str());
+    std::abort();
+  }
+  return 0;
 }
 
 }  // namespace vovida::fuzz
