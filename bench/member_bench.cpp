@@ -10,8 +10,8 @@
 #include "geometry/face_cut.h"
 #include "geometry/member_parts.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
 #include "model/settings_matrix.h"
 #include "program_state.h"
 

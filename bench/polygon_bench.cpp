@@ -10,9 +10,9 @@
 #include <random>
 #include <vector>
 
-#include "model/param_block.h"
-#include "model/point_buffer.h"
-#include "model/polygon_boolean.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
+#include "geometry/polygon_boolean.h"
 
 #ifdef VOVIDA_HAVE_CLIPPER
 #include <clipper.hpp>

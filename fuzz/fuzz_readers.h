@@ -18,7 +18,7 @@
 #include "platform/headless/recorder_surface.h"
 #include "print/library_dialog.h"
 #include "program_state.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida::fuzz {
 

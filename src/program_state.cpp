@@ -1,43 +1,99 @@
 #include "program_state.h"
 
+#include "shell/window_texts.h"
+#include "shell/master_data_ops.h"
+#include "shell/main_window.h"
+#include "shell/command_ui.h"
+#include "roof/profile_mark_geometry.h"
+#include "print/printer_profile.h"
+#include "print/library_dialog.h"
+#include "model/upcalls.h"
+#include "geometry/upcalls.h"
+#include "editing/dimension_tool.h"
+#include "editing/command_utility.h"
+#include "drawing/upcalls.h"
+#include "component/undo_push.h"
+#include "component/undo_fetch.h"
 #include "component/korvovida_bridge.h"
-#include "drawing/dimension_ops.h"
+#include "model/dimension_ops.h"
 #include "drawing/drawing_window.h"
-#include "drawing/drawing_window_state.h"
-#include "drawing/plot_context.h"
-#include "drawing/number_width.h"
-#include "drawing/picture_registers.h"
+#include "state/drawing_window_state.h"
+#include "state/plot_context.h"
+#include "model/number_width.h"
+#include "state/picture_registers.h"
 #include "drawing/redraw.h"
-#include "drawing/segment_buffers.h"
-#include "drawing/view_definitions.h"
-#include "editing/beam_input_registers.h"
+#include "state/segment_buffers.h"
+#include "state/view_definitions.h"
+#include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
 #include "geometry/geometry_state.h"
 #include "geometry/member_frame.h"
-#include "machines/machine_processing_list.h"
+#include "state/machine_processing_list.h"
 #include "machines/machines_state.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
-#include "print/hatch_settings.h"
+#include "state/hatch_settings.h"
 #include "print/print_state.h"
-#include "roof/dormer_state.h"
-#include "roof/roof_tool_presets.h"
-#include "shell/command_state.h"
-#include "shell/element_input_registers.h"
-#include "shell/main_window_state.h"
-#include "shell/master_data.h"
+#include "state/dormer_state.h"
+#include "state/roof_tool_presets.h"
+#include "state/command_state.h"
+#include "state/element_input_registers.h"
+#include "state/main_window_state.h"
+#include "state/master_data.h"
 #include "shell/project_commands.h"
-#include "shell/selection.h"
-#include "shell/tool_values.h"
+#include "state/selection.h"
+#include "state/tool_values.h"
 #include "shell/work_overlay.h"
 #include "shell/user_data_folder.h"
-#include "walls/wall_tool_presets.h"
-#include "walls/wall_tool_state.h"
+#include "state/wall_tool_presets.h"
+#include "state/wall_tool_state.h"
 
 namespace vovida {
 
+void InstallUpcalls() {
+  up::Redraw = Redraw;
+  up::DrawToolbarIcon = DrawToolbarIcon;
+  up::PressToolbarButton = PressToolbarButton;
+  up::DrawFloorPlanMenu = DrawFloorPlanMenu;
+  up::HideToolPanel = HideToolPanel;
+  up::ShowHint = ShowHint;
+  up::ResetCommand = ResetCommand;
+  up::ClearActiveWindow = ClearActiveWindow;
+  up::VisibleModelArea = VisibleModelArea;
+  up::EnsureKorVovida = EnsureKorVovida;
+  up::KorVovidaGetRecordCount = KorVovidaGetRecordCount;
+  up::KorVovidaWriteProjectFile = KorVovidaWriteProjectFile;
+  up::KorVovidaReadProjectFile = KorVovidaReadProjectFile;
+  up::UndoPushChanges = UndoPushChanges;
+  up::GetUndoStepCount = GetUndoStepCount;
+  up::UndoFetchStep = UndoFetchStep;
+  up::UndoFetchStepBack = UndoFetchStepBack;
+  up::UndoPushChangesOverlay170 = UndoPushChangesOverlay170;
+  up::GetUndoStepCountOverlay170 = GetUndoStepCountOverlay170;
+  up::UndoFetchStepOverlay170 = UndoFetchStepOverlay170;
+  up::UndoFetchStepBackOverlay170 = UndoFetchStepBackOverlay170;
+  up::ProfileMarkGeometryOps = ProfileMarkGeometryOps;
+  up::BoardObjectOps = BoardObjectOps;
+  up::DrawPolylines = DrawPolylines;
+  up::MasterDataOps = MasterDataOps;
+  up::Datei_namen = Datei_namen;
+  up::ApplyTextsToWindows = ApplyTextsToWindows;
+  up::ShowLoadPlanMenu = ShowLoadPlanMenu;
+  up::EnableAutoSaveTimer = EnableAutoSaveTimer;
+  up::SelectPrinterProfile = SelectPrinterProfile;
+  up::LibraryPreviewPicture = LibraryPreviewPicture;
+  up::LibraryDialogCaption = LibraryDialogCaption;
+  up::LibraryGroupFolder = LibraryGroupFolder;
+  up::LibraryEntryFileNames = LibraryEntryFileNames;
+  up::DimensionZeroPoint = DimensionZeroPoint;
+  up::CommandUtilityOps = CommandUtilityOps;
+  up::EnterWorkOverlay = EnterWorkOverlay;
+  up::HandleLineTool = HandleLineTool;
+}
+
 void ResetProgramState() {
+  InstallUpcalls();
   ResetModelState();
   ResetGeometryState();
   ResetMemberGeometryState();

@@ -9,8 +9,8 @@
 #include "component/view_restore.h"
 #include "korvovida/korvovida2008.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/vb_math.h"
+#include "base/param_block.h"
+#include "base/vb_math.h"
 
 namespace vovida {
 

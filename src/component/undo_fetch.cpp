@@ -7,12 +7,13 @@
 
 #include "component/korvovida_object.h"
 #include "component/view_restore.h"
-#include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/param_block.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
+#include "model/upcalls.h"
+#include "state/view_state.h"
 
 namespace vovida {
 
@@ -259,7 +260,7 @@ void Back(bool overlay170) {
     if (WindowMode != 25 && HelpContext != h.HelpContext && WindowMode != 5 && WindowMode != 20) {
       WindowMode = 0;
       SuppressCheckpoint = true;
-      ResetCommand();
+      up::ResetCommand();
       SuppressCheckpoint = false;
     }
   }

@@ -6,9 +6,9 @@
 #include "component/korvovida_object.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/param_block.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
 
 namespace vovida {
 

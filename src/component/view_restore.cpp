@@ -1,10 +1,10 @@
 #include "component/view_restore.h"
 
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
 
 namespace vovida {
 

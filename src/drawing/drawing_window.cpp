@@ -1,16 +1,16 @@
 #include "drawing/drawing_window.h"
 
-#include "drawing/drawing_window_state.h"
+#include "state/drawing_window_state.h"
 #include "drawing/redraw.h"
-#include "drawing/view_definitions.h"
-#include "editing/line_tool.h"
+#include "state/view_definitions.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/color.h"
-#include "shell/command_state.h"
-#include "shell/main_window_state.h"
-#include "shell/master_data.h"
+#include "state/command_state.h"
+#include "state/main_window_state.h"
+#include "state/master_data.h"
+#include "drawing/upcalls.h"
 
 namespace vovida {
 namespace drawing_window_detail {
@@ -87,13 +87,13 @@ void Zeichnung1::Form_Resize() {
 }
 
 void Zeichnung1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
-  if (WindowMode == 2 && OverlayHasMembers()) HandleLineTool(1, X, Y, 0, 0, PickPriority);
+  if (WindowMode == 2 && OverlayHasMembers()) up::HandleLineTool(1, X, Y, 0, 0, PickPriority, 0);
 }
 
 void Zeichnung1::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
   // While a button is held the commands see no moves.
   if (Button != 0) return;
-  if (WindowMode == 2 && OverlayHasMembers()) HandleLineTool(2, X, Y, 0, 0, PickPriority);
+  if (WindowMode == 2 && OverlayHasMembers()) up::HandleLineTool(2, X, Y, 0, 0, PickPriority, 0);
 }
 
 void Zeichnung1::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
@@ -101,7 +101,7 @@ void Zeichnung1::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
   Mouse3DY = static_cast<float>(VbRound(Y));
   if (Button == 2 || Button == 4) return;  // view navigation
   PickPriority = 0;
-  if (WindowMode == 2 && PickPriority < 3 && OverlayHasMembers()) HandleLineTool(3, X, Y, 0, 0, PickPriority);
+  if (WindowMode == 2 && PickPriority < 3 && OverlayHasMembers()) up::HandleLineTool(3, X, Y, 0, 0, PickPriority, 0);
 }
 
 void Zeichnung1::Form_DblClick() {
@@ -111,7 +111,7 @@ void Zeichnung1::Form_DblClick() {
 
 void Zeichnung1::Form_KeyPress(int16_t& KeyAscii) {
   if (Picture1.Visible()) return;
-  if (WindowMode == 2) HandleLineTool(11, 0, 0, 0, 0, PickPriority);
+  if (WindowMode == 2) up::HandleLineTool(11, 0, 0, 0, 0, PickPriority, 0);
 }
 
 void Zeichnung1::DrawHint() {

@@ -20,13 +20,7 @@ void VisibleModelArea(float& x1, float& y1, float& x2, float& y2) {
 }
 
 void ResetRedrawState() {
-  DrawnCount = 0;
-  TextScale = 0.0f;
-  ViewScale = 1.0f;
-  ViewOriginX = ViewOriginY = 0.0f;
-  FloorPlanScale = FloorPlanOriginX = FloorPlanOriginY = 0.0f;
-  ToolbarHeight = 800;
-  ActiveWindowWidth = ActiveWindowHeight = 0;
+  ResetViewState();
   RedrawRequests.clear();
 }
 

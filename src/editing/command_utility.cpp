@@ -2,8 +2,8 @@
 
 #include "editing/member_dimension_rows.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/vb_math.h"
+#include "base/param_block.h"
+#include "base/vb_math.h"
 
 namespace vovida {
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 
 namespace vovida {
 

@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <utility>
 
-#include "drawing/dimension_ops.h"
+#include "model/dimension_ops.h"
 #include "editing/dimension_tool.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
-#include "model/trig.h"
+#include "base/trig.h"
 
 namespace vovida {
 

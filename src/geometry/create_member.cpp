@@ -4,9 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/dimension_ops.h"
-#include "editing/command_utility.h"
-#include "editing/dimension_tool.h"
+#include "model/dimension_ops.h"
 #include "geometry/cut_planes.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_block.h"
@@ -17,16 +15,17 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/library_files.h"
-#include "model/param_block.h"
-#include "model/profile_outline.h"
+#include "base/param_block.h"
+#include "geometry/profile_outline.h"
 #include "model/record_chains.h"
 #include "model/settings_matrix.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "model/text_records.h"
-#include "model/trig.h"
-#include "model/vb_math.h"
-#include "model/work_registers.h"
-#include "shell/command_state.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "state/work_registers.h"
+#include "state/command_state.h"
+#include "geometry/upcalls.h"
 
 namespace vovida {
 
@@ -253,7 +252,7 @@ bool LooksUpOwnZeroPoint(int32_t category) {
 
 void ZeroPoint(bool lookUp, double& rx, double& ry) {
   const float savedCode = OpCode, saved1 = OpArg1, saved2 = OpArg2;
-  DimensionZeroPoint(CurrentRefRecord, lookUp, rx, ry);
+  up::DimensionZeroPoint(CurrentRefRecord, lookUp, rx, ry);
   OpCode = savedCode, OpArg1 = saved1, OpArg2 = saved2;
 }
 
@@ -559,7 +558,7 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
     OpArg4 = a.Height;
     OpArg5 = static_cast<float>(a.CodeValue);
     OpCode = 18;
-    CommandUtilityOps();
+    up::CommandUtilityOps();
     OpCode = savedCode, OpArg1 = s1, OpArg2 = s2, OpArg3 = s3, OpArg4 = s4, OpArg5 = s5;
   }
 

@@ -6,8 +6,8 @@
 #include "geometry/member_parts.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/trig.h"
+#include "base/param_block.h"
+#include "base/trig.h"
 
 namespace vovida {
 

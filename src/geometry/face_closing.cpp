@@ -6,9 +6,9 @@
 #include "geometry/kernel_registers.h"
 #include "geometry/plane_primitives.h"
 #include "geometry/vector3.h"
-#include "model/face_list.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
+#include "geometry/face_list.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
 
 namespace vovida {
 

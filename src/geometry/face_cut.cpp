@@ -3,16 +3,16 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/picture_registers.h"
+#include "state/picture_registers.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_block.h"
 #include "geometry/member_parts.h"
 #include "model/element_table.h"
-#include "model/line_geometry.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
-#include "model/trig.h"
-#include "model/vb_math.h"
+#include "geometry/line_geometry.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
 
 namespace vovida {
 

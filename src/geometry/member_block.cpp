@@ -4,7 +4,7 @@
 
 #include "geometry/member_frame.h"
 #include "model/element_table.h"
-#include "model/trig.h"
+#include "base/trig.h"
 
 namespace vovida {
 

@@ -5,12 +5,12 @@
 #include "geometry/member_block.h"
 #include "geometry/member_parts.h"
 #include "geometry/vector3.h"
-#include "model/base_lines.h"
+#include "geometry/base_lines.h"
 #include "model/element_table.h"
-#include "model/line_geometry.h"
-#include "model/point_buffer.h"
-#include "model/trig.h"
-#include "model/work_registers.h"
+#include "geometry/line_geometry.h"
+#include "geometry/point_buffer.h"
+#include "base/trig.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/segment_buffers.h"
+#include "state/segment_buffers.h"
 #include "geometry/member_block.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
-#include "model/trig.h"
+#include "base/trig.h"
 #include "model/ui_text.h"
 #include "platform/message_box.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 
 namespace vovida {
 

@@ -4,9 +4,9 @@
 
 #include "geometry/member_block.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
-#include "model/vb_math.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
+#include "base/vb_math.h"
 
 namespace vovida {
 

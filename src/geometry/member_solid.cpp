@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "geometry/face_closing.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 
 namespace vovida {
 

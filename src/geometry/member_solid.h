@@ -1,4 +1,4 @@
-// The 3D kernel's polyhedron service on the face list (model/face_list.h), driven by the register
+// The 3D kernel's polyhedron service on the face list (geometry/face_list.h), driven by the register
 // block: OpCode selects the operation, the argument registers carry its inputs and results.
 #pragma once
 

@@ -1,6 +1,6 @@
 #include "machines/machines_state.h"
 
-#include "machines/machine_transfer_options.h"
+#include "state/machine_transfer_options.h"
 #include "machines/pba_settings.h"
 
 namespace vovida {

@@ -1,6 +1,6 @@
 #include "machines/polyline_editor.h"
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 
 namespace vovida {
 

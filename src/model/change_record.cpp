@@ -4,21 +4,21 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/dimension_ops.h"
-#include "drawing/number_width.h"
-#include "drawing/redraw.h"
+#include "model/dimension_ops.h"
+#include "model/number_width.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
 #include "model/settings_matrix.h"
-#include "model/trig.h"
+#include "base/trig.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
-#include "model/work_registers.h"
+#include "base/vb_math.h"
+#include "state/work_registers.h"
 #include "platform/message_box.h"
-#include "roof/profile_mark_geometry.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
+#include "model/upcalls.h"
+#include "state/view_state.h"
 
 namespace vovida {
 
@@ -134,12 +134,12 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
   if (widened) UpdateFit(ov);
   if (mode > 0 && mode != 1000) {
     float vx1, vy1, vx2, vy2;
-    VisibleModelArea(vx1, vy1, vx2, vy2);
+    up::VisibleModelArea(vx1, vy1, vx2, vy2);
     vx1 = std::min(vx1, movingX);
     vx2 = std::max(vx2, movingX);
     vy1 = std::min(vy1, movingY);
     vy2 = std::max(vy2, movingY);
-    Redraw(vx1, vy1, vx2, vy2, ov);
+    up::Redraw(vx1, vy1, vx2, vy2, ov);
   }
 }
 
@@ -250,7 +250,7 @@ void FlagLinkedRecordSides(int32_t first, int32_t last) {
       auto heightAt = [&](float x, float y, float old) {
         int32_t oc = o, status = 3;
         float h = old, xc = x, yc = y;
-        ProfileMarkGeometryOps(oc, h, xc, yc, status);
+        up::ProfileMarkGeometryOps(oc, h, xc, yc, status);
         return status == 1 ? old : h;
       };
       t.Z1[r] = heightAt(t.X1[r], t.Y1[r], t.Z1[r]);

@@ -4,18 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "component/korvovida_bridge.h"
-#include "component/undo_fetch.h"
-#include "component/undo_push.h"
-#include "drawing/redraw.h"
 #include "model/element_table.h"
 #include "model/model_changes.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
-#include "model/trig.h"
+#include "base/trig.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
+#include "model/upcalls.h"
+#include "state/view_state.h"
 
 namespace vovida {
 
@@ -28,20 +26,20 @@ UndoHeader& HistoryHeader(bool overlay170) { return overlay170 ? UndoHeader170 :
 
 // Pushes the pending changes to the history of the current overlay and empties the change list.
 void PushPending(bool overlay170) {
-  if (overlay170) UndoPushChangesOverlay170();
-  else UndoPushChanges();
+  if (overlay170) up::UndoPushChangesOverlay170();
+  else up::UndoPushChanges();
   UndoChangeCount = 0;
 }
 
 int32_t HistoryStepCount(bool overlay170) {
-  if (overlay170) GetUndoStepCountOverlay170();
-  else GetUndoStepCount();
+  if (overlay170) up::GetUndoStepCountOverlay170();
+  else up::GetUndoStepCount();
   return VbRoundInt32(OpArg1);
 }
 
 void FetchBack(bool overlay170) {
-  if (overlay170) UndoFetchStepBackOverlay170();
-  else UndoFetchStepBack();
+  if (overlay170) up::UndoFetchStepBackOverlay170();
+  else up::UndoFetchStepBack();
 }
 
 void Checkpoint() {
@@ -49,7 +47,7 @@ void Checkpoint() {
   const int32_t n = t.Count;
   // In 64 bits: the tens of a code near the 32-bit limits overflow 32 bits, the result does not.
   if (t.IsRow(n)) t.Code[n] = static_cast<int32_t>(static_cast<int64_t>(VbInt(t.Code[n] / 10.0)) * 10 + 3);
-  if (!EnsureKorVovida()) return;
+  if (!up::EnsureKorVovida()) return;
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
   RecordUndoHeader(HistoryHeader(overlay170), true);
@@ -63,7 +61,7 @@ void Checkpoint() {
 }
 
 void Undo() {
-  if (!EnsureKorVovida()) return;
+  if (!up::EnsureKorVovida()) return;
   NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
@@ -79,7 +77,7 @@ void Undo() {
 }
 
 void Revert(int32_t code) {
-  if (!EnsureKorVovida()) return;
+  if (!up::EnsureKorVovida()) return;
   NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
@@ -94,21 +92,21 @@ void Revert(int32_t code) {
   RecordUndoHeader(HistoryHeader(overlay170), false);
   if (code != 1002) return;
   if (ElementTable.Count < 4) {
-    ClearActiveWindow();
+    up::ClearActiveWindow();
     return;
   }
   float x1, y1, x2, y2;
-  VisibleModelArea(x1, y1, x2, y2);
-  Redraw(x1, y1, x2, y2, CurrentOverlay);
+  up::VisibleModelArea(x1, y1, x2, y2);
+  up::Redraw(x1, y1, x2, y2, CurrentOverlay);
 }
 
 void Redo() {
-  if (!EnsureKorVovida()) return;
+  if (!up::EnsureKorVovida()) return;
   NoteModelChange(0);
   const bool overlay170 = CurrentOverlay == 170;
   PushPending(overlay170);
-  if (overlay170) UndoFetchStepOverlay170();
-  else UndoFetchStep();
+  if (overlay170) up::UndoFetchStepOverlay170();
+  else up::UndoFetchStep();
   RecordUndoHeader(HistoryHeader(overlay170), false);
 }
 
@@ -160,9 +158,9 @@ void CheckClosedFloorPlan(int32_t n) {
   if (CurrentTool != 12 && CurrentTool != 14) return;
   WindowMode = 0;
   RoofPlanTool = 0;
-  DrawFloorPlanMenu(1);
-  HideToolPanel();
-  ShowHint(UiText[3369], "", "", 0);
+  up::DrawFloorPlanMenu(1);
+  up::HideToolPanel();
+  up::ShowHint(UiText[3369], "", "", 0);
 }
 
 void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, double kindArg, int32_t code) {
@@ -260,9 +258,9 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
   else t.Owner[n] = CurrentRefRecord;
 
   if (n == 4) {
-    for (int32_t i = 2; i <= 10; ++i) DrawToolbarIcon(i);
-    PressToolbarButton(ToolbarButtonUnderMouse);
-    DrawFloorPlanMenu(1);
+    for (int32_t i = 2; i <= 10; ++i) up::DrawToolbarIcon(i);
+    up::PressToolbarButton(ToolbarButtonUnderMouse);
+    up::DrawFloorPlanMenu(1);
   }
 
   // The row's extent; an arc counts as its centre.
@@ -317,7 +315,7 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
 
   if (ov > 1) {
     if (code > 0) {
-      Redraw(ViewEdgeX, ViewEdgeY, ViewEdgeX2, ViewEdgeY2, ov);
+      up::Redraw(ViewEdgeX, ViewEdgeY, ViewEdgeX2, ViewEdgeY2, ov);
       ViewChanged = 0;
     } else {
       bool ignored = false;

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component/korvovida_bridge.h"
-#include "drawing/dimension_ops.h"
-#include "drawing/number_width.h"
-#include "drawing/redraw.h"
+#include "model/dimension_ops.h"
+#include "model/number_width.h"
 #include "model/edit_steps.h"
 #include "model/model_changes.h"
 #include "model/settings_matrix.h"
-#include "model/trig.h"
-#include "model/vb_math.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
 #include "model/zone_rows.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
+#include "model/upcalls.h"
+#include "state/view_state.h"
 
 namespace vovida {
 
@@ -151,7 +151,7 @@ void NoteWorkOverlayStart() {
   if ((ov == 169 || ov == 170) && OverlayTable.LineChainFirst[ov] == 0 && OverlayTable.MemberChainTail[ov] == 0 &&
       WorkOverlayStart == -1) {
     WorkOverlayStart = ElementTable.Count;
-    if (EnsureKorVovida()) ElementTable.Count = std::max(ElementTable.Count, KorVovidaGetRecordCount());
+    if (up::EnsureKorVovida()) ElementTable.Count = std::max(ElementTable.Count, up::KorVovidaGetRecordCount());
   }
 }
 

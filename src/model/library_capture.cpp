@@ -1,5 +1,6 @@
 #include "model/library_capture.h"
 
+#include <stdexcept>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -7,13 +8,14 @@
 
 #include "model/element_table.h"
 #include "model/library_files.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/color.h"
-#include "print/library_dialog.h"
-#include "roof/dormer_state.h"
-#include "shell/selection.h"
+#include "state/dormer_state.h"
+#include "state/selection.h"
+#include "model/upcalls.h"
+#include "platform/controls.h"
 
 namespace vovida {
 namespace library_capture_detail {
@@ -168,7 +170,13 @@ PreviewFrame FrameFor(double minX, double minY, double maxX, double maxY) {
   return f;
 }
 
-platform::PictureBox& Picture() { return Form14->Picture1; }
+// The library dialog's preview picture. The program installs the dialog's seam at start-up; a
+// preview without it is a fault of the program, not of the user's data.
+platform::PictureBox& Picture() {
+  platform::PictureBox* picture = up::LibraryPreviewPicture();
+  if (!picture) throw std::logic_error("library preview without the library dialog");
+  return *picture;
+}
 
 // A circle of radius r (picture units) about a model point, full or as an arc from start to end
 // in degrees.
@@ -354,7 +362,7 @@ void LayoutLibraryPreviews(int op) {
   }
   CurrentLibraryEntry = entry;
   CurrentLibraryPosition = position;
-  const std::string& caption = Form14->Caption();
+  const std::string caption = up::LibraryDialogCaption();
   if (caption == UiText[895] || caption == UiText[896]) return;
   ShowCurrentEntry();
 }

@@ -5,11 +5,11 @@
 #include <limits>
 #include <utility>
 
-#include "model/text.h"
+#include "base/text.h"
 #include "model/text_records.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/files.h"
-#include "print/library_dialog.h"
+#include "model/upcalls.h"
 
 namespace vovida {
 namespace library_files_detail {
@@ -215,11 +215,11 @@ int ReadDirectory(const LibraryRecordFile& f) {
 // The header of every single-entry file that the dialog lists for its category and group.
 void ReadEntryFileHeads() {
   LibraryEntryCount = 0;
-  auto& list = Form14->Combo1[2];
-  const std::string folder = LibraryGroupFolder();
-  for (std::int32_t i = 0; i < list.ListCount(); ++i) {
+  const std::vector<std::string> names = up::LibraryEntryFileNames();
+  const std::string folder = up::LibraryGroupFolder();
+  for (const std::string& name : names) {
     if (LibraryEntryCount >= static_cast<std::int16_t>(LibraryEntryPath.size() - 1)) break;
-    const std::string path = platform::JoinPath(folder, list.List(i) + ".lib");
+    const std::string path = platform::JoinPath(folder, name + ".lib");
     const LibraryRecordFile f(path);
     if (!f.Existed() || f.Error() != platform::FileOk) continue;
     const LibraryRecord head = f.Get(1);

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "machines/machine_processing_list.h"
+#include "state/machine_processing_list.h"
 #include "model/library_record.h"
 
 namespace vovida {

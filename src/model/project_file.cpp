@@ -1,6 +1,5 @@
 #include "model/project_file.h"
 
-#include "component/korvovida_bridge.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,28 +11,29 @@
 #include <string>
 #include <vector>
 
-#include "drawing/view_definitions.h"
-#include "editing/current_element.h"
-#include "machines/polyline_editor.h"
+#include "state/view_definitions.h"
+#include "model/current_element.h"
 #include "model/element_table.h"
 #include "model/model_changes.h"
 #include "model/library_record.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/backend.h"
 #include "platform/dialogs.h"
 #include "platform/files.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
-#include "roof/roof_tool_presets.h"
-#include "shell/command_state.h"
-#include "shell/master_data.h"
-#include "shell/project_commands.h"
-#include "shell/selection.h"
-#include "walls/wall_tool_presets.h"
+#include "state/roof_tool_presets.h"
+#include "state/command_state.h"
+#include "state/master_data.h"
+#include "state/selection.h"
+#include "state/wall_tool_presets.h"
+#include "model/upcalls.h"
+#include "state/polyline_buffer.h"
+#include "state/main_window_state.h"
 
 namespace vovida {
 namespace project_file_detail {
@@ -730,14 +730,14 @@ void UpdateBoardsForFile() {
   SavedUpperZoneEnd = ElementTable.UpperZoneEnd;
   SavedUpperZoneEnd2 = ElementTable.UpperZoneEnd2;
   OpCode = 1;
-  BoardObjectOps();
+  up::BoardObjectOps();
   OpCode = 5;
-  DrawPolylines();
+  up::DrawPolylines();
   CurrentOverlay = overlay;
   SectionOriginX = section[0], SectionOriginY = section[1], SectionOriginZ = section[2];
   SectionDirX = section[3], SectionDirY = section[4], SectionDirZ = section[5];
   OpCode = 12;
-  MasterDataOps();
+  up::MasterDataOps();
 }
 
 // The writing by the component: headers, overlays and presets staged above the rows.
@@ -749,7 +749,7 @@ int WriteThroughComponent(std::int32_t n, std::int32_t k) {
   while (static_cast<std::int64_t>(t.Capacity) - t.ScratchSize - UpperZoneRows < static_cast<std::int64_t>(n) + staged)
     GrowElementTableStep();
   for (std::int32_t i = 0; i < staged; ++i) PutProjectRowRecord(t, n + 1 + i, beside[i]);
-  return KorVovidaWriteProjectFile(ProjectPath, n, 3, k, staged - 3 - k);
+  return up::KorVovidaWriteProjectFile(ProjectPath, n, 3, k, staged - 3 - k);
 }
 
 }  // namespace project_file_detail
@@ -793,14 +793,14 @@ void SaveProject() {
     error = WriteProjectFile(ProjectPath);
     if (boards) {
       OpCode = 5;
-      DrawPolylines();
+      up::DrawPolylines();
     }
   } else {
     error = WriteThroughComponent(t.Count, std::clamp(OverlayCount, 0, MaxOverlays));
   }
 
   if (error == platform::FileOk) {
-    Datei_namen(ProjectPath);
+    up::Datei_namen(ProjectPath);
     SavedCount = t.Count;
     SavedChangeCount = ModelChangeCount;
   }
@@ -839,7 +839,7 @@ int ReadProjectFile(std::string_view path) {
   }
   if (SettingStrings[162] == "1" && !img->OldLayout) {
     std::int32_t count = 0;
-    if (!KorVovidaReadProjectFile(std::string(path), count)) return platform::ErrInputPastEnd;
+    if (!up::KorVovidaReadProjectFile(std::string(path), count)) return platform::ErrInputPastEnd;
     if (static_cast<std::int32_t>(t.X1.size()) - 1 != t.Capacity) t.ResizeColumns(static_cast<std::int32_t>(t.X1.size()) - 1);
     img->N = count;
   } else {

@@ -5,9 +5,9 @@
 #include <deque>
 #include <utility>
 
-#include "model/param_block.h"
-#include "model/trig.h"
-#include "model/work_registers.h"
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 

@@ -3,16 +3,16 @@
 #include <cstdint>
 #include <string_view>
 
-#include "machines/machine_transfer_options.h"
-#include "model/number_text.h"
+#include "state/machine_transfer_options.h"
+#include "base/number_text.h"
 #include "model/settings_matrix.h"
 #include "model/system_helpers.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "shell/main_window.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
+#include "model/upcalls.h"
 
 namespace vovida {
 namespace settings_loader_detail {
@@ -299,7 +299,7 @@ void LoadSettings() {
     SettingStrings[k.index] = std::move(text);
     if (k.index == AbsatzTypEntry && SettingStrings[AuerAsTextEntry] == "1") MachineTransferOptions[24] = 1;
     if (k.index == LoadPlanEntry)
-      if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->mnuLadePlan.SetVisible(SettingStrings[LoadPlanEntry] == "1");
+      up::ShowLoadPlanMenu(SettingStrings[LoadPlanEntry] == "1");
     if (k.index == AlwaysOnAfterEntry) SettingStrings[AlwaysOnEntry] = "1";
   }
   CheckTimberListColumns();

@@ -8,13 +8,13 @@
 #include <utility>
 
 #include "model/library_record.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/keys.h"
-#include "print/printer_profile.h"
-#include "shell/main_window.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
+#include "model/upcalls.h"
+#include "state/print_options.h"
 
 namespace vovida {
 namespace settings_matrix_detail {
@@ -192,7 +192,7 @@ void ApplyDefaults(bool save) {
   SetDefaultSettingsMatrix();
   if (save) SaveColumns(1, FileColumns);
   SetSettingsDerivedValues();
-  SelectPrinterProfile();
+  up::SelectPrinterProfile();
 }
 
 }  // namespace settings_matrix_detail
@@ -209,7 +209,7 @@ void SetSettingsDerivedValues() {
   } else {
     AutoSaveMinutes = 0;
   }
-  if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->Timer2.SetEnabled(AutoSaveMinutes > 0);
+  up::EnableAutoSaveTimer(AutoSaveMinutes > 0);
   const float lineWidth = SettingsMatrix(1, 2);
   PrintLineWidthMode = lineWidth == 1 ? 2 : lineWidth == 2 ? 3 : 1;
   const float notch = SettingsMatrix(2, 11);
@@ -251,12 +251,12 @@ void WriteSettingsMatrix(int record) {
   const bool ok = record == 0 ? SaveColumns(1, SavedColumns) : SaveColumns(record, record);
   if (!ok) {
     SetSettingsDerivedValues();
-    SelectPrinterProfile();
+    up::SelectPrinterProfile();
   } else if (record == 0) {
     SetSettingsDerivedValues();
   } else if (record > 47) {
     // New printer-object margins take effect at once.
-    SelectPrinterProfile();
+    up::SelectPrinterProfile();
   }
   platform::SetScreenMousePointer(platform::PointerDefault);
 }

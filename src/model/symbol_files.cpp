@@ -6,7 +6,7 @@
 #include "model/library_files.h"
 #include "model/text_records.h"
 #include "platform/files.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida {
 namespace symbol_files_detail {

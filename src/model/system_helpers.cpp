@@ -1,7 +1,7 @@
 #include "model/system_helpers.h"
 
-#include "model/param_block.h"
-#include "model/text.h"
+#include "base/param_block.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/ini_file.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/plot_context.h"
+#include "state/plot_context.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
-#include "model/text.h"
-#include "model/vb_math.h"
+#include "base/text.h"
+#include "base/vb_math.h"
 #include "model/zone_rows.h"
 
 namespace vovida {

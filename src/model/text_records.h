@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "drawing/detail_frame.h"
+#include "state/detail_frame.h"
 
 namespace vovida {
 

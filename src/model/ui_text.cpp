@@ -6,15 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "model/number_text.h"
-#include "model/param_block.h"
+#include "base/number_text.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
-#include "model/text.h"
-#include "model/vb_math.h"
-#include "model/window_texts.h"
+#include "base/text.h"
+#include "base/vb_math.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
+#include "model/upcalls.h"
 
 namespace vovida {
 
@@ -289,7 +289,7 @@ void UiTextLanguageOps() {
   } else if (code == 2) {
     ui_text_detail::LoadLanguageFile();
   } else if (code == 3) {
-    ApplyTextsToWindows();
+    up::ApplyTextsToWindows();
   } else if (code == 4) {
     ui_text_detail::AliasCopy();
   }

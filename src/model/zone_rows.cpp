@@ -4,15 +4,16 @@
 #include <cmath>
 #include <utility>
 
-#include "drawing/dimension_ops.h"
-#include "drawing/redraw.h"
+#include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
-#include "model/trig.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
+#include "model/upcalls.h"
+#include "state/view_state.h"
 
 namespace vovida {
 

@@ -9,7 +9,7 @@
 
 #include <unistd.h>
 
-#include "model/text.h"
+#include "base/text.h"
 
 namespace vovida::platform {
 namespace files_detail {

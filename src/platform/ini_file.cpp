@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/files.h"
 
 namespace vovida::platform {

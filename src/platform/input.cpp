@@ -1,6 +1,6 @@
 #include "platform/input.h"
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/keys.h"

@@ -1,6 +1,6 @@
 #include "platform/input_box.h"
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/backend.h"
 #include "platform/keys.h"
 

@@ -1,7 +1,9 @@
 #include "print/library_dialog.h"
 
+#include <algorithm>
+
 #include "platform/files.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida {
 namespace forms {
@@ -23,6 +25,18 @@ std::string LibraryGroupFolder() {
   using platform::JoinPath;
   auto& f = *Form14;
   return JoinPath(JoinPath(JoinPath(MasterDataFolder, "bib99"), f.Combo1[0].Text()), f.Combo1[1].Text());
+}
+
+platform::PictureBox* LibraryPreviewPicture() { return &Form14->Picture1; }
+
+std::string LibraryDialogCaption() { return Form14->Caption(); }
+
+std::vector<std::string> LibraryEntryFileNames() {
+  auto& list = Form14->Combo1[2];
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(std::max(0, static_cast<int>(list.ListCount()))));
+  for (std::int32_t i = 0; i < list.ListCount(); ++i) names.push_back(list.List(i));
+  return names;
 }
 
 }  // namespace vovida

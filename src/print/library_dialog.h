@@ -3,6 +3,7 @@
 // of thumbnails. The library file operations read the dialog's choices and draw into its picture.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -27,5 +28,10 @@ inline platform::FormRef<forms::Form14> Form14;
 // The folder of the library files of the dialog's category and group folder:
 // MasterDataFolder + "\bib99\" + category + "\" + group folder.
 std::string LibraryGroupFolder();
+// The dialog's preview picture (loading the dialog), its caption, and the entry files its third
+// list shows for the chosen category and group.
+platform::PictureBox* LibraryPreviewPicture();
+std::string LibraryDialogCaption();
+std::vector<std::string> LibraryEntryFileNames();
 
 }  // namespace vovida

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "model/settings_matrix.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "model/text_records.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/printer.h"
 #include "print/printer_choice.h"
 

@@ -2,13 +2,12 @@
 // SettingsMatrix columns 42 to 50 (name columns 45 to 47, millimetre margins of the driver mode
 // in 42 to 44, margins of the printer-object mode in 48 to 50), and the print line width.
 #pragma once
+#include "state/print_options.h"
 #include <cstdint>
 #include <string>
 
 namespace vovida {
 
-// Line width of printed plans: 1 normal; 2 and 3 thicken lines and stroke text by one pixel.
-inline std::int16_t PrintLineWidthMode = 1;
 
 // The profile of the current printer, 1 to 3; 0 when it has none.
 inline std::int16_t PrinterProfile = 0;

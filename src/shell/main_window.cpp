@@ -1,4 +1,6 @@
 #include "shell/main_window.h"
+#include "shell/command_ui.h"
+#include "shell/master_data_ops.h"
 
 #include <exception>
 #include <functional>
@@ -7,24 +9,24 @@
 #include "component/korvovida_bridge.h"
 #include "component/undo_push.h"
 #include "drawing/drawing_window.h"
-#include "drawing/drawing_window_state.h"
+#include "state/drawing_window_state.h"
 #include "drawing/redraw.h"
-#include "drawing/view_definitions.h"
+#include "state/view_definitions.h"
 #include "editing/command_utility.h"
 #include "editing/line_tool.h"
-#include "machines/machine_transfer_options.h"
+#include "state/machine_transfer_options.h"
 #include "machines/polyline_editor.h"
 #include "model/element_table.h"
 #include "model/model_changes.h"
-#include "model/number_text.h"
-#include "model/param_block.h"
+#include "base/number_text.h"
+#include "base/param_block.h"
 #include "model/project_file.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/system_helpers.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/backend.h"
 #include "platform/color.h"
 #include "platform/files.h"
@@ -32,18 +34,18 @@
 #include "platform/image.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "roof/roof_tool_presets.h"
-#include "shell/command_state.h"
+#include "state/roof_tool_presets.h"
+#include "state/command_state.h"
 #include "shell/drawing_info.h"
-#include "shell/main_window_state.h"
-#include "shell/master_data.h"
+#include "state/main_window_state.h"
+#include "state/master_data.h"
 #include "shell/menu_window.h"
 #include "shell/project_commands.h"
-#include "shell/selection.h"
+#include "state/selection.h"
 #include "shell/storey_strip.h"
 #include "shell/tool_panel.h"
 #include "shell/user_data_folder.h"
-#include "walls/wall_tool_presets.h"
+#include "state/wall_tool_presets.h"
 
 namespace vovida {
 namespace main_window_detail {
@@ -769,6 +771,14 @@ bool RunProgramStart(int argc, const char* const* argv) {
   MDIForm1->SetLeft(left);
   MDIForm1->Show();
   return true;
+}
+
+void ShowLoadPlanMenu(bool visible) {
+  if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->mnuLadePlan.SetVisible(visible);
+}
+
+void EnableAutoSaveTimer(bool enabled) {
+  if (forms::MDIForm1* main = MDIForm1.IfLoaded()) main->Timer2.SetEnabled(enabled);
 }
 
 }  // namespace vovida

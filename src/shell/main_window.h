@@ -225,4 +225,9 @@ void DrawToolbarButtonPressed(int32_t n);
 // Places drawing window 1 beside the tool panel.
 void LayoutDrawingWindow();
 
+// The "Lade Plan" item of the File menu and the auto-save timer Timer2, when the main window is
+// loaded (the master settings switch them).
+void ShowLoadPlanMenu(bool visible);
+void EnableAutoSaveTimer(bool enabled);
+
 }  // namespace vovida

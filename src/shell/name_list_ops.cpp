@@ -1,6 +1,6 @@
 #include "shell/name_list_ops.h"
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "shell/user_data_folder.h"
 
 namespace vovida {

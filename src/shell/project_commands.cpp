@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/files.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida {
 namespace project_commands_detail {

@@ -3,15 +3,12 @@
 // (line 1 "0", lines 2 to 5 the four most recent project files, lines 6 to 8 the firm texts,
 // line 9 the default project folder).
 #pragma once
+#include "state/main_window_state.h"
 #include <array>
 #include <string>
 
 namespace vovida {
 
-// "Korvane", or the edition title.
-inline std::string ProgramTitle = "Korvane";
-// The main window's caption as the project commands last set it.
-inline std::string MainWindowCaption;
 
 // The four recent project files as the File menu shows them, most recent first ("" = none).
 inline std::array<std::string, 4> RecentFiles;

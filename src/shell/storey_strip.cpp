@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "shell/main_window.h"
 
 namespace vovida {

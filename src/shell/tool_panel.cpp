@@ -1,7 +1,7 @@
 #include "shell/tool_panel.h"
 
 #include "platform/color.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida {
 

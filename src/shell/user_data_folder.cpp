@@ -6,15 +6,15 @@
 #include <optional>
 #include <vector>
 
-#include "model/number_text.h"
-#include "model/param_block.h"
+#include "base/number_text.h"
+#include "base/param_block.h"
 #include "model/system_helpers.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "model/ui_text.h"
-#include "model/vb_math.h"
+#include "base/vb_math.h"
 #include "platform/files.h"
 #include "platform/folders.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 
 namespace vovida {
 namespace user_data_folder_detail {

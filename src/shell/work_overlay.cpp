@@ -1,12 +1,13 @@
 #include "shell/work_overlay.h"
+#include "shell/command_ui.h"
 
 #include "component/undo_push.h"
 #include "drawing/drawing_window.h"
 #include "machines/polyline_editor.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "shell/command_state.h"
-#include "shell/main_window_state.h"
+#include "base/param_block.h"
+#include "state/command_state.h"
+#include "state/main_window_state.h"
 
 namespace vovida {
 

@@ -2,15 +2,11 @@
 // drawn for the moment. Entering it empties it (dropping what a previous temporary view appended)
 // and, unless a silent query runs, sets up the windows for such a view.
 #pragma once
+#include "state/work_overlay.h"
 #include <cstdint>
 
 namespace vovida {
 
-// 301 while a silent query runs (a width query, a section rebuilt without window changes):
-// entering the work overlay then leaves the window mode, the upper zone and the tool bar alone.
-inline int32_t ProcessingQuery = 0;
-// ElementTable.Count when the work overlay was entered.
-inline int32_t SavedElementCount = 0;
 
 // Makes overlay 170 current and empty: when it already was current, the rows appended since
 // WorkOverlayStart are dropped first; WorkOverlayStart becomes -1; the overlay's chains and view
@@ -20,9 +16,5 @@ inline int32_t SavedElementCount = 0;
 // component's undo history of overlay 170.
 void EnterWorkOverlay(int32_t mode);
 
-inline void ResetWorkOverlayState() {
-  ProcessingQuery = 0;
-  SavedElementCount = 0;
-}
 
 }  // namespace vovida

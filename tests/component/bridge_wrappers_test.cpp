@@ -11,7 +11,7 @@
 #include "component/korvovida_object.h"
 #include "korvovida/unavailable_operations.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "support/fixture.h"
 
 namespace vovida {

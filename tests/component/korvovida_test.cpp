@@ -12,7 +12,7 @@
 #include "korvovida/undo_history.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "component/korvovida_bridge.h"
+#include "shell/command_ui.h"
 #include "component/korvovida_object.h"
 #include "component/pushed_step.h"
 #include "component/undo_fetch.h"
@@ -14,8 +15,8 @@
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "shell/command_state.h"
+#include "base/param_block.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -10,8 +10,8 @@
 #include "component/undo_push.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "shell/command_state.h"
+#include "base/param_block.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -1,4 +1,4 @@
-#include "drawing/number_width.h"
+#include "model/number_width.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "drawing/segment_buffers.h"
+#include "state/segment_buffers.h"
 
 #include <gtest/gtest.h>
 
-#include "drawing/dimension_ops.h"
+#include "model/dimension_ops.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "support/fixture.h"

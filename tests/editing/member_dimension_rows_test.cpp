@@ -4,11 +4,11 @@
 
 #include <limits>
 
-#include "drawing/dimension_ops.h"
+#include "model/dimension_ops.h"
 #include "editing/command_utility.h"
 #include "editing/dimension_tool.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
 #include "support/fixture.h"
 

@@ -6,22 +6,22 @@
 #include <limits>
 #include <vector>
 
-#include "drawing/dimension_ops.h"
-#include "drawing/segment_buffers.h"
+#include "model/dimension_ops.h"
+#include "state/segment_buffers.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_block.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_parts.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/profile_outline.h"
+#include "base/param_block.h"
+#include "geometry/profile_outline.h"
 #include "model/settings_matrix.h"
 #include "model/text_records.h"
 #include "model/ui_text.h"
-#include "model/work_registers.h"
+#include "state/work_registers.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 

@@ -10,7 +10,7 @@
 #include "geometry/member_parts.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 

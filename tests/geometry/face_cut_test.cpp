@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "drawing/picture_registers.h"
+#include "state/picture_registers.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_parts.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
 #include "support/fixture.h"
 
 namespace vovida {

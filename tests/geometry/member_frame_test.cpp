@@ -7,9 +7,9 @@
 
 #include "geometry/cut_planes.h"
 #include "geometry/member_block.h"
-#include "model/base_lines.h"
+#include "geometry/base_lines.h"
 #include "model/element_table.h"
-#include "model/work_registers.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "drawing/segment_buffers.h"
+#include "state/segment_buffers.h"
 #include "geometry/create_member.h"
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -6,8 +6,8 @@
 
 #include "geometry/member_block.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
-#include "model/point_buffer.h"
+#include "base/param_block.h"
+#include "geometry/point_buffer.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -11,14 +11,14 @@
 #include "model/change_record.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
-#include "model/trig.h"
+#include "base/trig.h"
 #include "model/ui_text.h"
-#include "model/work_registers.h"
+#include "state/work_registers.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "component/pushed_step.h"
+#include "shell/command_ui.h"
 #include "component/undo_push.h"
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/ui_text.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

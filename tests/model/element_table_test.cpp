@@ -8,17 +8,17 @@
 #include <vector>
 
 #include "component/korvovida_bridge.h"
-#include "drawing/dimension_ops.h"
-#include "drawing/number_width.h"
+#include "model/dimension_ops.h"
+#include "model/number_width.h"
 #include "editing/command_utility.h"
-#include "editing/current_element.h"
+#include "model/current_element.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
 #include "model/settings_matrix.h"
 #include "model/zone_rows.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -4,11 +4,11 @@
 #include <map>
 #include <sstream>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "model/ui_text.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -10,21 +10,21 @@
 
 #include <unistd.h>
 
-#include "machines/machine_processing_list.h"
+#include "state/machine_processing_list.h"
 #include "model/element_table.h"
 #include "model/library_capture.h"
 #include "model/library_files.h"
 #include "model/library_record.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
 #include "model/symbol_files.h"
 #include "platform/color.h"
 #include "platform/files.h"
 #include "platform/headless/recorder_surface.h"
 #include "print/library_dialog.h"
-#include "roof/dormer_state.h"
-#include "shell/master_data.h"
-#include "shell/selection.h"
+#include "state/dormer_state.h"
+#include "state/master_data.h"
+#include "state/selection.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -15,11 +15,11 @@
 
 #include <unistd.h>
 
-#include "drawing/view_definitions.h"
+#include "state/view_definitions.h"
 #include "machines/polyline_editor.h"
 #include "model/element_table.h"
 #include "model/library_record.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/project_file.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -28,13 +28,13 @@
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "platform/message_box.h"
-#include "roof/roof_tool_presets.h"
-#include "shell/command_state.h"
-#include "shell/master_data.h"
+#include "state/roof_tool_presets.h"
+#include "state/command_state.h"
+#include "state/master_data.h"
 #include "shell/project_commands.h"
-#include "shell/selection.h"
+#include "state/selection.h"
 #include "support/fixture.h"
-#include "walls/wall_tool_presets.h"
+#include "state/wall_tool_presets.h"
 
 namespace vovida {
 namespace {

@@ -9,11 +9,11 @@
 
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/record_chains.h"
-#include "model/work_registers.h"
+#include "state/work_registers.h"
 #include "model/zone_rows.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

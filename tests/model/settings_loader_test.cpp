@@ -1,4 +1,5 @@
 #include "model/settings_loader.h"
+#include "shell/master_data_ops.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "machines/machine_transfer_options.h"
+#include "state/machine_transfer_options.h"
 #include "machines/pba_settings.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
 #include "shell/main_window.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "shell/user_data_folder.h"
 #include "support/fixture.h"
 

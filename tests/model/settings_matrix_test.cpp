@@ -16,7 +16,7 @@
 #include "model/settings_matrix.h"
 #include "print/printer_profile.h"
 #include "shell/main_window.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "shell/user_data_folder.h"
 #include "support/fixture.h"
 

@@ -8,12 +8,12 @@
 
 #include <unistd.h>
 
-#include "machines/machine_processing_list.h"
+#include "state/machine_processing_list.h"
 #include "model/library_files.h"
 #include "model/library_record.h"
 #include "model/symbol_files.h"
 #include "model/text_records.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "drawing/detail_frame.h"
-#include "drawing/plot_context.h"
+#include "state/detail_frame.h"
+#include "state/plot_context.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"

@@ -9,11 +9,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "support/fixture.h"
 
 namespace vovida {

@@ -4,7 +4,7 @@
 #include <unistd.h>
 
 #include "model/system_helpers.h"
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/files.h"
 #include "support/fixture.h"
 

@@ -9,7 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/system_helpers.h"
 #include "platform/process.h"
 #include "support/fixture.h"

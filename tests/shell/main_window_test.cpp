@@ -1,4 +1,5 @@
 #include "shell/main_window.h"
+#include "shell/command_ui.h"
 
 #include <gtest/gtest.h>
 
@@ -6,13 +7,13 @@
 #include <cmath>
 
 #include "drawing/drawing_window.h"
-#include "drawing/drawing_window_state.h"
+#include "state/drawing_window_state.h"
 #include "editing/line_tool.h"
 #include "model/change_record.h"
 #include "model/element_table.h"
 #include "model/model_changes.h"
 #include "model/project_file.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "platform/files.h"
@@ -21,10 +22,10 @@
 #include "platform/keys.h"
 #include "platform/message_box.h"
 #include "program_state.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "shell/drawing_info.h"
-#include "shell/main_window_state.h"
-#include "shell/master_data.h"
+#include "state/main_window_state.h"
+#include "state/master_data.h"
 #include "shell/menu_window.h"
 #include "shell/project_commands.h"
 #include "shell/shell_test_support.h"

@@ -1,4 +1,6 @@
-#include "shell/master_data.h"
+#include "state/master_data.h"
+#include "shell/command_ui.h"
+#include "shell/master_data_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +8,16 @@
 
 #include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
-#include "drawing/view_definitions.h"
+#include "state/view_definitions.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/project_file.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
-#include "shell/command_state.h"
+#include "state/command_state.h"
 #include "shell/main_window.h"
-#include "shell/main_window_state.h"
+#include "state/main_window_state.h"
 #include "shell/shell_test_support.h"
 #include "support/fixture.h"
 

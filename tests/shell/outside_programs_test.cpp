@@ -9,14 +9,14 @@
 #include <chrono>
 #include <thread>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/system_helpers.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "shell/main_window.h"
-#include "shell/main_window_state.h"
-#include "shell/master_data.h"
+#include "state/main_window_state.h"
+#include "state/master_data.h"
 #include "shell/shell_test_support.h"
 #include "support/fixture.h"
 

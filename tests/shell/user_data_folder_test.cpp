@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "model/param_block.h"
+#include "base/param_block.h"
 #include "model/ui_text.h"
-#include "shell/master_data.h"
+#include "state/master_data.h"
 #include "shell/name_list_ops.h"
 #include "shell/shell_test_support.h"
 #include "support/fixture.h"

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "drawing/number_width.h"
+#include "model/number_width.h"
 #include "model/element_table.h"
-#include "model/trig.h"
-#include "model/vb_math.h"
-#include "shell/command_state.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "state/command_state.h"
 
 namespace vovida::test {
 

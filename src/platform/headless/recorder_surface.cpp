@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "model/text.h"
+#include "base/text.h"
 #include "platform/headless/raster.h"
 
 namespace vovida::platform::headless {

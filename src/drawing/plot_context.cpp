@@ -1,7 +1,0 @@
-#include "drawing/plot_context.h"
-
-namespace vovida {
-
-void ResetPlotContextState() { PrintScaleDivisor = 0.0f; }
-
-}  // namespace vovida

@@ -1,0 +1,128 @@
+#include "model/length_text.h"
+
+#include <cmath>
+#include <string>
+
+#include "base/number_text.h"
+#include "base/param_block.h"
+#include "base/text.h"
+#include "base/vb_math.h"
+#include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "platform/message_box.h"
+#include "state/master_data.h"
+
+namespace vovida {
+
+namespace length_text_detail {
+
+// The warning of a refused feet-and-inch entry.
+void ShowInchEntryWarning(int textNumber) {
+  platform::MsgBox(UiText[textNumber], platform::MbOk | platform::MbWarning, UiText[3394]);
+}
+
+}  // namespace length_text_detail
+
+using length_text_detail::ShowInchEntryWarning;
+
+double ParseUserNumber(std::string& text, int& errorFlag) {
+  text = TextLTrim(text);
+  errorFlag = 0;
+  double result = 0;
+  int field = 0;
+  std::string token;
+  using number_text_detail::FootMetres;
+
+  // Adds field k of the entry to the result; false when the entry is refused.
+  auto convert = [&](int k, const std::string& t) {
+    const double value = ReadLeadingNumber(t);
+    switch (k) {
+      case 1:
+        result = value * FootMetres;
+        break;
+      case 2:
+        if (value > 11) {
+          ShowInchEntryWarning(2153);
+          return false;
+        }
+        result += value * FootMetres / 12;
+        break;
+      case 3:
+        if (value > 15) {
+          ShowInchEntryWarning(2154);
+          return false;
+        }
+        result += value * FootMetres / 12 / 16;
+        break;
+      case 4:
+        result += ReadLeadingNumber("0." + t) * FootMetres / 12 / 16;
+        break;
+      default:
+        break;
+    }
+    return true;
+  };
+
+  for (char c : text) {
+    if (c == '.' || c == ' ' || c == ',') {
+      ++field;
+      if (!token.empty() && !convert(field, token)) {
+        errorFlag = 1;
+        return 0;
+      }
+      token.clear();
+    } else {
+      token.push_back(c);
+    }
+  }
+  if (field < 4 && !token.empty() && !convert(field + 1, token)) {
+    errorFlag = 1;
+    return 0;
+  }
+  return result;
+}
+
+double ParseUserNumber(std::string_view text) {
+  std::string copy(text);
+  int errorFlag = 0;
+  return ParseUserNumber(copy, errorFlag);
+}
+
+void ParseLength() {
+  if (FeetInchDisplay()) {
+    int errorFlag = 0;
+    OpArg1 = static_cast<float>(ParseUserNumber(OpText, errorFlag));
+  } else {
+    OpArg1 = static_cast<float>(ReadLeadingNumber(NormalizeNumberText(OpText)) * UnitFactor);
+  }
+}
+
+bool FeetInchDisplay() { return SettingsMatrix(9, 1) == 0.5f; }
+
+double RoundToDisplayUnit(double v) {
+  const float code = SettingsMatrix(9, 1);
+  if (code == 3) return number_text_detail::RoundToSteps(v, 1);
+  if (code == 2) return number_text_detail::RoundToSteps(v, 100);
+  return number_text_detail::RoundToSteps(v, 1000);
+}
+
+double RoundToDisplayUnitFine(double v) {
+  const float code = SettingsMatrix(9, 1);
+  if (code == 3) return number_text_detail::RoundToSteps(v, 10);
+  if (code == 2) return number_text_detail::RoundToSteps(v, 1000);
+  if (std::fabs(v) > 10000) return 0;
+  return number_text_detail::RoundToSteps(v, 10000);
+}
+
+std::string FormatLength(float a) {
+  if (FeetInchDisplay()) return FormatFeetInch(a);
+  return NumberText(RoundToDisplayUnitFine(a / UnitFactor));
+}
+
+std::string FormatLengthMode(int mode, float a, float b) {
+  if (mode == 0) return FormatLength(a);
+  if (mode == 1) return FormatLength(b);
+  return {};
+}
+
+}  // namespace vovida

@@ -1,0 +1,73 @@
+// What the model asks of the layers above it. The model never includes a drawing, component,
+// tool or shell header; where one of its steps must reach up (redraw the plan, end the running
+// command, keep the modelling component in step, put a text into a window), it calls through one
+// of these pointers. The program fills them once at start-up (InstallUpcalls in program_state.cpp,
+// which ResetProgramState runs); until then each does nothing and returns its empty value.
+// The geometry, component and drawing layers sit above the model and call the same pointers.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vovida::platform {
+class PictureBox;
+}
+
+namespace vovida::up {
+
+// ---- Plan and command (drawing/redraw.h, shell/command_ui.h) --------------------------------
+inline void (*Redraw)(float x1, float y1, float x2, float y2, int32_t overlay) = [](float, float, float, float, int32_t) {};
+inline void (*DrawToolbarIcon)(int32_t i) = [](int32_t) {};
+inline void (*PressToolbarButton)(int32_t n) = [](int32_t) {};
+inline void (*DrawFloorPlanMenu)(int32_t mode) = [](int32_t) {};
+inline void (*HideToolPanel)() = [] {};
+inline void (*ShowHint)(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode) =
+    [](const std::string&, const std::string&, const std::string&, int32_t) {};
+inline void (*ResetCommand)() = [] {};
+// Switches the active window to persistent drawing and clears it.
+inline void (*ClearActiveWindow)() = [] {};
+// The model rectangle visible in the active drawing window.
+inline void (*VisibleModelArea)(float& x1, float& y1, float& x2, float& y2) = [](float&, float&, float&, float&) {};
+
+// ---- The modelling component (component/korvovida_bridge.h, undo_push.h, undo_fetch.h) ------
+inline bool (*EnsureKorVovida)() = [] { return false; };
+inline int32_t (*KorVovidaGetRecordCount)() = [] { return int32_t{0}; };
+inline int (*KorVovidaWriteProjectFile)(const std::string& path, int32_t rowCount, int32_t headerRecords,
+                                        int32_t overlayCount, int32_t presetRecords) =
+    [](const std::string&, int32_t, int32_t, int32_t, int32_t) { return 0; };
+inline bool (*KorVovidaReadProjectFile)(const std::string& path, int32_t& rowCount) =
+    [](const std::string&, int32_t&) { return false; };
+inline void (*UndoPushChanges)() = [] {};
+inline void (*GetUndoStepCount)() = [] {};
+inline void (*UndoFetchStep)() = [] {};
+inline void (*UndoFetchStepBack)() = [] {};
+// The same for overlay 170's history, in any overlay.
+inline void (*UndoPushChangesOverlay170)() = [] {};
+inline void (*GetUndoStepCountOverlay170)() = [] {};
+inline void (*UndoFetchStepOverlay170)() = [] {};
+inline void (*UndoFetchStepBackOverlay170)() = [] {};
+
+// ---- Tool areas (roof/profile_mark_geometry.h, machines/polyline_editor.h) -------------------
+inline void (*ProfileMarkGeometryOps)(int32_t& o, float& h, float& x, float& y, int32_t& mode) =
+    [](int32_t&, float&, float&, float&, int32_t&) {};
+inline void (*BoardObjectOps)() = [] {};
+inline void (*DrawPolylines)() = [] {};
+
+// ---- Shell and dialogs (shell/, print/library_dialog.h, print/printer_profile.h) -------------
+inline void (*MasterDataOps)() = [] {};
+// The recent-file list of the main window: puts the path at its head.
+inline void (*Datei_namen)(const std::string& path) = [](const std::string&) {};
+// The texts of the current language into the windows that are loaded.
+inline void (*ApplyTextsToWindows)() = [] {};
+// The main window's "Lade Plan" menu item and its auto-save timer Timer2 (when it is loaded).
+inline void (*ShowLoadPlanMenu)(bool visible) = [](bool) {};
+inline void (*EnableAutoSaveTimer)(bool enabled) = [](bool) {};
+inline void (*SelectPrinterProfile)() = [] {};
+// The library dialog: its preview picture, its caption, the folder of its category and group and
+// the entry files it lists.
+inline platform::PictureBox* (*LibraryPreviewPicture)() = [] { return static_cast<platform::PictureBox*>(nullptr); };
+inline std::string (*LibraryDialogCaption)() = [] { return std::string(); };
+inline std::string (*LibraryGroupFolder)() = [] { return std::string(); };
+inline std::vector<std::string> (*LibraryEntryFileNames)() = [] { return std::vector<std::string>(); };
+
+}  // namespace vovida::up

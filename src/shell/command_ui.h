@@ -1,0 +1,28 @@
+// The main tool bar, the floor-plan tool menu, the hint line and the end of a command: what the
+// running command asks of the main window and the tool panel.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vovida {
+
+// Draws the icon of button i (0..12) of the main tool bar.
+void DrawToolbarIcon(int32_t i);
+// Shows button n of the main tool bar pressed: the button pressed before is raised again, and n
+// (above 1) becomes ActiveToolButton.
+void PressToolbarButton(int32_t n);
+// Paints button n of the main tool bar raised, or pressed (0 to 12 and 26 to 28 filled in the
+// highlight colour).
+void DrawToolbarButtonUp(int32_t n);
+void DrawToolbarButtonDown(int32_t n);
+// Draws the floor-plan tool menu on the menu window.
+void DrawFloorPlanMenu(int32_t mode);
+// Hides the tool panel with its pictures Picture1 and Bild5.
+void HideToolPanel();
+// Shows three texts, joined by two blanks, in the hint line of the active drawing window: colour
+// mode 1175 white on red, 1176 red text, any other value black text.
+void ShowHint(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode);
+// Ends the running command; closes the edit step (code 1000) unless SuppressCheckpoint is set.
+void ResetCommand();
+
+}  // namespace vovida

@@ -1,0 +1,10 @@
+#include "state/dormer_state.h"
+
+namespace vovida {
+
+void ResetDormerState() {
+  DormerMode = 0;
+  SelectedDormerRecord = 0;
+}
+
+}  // namespace vovida

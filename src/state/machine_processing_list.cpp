@@ -1,0 +1,14 @@
+#include "state/machine_processing_list.h"
+
+namespace vovida {
+
+void ResetMachineProcessingList() {
+  auto& m = MachineProcessingList;
+  constexpr std::size_t n = MachineProcessingRows + 1;
+  for (auto* c : {&m.P1, &m.P2, &m.P3, &m.P4, &m.P5, &m.P6, &m.P8, &m.P9, &m.P10, &m.P11}) c->assign(n, 0.0f);
+  m.P7.assign(n, 0);
+  for (auto* c : {&m.Group, &m.Kind, &m.Side, &m.Library, &m.EndMark, &m.Member, &m.Flag}) c->assign(n, 0);
+  MachineProcessingCount = 0;
+}
+
+}  // namespace vovida

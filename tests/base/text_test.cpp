@@ -1,0 +1,52 @@
+#include "base/text.h"
+
+#include "support/fixture.h"
+
+namespace vovida {
+namespace {
+
+TEST(TextTest, CountsCharactersNotBytes) {
+  const std::string s = "Grundriß Übersicht";
+  EXPECT_EQ(TextLen(s), 18u);
+  EXPECT_EQ(TextLeft(s, 8), "Grundriß");
+  EXPECT_EQ(TextRight(s, 9), "Übersicht");
+  EXPECT_EQ(TextMid(s, 8, 3), "ß Ü");
+  EXPECT_EQ(TextMid(s, 10), "Übersicht");
+  EXPECT_EQ(TextMid(s, 40, 2), "");
+  EXPECT_EQ(TextLeft(s, 100), s);
+}
+
+TEST(TextTest, CaseAndTrim) {
+  EXPECT_EQ(TextUpper("größe äöü"), "GRÖßE ÄÖÜ");
+  EXPECT_EQ(TextLower("ÄÖÜ ŁÓDŹ"), "äöü łódź");
+  EXPECT_TRUE(TextEqualNoCase("Dateipfade", "DATEIPFADE"));
+  EXPECT_FALSE(TextEqualNoCase("Datei", "Dateien"));
+  EXPECT_EQ(TextTrim("  a b  "), "a b");
+}
+
+TEST(TextTest, CodePagesRoundTrip) {
+  const std::string german = "Wände, Maße 90° ß €";
+  const std::string bytes = EncodeCodePage(german, CodePage::Windows1252);
+  EXPECT_EQ(bytes.size(), TextLen(german));
+  EXPECT_EQ(DecodeCodePage(bytes, CodePage::Windows1252), german);
+  const std::string polish = "Łączenie krokwi żółć";
+  EXPECT_EQ(DecodeCodePage(EncodeCodePage(polish, CodePage::Windows1250), CodePage::Windows1250), polish);
+  EXPECT_EQ(EncodeCodePage("ł", CodePage::Windows1252), "?");
+  // Every byte survives decoding and encoding.
+  std::string all;
+  for (int b = 0; b < 256; ++b) all += static_cast<char>(b);
+  EXPECT_EQ(EncodeCodePage(DecodeCodePage(all, CodePage::Windows1252), CodePage::Windows1252), all);
+  EXPECT_EQ(EncodeCodePage(DecodeCodePage(all, CodePage::Windows1250), CodePage::Windows1250), all);
+}
+
+TEST(TextTest, TextFilesAreUtf8OrWindows1252) {
+  EXPECT_EQ(DecodeTextFile("Gr\xC3\xBC\xC3\x9F"), "Grüß");
+  EXPECT_EQ(DecodeTextFile("Gr\xFC\xDF"), "Grüß");
+  EXPECT_EQ(DecodeTextFile("\xEF\xBB\xBFok"), "ok");
+  EXPECT_FALSE(IsValidUtf8("\xC3"));
+  EXPECT_FALSE(IsValidUtf8("\xE0\x80\x80"));
+  EXPECT_EQ(TextLen("\xC3"), 1u);
+}
+
+}  // namespace
+}  // namespace vovida
