@@ -15,6 +15,12 @@
 #include "component/undo_push.h"
 #include "component/undo_fetch.h"
 #include "component/korvovida_bridge.h"
+#include "component/hidden_line_view.h"
+#include "component/member_line_record.h"
+#include "component/solid_registration.h"
+#include "drawing/model_view_faces.h"
+#include "drawing/processing_outline_ops.h"
+#include "state/roof_plan_state.h"
 #include "model/dimension_ops.h"
 #include "drawing/drawing_window.h"
 #include "state/drawing_window_state.h"
@@ -89,6 +95,12 @@ void InstallUpcalls() {
   up::DimensionZeroPoint = DimensionZeroPoint;
   up::CommandUtilityOps = CommandUtilityOps;
   up::EnterWorkOverlay = EnterWorkOverlay;
+  up::RegisterElementsWithComponent = RegisterElementsWithComponent;
+  up::SizeFaceExchange = SizeFaceExchange;
+  up::WallPlateHelper274 = WallPlateHelper274;
+  up::ProcessingOutlineOps = ProcessingOutlineOps;
+  up::MemberBoxOps = MemberBoxOps;
+  up::Draw3DShapeOps = Draw3DShapeOps;
   up::HandleLineTool = HandleLineTool;
 }
 
@@ -110,6 +122,11 @@ void ResetProgramState() {
   ResetSegmentBuffersState();
   ResetPictureRegisters();
   ResetKorVovidaBridgeState();
+  ResetSolidRegistrationState();
+  ResetHiddenLineViewState();
+  ResetMemberLineRecordState();
+  ResetModelViewFacesState();
+  ResetRoofPlanState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();
   ResetViewDefinitions();

@@ -61,14 +61,21 @@ P3 PlaneAxis(const P3& p1, const P3& p3) {
   return n;
 }
 
-}  // namespace face_closing_detail
+// In-plane axes (a, b) of a face with normal n, a x b along n; zero for a zero normal.
+void InPlaneAxes(const P3& n, P3& a, P3& b) {
+  const bool tilted = std::fabs(n.x) > 0.001 || std::fabs(n.y) > 0.001;
+  const P3 k = PlaneAxis(tilted ? P3{0, 0, -1} : P3{0, 1, 0}, n);
+  a = PlaneAxis(k, n);
+  b = PlaneAxis(a, n);
+}
 
-bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
-  using namespace face_closing_detail;
+// Closes the contour that starts at row v of the face whose first vertex row is face (v = face for
+// the outer contour). The vertex-count code goes to row face and counts every row of the face.
+bool CloseContour(int32_t face, int32_t v, int32_t extentRow, bool& closed) {
   closed = false;
-  if (v < 2 || v > FaceList.Count || FaceList.Count > FaceListLast) return false;
+  if (face < 2 || v < face || v > FaceList.Count || FaceList.Count > FaceListLast) return false;
   const double g = FaceClosingTolerance;
-  const P3 n = Row(v - 1);
+  const P3 n = Row(face - 1);
   P3 f = Row(v);
 
   // Repeats of the first point at the end of the face.
@@ -131,13 +138,11 @@ bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
   if (v > FaceList.Count - 2) return true;
 
   closed = true;
-  FaceList.Code[v] = v - FaceList.Count - 1;
+  FaceList.Code[face] = face - FaceList.Count - 1;
 
   // In-plane axes (a, b) with a x b along the normal.
-  const bool tilted = std::fabs(n.x) > 0.001 || std::fabs(n.y) > 0.001;
-  const P3 k = PlaneAxis(tilted ? P3{0, 0, -1} : P3{0, 1, 0}, n);
-  const P3 a = PlaneAxis(k, n);
-  const P3 b = PlaneAxis(a, n);
+  P3 a, b;
+  InPlaneAxes(n, a, b);
 
   const P3 o{OpPoint7X, OpPoint7Y, OpPoint7Z};
   const P3 ax[3] = {{OpPoint8X, OpPoint8Y, OpPoint8Z}, {OpPoint9X, OpPoint9Y, OpPoint9Z},
@@ -174,6 +179,26 @@ bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
     }
   }
   return true;
+}
+
+}  // namespace face_closing_detail
+
+bool CloseLastFace(int32_t v, int32_t extentRow, bool& closed) {
+  return face_closing_detail::CloseContour(v, v, extentRow, closed);
+}
+
+bool CloseInnerContour(int32_t v, int32_t s, bool& closed) {
+  closed = false;
+  if (s <= v) return false;
+  return face_closing_detail::CloseContour(v, s, -1, closed);
+}
+
+void FacePlaneAxes(double nx, double ny, double nz, double& ax, double& ay, double& az, double& bx, double& by,
+                   double& bz) {
+  face_closing_detail::P3 a, b;
+  face_closing_detail::InPlaneAxes({nx, ny, nz}, a, b);
+  ax = a.x, ay = a.y, az = a.z;
+  bx = b.x, by = b.y, bz = b.z;
 }
 
 }  // namespace vovida

@@ -1,6 +1,10 @@
 #include "geometry/geometry_state.h"
 
+#include "geometry/annotation_follow.h"
 #include "geometry/base_lines.h"
+#include "geometry/change_member.h"
+#include "geometry/face_exchange.h"
+#include "geometry/member_faces.h"
 #include "geometry/face_list.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_profile.h"
@@ -18,6 +22,10 @@ void ResetGeometryState() {
   ResetBaseLinesState();
   ResetMemberProfileState();
   ResetRoomCellFrameState();
+  ResetMemberFacesState();
+  ResetFaceExchangeState();
+  ResetChangeMemberState();
+  ResetAnnotationFollowState();
 }
 
 }  // namespace vovida

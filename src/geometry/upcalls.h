@@ -13,4 +13,18 @@ inline void (*CommandUtilityOps)() = [] {};
 // shell/work_overlay.h
 inline void (*EnterWorkOverlay)(int32_t mode) = [](int32_t) {};
 
+// The modelling component, driven by OpCode and the argument registers:
+// component/solid_registration.h (member solids and element registration),
+// component/hidden_line_view.h (the exchange arrays), component/member_line_record.h (the line
+// record of kind 274 along a wall member).
+inline void (*RegisterElementsWithComponent)() = [] {};
+inline void (*SizeFaceExchange)() = [] {};
+inline void (*WallPlateHelper274)() = [] {};
+// The 3D model views, driven by OpCode: drawing/processing_outline_ops.h (shifts, outline points
+// and bodies of a member's processings), drawing/model_view_faces.h (the box faces of a wall
+// member's line record, wall and board faces for the collection).
+inline void (*ProcessingOutlineOps)() = [] {};
+inline void (*MemberBoxOps)() = [] {};
+inline void (*Draw3DShapeOps)() = [] {};
+
 }  // namespace vovida::up

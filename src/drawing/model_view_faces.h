@@ -1,0 +1,24 @@
+// Faces that the 3D model views add to the member geometry's collections: the box of a wall
+// member's line record (MemberBoxOps) and the wall and board faces of the shown storey
+// (Draw3DShapeOps). Both come with the 3D model views; until then the requests are kept here so
+// that the views and their tests see them.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vovida {
+
+struct ModelViewFaceRequest {
+  int32_t op = 0, arg1 = 0, arg2 = 0, arg3 = 0;
+};
+inline std::vector<ModelViewFaceRequest> MemberBoxRequests;
+inline std::vector<ModelViewFaceRequest> ShapeFaceRequests;
+
+// Operation 1: OpArg1 = a member head, OpArg2 = face group (1 A, 2 B), OpArg3 = the closing code.
+void MemberBoxOps();
+// Operation 1: the wall faces of the current storey; 2: the board faces of the shown elements.
+void Draw3DShapeOps();
+
+void ResetModelViewFacesState();
+
+}  // namespace vovida

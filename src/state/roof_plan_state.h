@@ -1,0 +1,38 @@
+// Registers of the roof-plan tools that member geometry reads: the storey count, the values of the
+// hip and valley tool's panel and its bevel-label check boxes, the rafter fields recorded for a
+// re-division, and the recompute flags of the roof profiles.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace vovida {
+
+// The number of upper storeys (the roof storey's index).
+inline int32_t UpperStoreyCount = 0;
+
+// The roof-plan tool's panel values (entries 0 to 19): for the hip and valley tool 0 the width, 2
+// the part of the width on face 1's side, 3 the height; for the gable rafter 0 the offset, 1 the
+// width, 2 the height.
+inline std::array<float, 20> PlanToolParams{};
+
+// The check boxes of the hip and valley tool's "Im Grund" frame (1 when ticked).
+inline int32_t ShowCheekBevel = 0, ShowPlumbBevel = 0, ShowBaseAngle = 0, ShowMiddleAngle = 0,
+               ShowMiddleAngleHex = 0;
+
+// Rafter fields recorded for a later re-division (entries 1 to FoundRecordCount).
+inline std::array<int32_t, 501> FoundRecords{};
+inline int32_t FoundRecordCount = 0;
+
+// Recompute flags of the roof profiles (entries 1 to 200) and further users' entries.
+inline std::array<int32_t, 1001> ProfileDirty{};
+
+inline void ResetRoofPlanState() {
+  UpperStoreyCount = 0;
+  PlanToolParams.fill(0);
+  ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
+  FoundRecords.fill(0);
+  FoundRecordCount = 0;
+  ProfileDirty.fill(0);
+}
+
+}  // namespace vovida

@@ -1,0 +1,26 @@
+// Checks of a solid held as face group A of the face list: every face planar and closed, oriented
+// (clockwise seen from the side its normal points to), the surface closed (the face areas weighted
+// by their normals sum to zero) and its volume by the divergence theorem.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vovida::test {
+
+struct SolidReport {
+  int32_t faces = 0;
+  double volume = 0;        // sum of (n . p0) * area / 3
+  double closure = 0;       // length of the sum of n * area
+  double area = 0;          // total surface area
+  bool planar = true;       // every vertex within 0.0002 of its face's plane
+  bool oriented = true;     // every outer contour runs clockwise seen from its normal's side
+  bool unitNormals = true;  // every header normal of unit length
+  std::string problem;      // the first problem found
+};
+
+SolidReport CheckSolidA();
+
+// The area of face k of group A (outer contour less its holes) and its unit normal.
+double FaceAreaA(int32_t k, double n[3]);
+
+}  // namespace vovida::test
