@@ -1,3 +1,7 @@
+#include "shell/backup_timer.h"
+#include "shell/build_up_layer_ops.h"
+#include "shell/project_preview.h"
+#include "state/project_state.h"
 #include "program_state.h"
 
 #include "shell/window_texts.h"
@@ -135,6 +139,10 @@ void ResetProgramState() {
   ResetWallToolPresets();
   ResetSelectionState();
   ResetProjectCommandsState();
+  ResetProjectState();
+  ResetProjectPreviewState();
+  ResetBackupTimerState();
+  ResetBuildUpLayerState();
   ResetHatchSettings();
   ResetToolValues();
   ResetWorkOverlayState();

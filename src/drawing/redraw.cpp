@@ -1,9 +1,18 @@
 #include "drawing/redraw.h"
 
+#include "base/param_block.h"
+#include "model/chain_check.h"
+#include "model/project_file.h"
+
 namespace vovida {
 
 void Redraw(float x1, float y1, float x2, float y2, int32_t overlay) {
   RedrawRequests.push_back({x1, y1, x2, y2, overlay, false});
+  // After every redraw the record chains are checked; a broken one marks the file as faulty.
+  const float arg1 = OpArg1;
+  CheckDrawingChains();
+  if (OpArg1 == 1) ModelFaulty = true;
+  OpArg1 = arg1;
 }
 
 void ClearActiveWindow() { RedrawRequests.push_back({0, 0, 0, 0, 0, true}); }

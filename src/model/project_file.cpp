@@ -1,5 +1,8 @@
 #include "model/project_file.h"
 
+#include "platform/file_lock.h"
+#include "state/project_state.h"
+
 
 #include <algorithm>
 #include <bit>
@@ -759,7 +762,14 @@ void SaveProject() {
   auto& t = ElementTable;
   if (t.Count < 3) return;
   if (OpFlag1 == 0 && ModelFaulty) return;
+  // The held project file is given back for the write and taken again after it.
+  platform::ReleaseHeldFile(ProjectFileHandle);
   if (ProjectPath.empty() && !AskProjectName()) return;
+  // A project that another program holds open is not overwritten.
+  if (platform::FileHeldElsewhere(ProjectPath)) {
+    ShowProjectFileError(platform::ErrFileAlreadyOpen);
+    return;
+  }
 
   // Rows hidden by the shortcut key are shown again.
   for (std::int32_t i = 1; i <= HiddenRecordCount && i < static_cast<std::int32_t>(HiddenRecordList.size()); ++i) {
@@ -800,6 +810,7 @@ void SaveProject() {
   }
 
   if (error == platform::FileOk) {
+    ProjectFileHandle = platform::HoldFileExclusive(ProjectPath);
     up::Datei_namen(ProjectPath);
     SavedCount = t.Count;
     SavedChangeCount = ModelChangeCount;

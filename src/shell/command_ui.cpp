@@ -8,6 +8,9 @@
 #include "platform/color.h"
 #include "shell/main_window.h"
 #include "state/main_window_state.h"
+#include "state/project_state.h"
+#include "model/element_table.h"
+#include "drawing/redraw.h"
 
 namespace vovida {
 
@@ -62,6 +65,35 @@ void ResetCommand() {
   CurrentTool = 0;
   ToolStep = 0;
   if (!SuppressCheckpoint) EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+}
+
+}  // namespace vovida
+
+namespace vovida {
+
+void ReturnToFloorPlan(int32_t mode) {
+  CommandStateRequests.push_back("ReturnToFloorPlan " + std::to_string(mode));
+  if (WorkViewMode != 0) {
+    WorkViewMode = 0;
+    ShowFloorPlan(0);
+  }
+  CurrentTool = 0;
+  ToolStep = 0;
+  ShowHint("", "", "", mode == 1 ? 1 : 0);
+  if (mode == 0 && CurrentOverlay == 2) {
+    DrawFloorPlanMenu(1);
+    RoofPlanTool = 0;
+    PlanToolState = 0;
+  }
+}
+
+void ShowFloorPlan(int32_t mode) {
+  CommandStateRequests.push_back("ShowFloorPlan " + std::to_string(mode));
+  CurrentOverlay = 2;
+  PlanMode = 1;
+  WorkViewMode = 0;
+  const auto& o = OverlayTable;
+  Redraw(o.ViewX1[2], o.ViewY1[2], o.ViewX2[2], o.ViewY2[2], 2);
 }
 
 }  // namespace vovida

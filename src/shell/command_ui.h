@@ -26,3 +26,14 @@ void ShowHint(const std::string& a, const std::string& b, const std::string& c, 
 void ResetCommand();
 
 }  // namespace vovida
+
+namespace vovida {
+
+// Ends the running sub-command: leaves an open 3D view for the floor plan, clears the tool
+// registers and the hint line (in colour mode `mode`); with 0 in the floor plan it repaints the
+// floor-plan tool menu and resets the plan tool.
+void ReturnToFloorPlan(int32_t mode);
+// Switches the drawing window to the floor plan (overlay 2) and redraws it.
+void ShowFloorPlan(int32_t mode);
+
+}  // namespace vovida

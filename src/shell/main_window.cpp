@@ -75,6 +75,7 @@ const MenuDesign kMenus[] = {
     {&MainFormClass::mnuSpeichernunter, "Speichern &unter", ""},
     {&MainFormClass::mnuSicherung, "Sicherung öffnen", ""},
     {&MainFormClass::mnuRep, "Datei reparieren", ""},
+    {&MainFormClass::mnuDxfAktuell, ".dxf aktuallisieren", ""},
     {&MainFormClass::mnuSep1, "-", ""},
     {&MainFormClass::mnuDXFladen, ".dxf Datei öffnen", ""},
     {&MainFormClass::mnuDxfspeichern, ".dxf Datei speichern", ""},
@@ -374,7 +375,7 @@ MDIForm1::MDIForm1() : Form("MDIForm1", platform::FormKind::Mdi) {
   }
   mnuPopup.SetVisible(false);
   // Items the master data or the feature switches show.
-  for (platform::Menu* m : {&mnuLog, &mnuVarnos, &mnuStatik})
+  for (platform::Menu* m : {&mnuLog, &mnuVarnos, &mnuStatik, &mnuDxfAktuell})
     m->SetVisible(false);
 
   picToolbar.SetAlign(1);
@@ -432,6 +433,7 @@ MDIForm1::MDIForm1() : Form("MDIForm1", platform::FormKind::Mdi) {
   mnuLokal.OnClick = [this] { mnuLokal_Click(); };
   mnuBildname.OnClick = [this] { mnuBildname_Click(); };
   mnuMenü.OnClick = [this] { mnuMenü_Click(); };
+  WireProjectCommands();
 }
 
 void MDIForm1::Form_Load() {
@@ -726,20 +728,7 @@ void MDIForm1::mnuMenü_Click() {
   menu.SetFocus();
 }
 
-void MDIForm1::dat_öff(const std::string& path, int32_t mode) {
-  const int error = ReadProjectFile(path);
-  if (error != platform::FileOk) {
-    ShowProjectFileError(error);
-    return;
-  }
-  ProjectPath = path;
-  MarkModelSaved();
-  ModelFaulty = false;
-  Datei_namen(path);
-  MainWindowCaption = " " + ProgramTitle + " ...\\" + FileNameOf(path);
-  SetCaption(MainWindowCaption);
-  RedrawView(1);
-}
+void MDIForm1::dat_öff(const std::string& path, int32_t mode) { OpenProjectCommand(mode, path); }
 
 }  // namespace forms
 

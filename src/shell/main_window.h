@@ -26,6 +26,7 @@ class MDIForm1 : public platform::Form {
   platform::Menu mnuSpeichernunter{&mnuDatei, "mnuSpeichernunter"};
   platform::Menu mnuSicherung{&mnuDatei, "mnuSicherung"};
   platform::Menu mnuRep{&mnuDatei, "mnuRep"};
+  platform::Menu mnuDxfAktuell{&mnuDatei, "mnuDxfAktuell"};
   platform::Menu mnuSep1{&mnuDatei, "mnuSep1"};
   platform::Menu mnuDXFladen{&mnuDatei, "mnuDXFladen"};
   platform::Menu mnuDxfspeichern{&mnuDatei, "mnuDxfspeichern"};
@@ -166,6 +167,8 @@ class MDIForm1 : public platform::Form {
   platform::PictureBox Picture5{&picToolbar, "Picture5"};
   platform::PictureBox Picture7{&picToolbar, "Picture7"};
   platform::PictureBox Picture8{&picToolbar, "Picture8"};
+  // The preview boxes handed to the open dialog (element 1 while it is open).
+  platform::ControlArray<platform::PictureBox> picPreview{&picToolbar, "picPreview"};
 
   // The 10 ms timer and the 60 s backup and auto-save timer.
   platform::Timer Timer1{this, "Timer1"};
@@ -191,8 +194,25 @@ class MDIForm1 : public platform::Form {
   void mnuBildname_Click();
   void mnuMenü_Click();
 
-  // Opens a project file (mode 1: named on the command line).
+  // Opens a project file (mode 1: the path given, else the open dialog).
   void dat_öff(const std::string& path, int32_t mode);
+
+  // ---- project commands (project_commands.cpp, project_open.cpp, project_new.cpp) ----
+  void mnuNeu_Click();
+  void mnuÖffnen_Click();
+  void mnuSpeichern_Click();
+  void mnuSpeichernunter_Click();
+  void mnuSicherung_Click();
+  void mnuRep_Click();
+  void mnuAkt_dat_Click(int32_t entry);
+  void mnuZurück_Click();
+  void mnuVor_Click();
+  void Timer1_Timer();
+  void Timer2_Timer();
+  void Combo1_Click();
+  void cmbBelag_Click();
+  // Connects the project commands' menu items, timers and lists to their handlers.
+  void WireProjectCommands();
 
  private:
   // The language menu: stores the code, rebuilds the texts and ends the running command.

@@ -1,4 +1,11 @@
 #include "shell/master_data_ops.h"
+
+#include <algorithm>
+
+#include "editing/command_utility.h"
+#include "geometry/member_processings.h"
+#include "model/current_element.h"
+#include "roof/profile_marks.h"
 #include "shell/command_ui.h"
 
 #include <algorithm>
@@ -337,6 +344,25 @@ void ResetToEmptyProject() {
   ProjectDefaultHeight = 1;
 }
 
+// Codes 13 and 14: the floor plan's derived state after a change of what is visible, or (14) after
+// an undo or redo step.
+void RefreshFloorPlan(bool afterUndo) {
+  if (CurrentOverlay != 2) return;
+  ElementTable.UpperZoneEnd = ElementTable.UpperZoneEnd2 = 0;
+  if (CurrentStorey == StoreyCount || CurrentStorey == 0) UpdateProfileMarks(1, 0, 0);
+  OpCode = 2;
+  OpArg2 = 0;
+  RefreshMemberProcessings();
+  OpCode = afterUndo ? 15 : 1;
+  BoardObjectOps();
+  OpCode = 5;
+  DrawPolylines();
+  OpCode = 12;
+  CurrentElementOps();
+  OpCode = 11;
+  CommandUtilityOps();
+}
+
 }  // namespace master_data_detail
 
 void ReloadInterfaceTexts(bool languageFile) {
@@ -360,9 +386,13 @@ void MasterDataOps() {
   } else if (code == 5) {
     ResetToEmptyProject();
   } else if (code == 12) {
+    if (SavedUpperZoneEnd >= 0 || SavedUpperZoneEnd2 >= 0)
+      ElementTable.UpperZoneNext = std::max(SavedUpperZoneEnd, SavedUpperZoneEnd2);
     if (SavedUpperZoneEnd >= 0) ElementTable.UpperZoneEnd = SavedUpperZoneEnd;
     if (SavedUpperZoneEnd2 >= 0) ElementTable.UpperZoneEnd2 = SavedUpperZoneEnd2;
     SavedUpperZoneEnd = SavedUpperZoneEnd2 = -1;
+  } else if (code == 13 || code == 14) {
+    RefreshFloorPlan(code == 14);
   } else if (code == 31) {
     SetUndoCapacity(VbRoundInt32(OpArg1));
   } else if (code == 32) {

@@ -344,7 +344,8 @@ TEST_F(MainWindowTest, CommandLineOpensTheProjectNamedAsArgument) {
   EXPECT_EQ(ProjectPath, project.string());
   EXPECT_EQ(main.Caption(), " Korvane ...\\mein haus.zim");
   EXPECT_FALSE(ModelChangedSinceSave());
-  EXPECT_EQ(DrawingWindow(1).HintText, "  " + project.string() + "  ");
+  // The open command ends by clearing the hint line that showed the path.
+  EXPECT_EQ(DrawingWindow(1).HintText, "    ");
 }
 
 TEST_F(MainWindowTest, CommandLineWithoutAProjectOpensNothing) {

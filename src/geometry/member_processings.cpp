@@ -1,0 +1,7 @@
+#include "geometry/member_processings.h"
+
+namespace vovida {
+
+void RefreshMemberProcessings() {}
+
+}  // namespace vovida

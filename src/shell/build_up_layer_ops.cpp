@@ -1,0 +1,231 @@
+#include "shell/build_up_layer_ops.h"
+
+#include <cstdlib>
+
+#include "base/param_block.h"
+#include "base/text.h"
+#include "drawing/redraw.h"
+#include "model/element_table.h"
+#include "shell/main_window.h"
+#include "shell/project_commands.h"
+#include "state/command_state.h"
+#include "state/project_state.h"
+
+namespace vovida {
+namespace build_up_layer_ops_detail {
+
+constexpr int32_t kCodes[11] = {25, 24, 23, 22, 21, 19, 18, 17, 16, 15, 20};
+
+int32_t IndexOfCode(int32_t v) {
+  for (int32_t i = 0; i < 11; ++i)
+    if (kCodes[i] == v) return i;
+  return -1;
+}
+
+bool ElementViewWithNames() {
+  return (PlanMode == 20 || PlanMode == 40 || PlanMode == 50) && CurrentOverlay > 2 && ElementTextCount != 0;
+}
+
+bool InCount(int64_t r) { return r >= 4 && r <= ElementTable.Count - 1; }
+
+// Rows of kinds 145 to 148: the head they belong to must link back to itself through its edges.
+bool LinkedHeadPasses(int32_t row) {
+  const auto& t = ElementTable;
+  const int32_t kind = t.Kind[row];
+  const int64_t h = static_cast<int64_t>(row) - (kind - 145);
+  if (LayerCodeOfRow(row) <= 1 || h < 1 || h + 1 > t.Count) return false;
+  const int64_t w = t.Owner[h + 1];
+  if (!InCount(w) || w + 2 > t.Count || t.Kind[w + 1] != -1) return false;
+  const int64_t back = t.Owner[w + 2];
+  return InCount(back) && back == h;
+}
+
+// A row of a covering layer for the layer operations (kinds 145-148, 118, 117).
+bool LayeredRow(int32_t row) {
+  const auto& t = ElementTable;
+  const int32_t kind = t.Kind[row];
+  if (kind >= 145 && kind <= 148) return LinkedHeadPasses(row);
+  if (kind == 118) return LayerCodeOfRow(row) > 1;
+  if (kind == 117) {
+    const int64_t o = t.Owner[row];
+    if (o <= 3 || o - 1 > t.Count) return false;
+    const int32_t p = t.Param[o - 1];
+    return p != 50 && p != 51 && p != 52 && p != 53 && LayerCodeOfRow(row) > 1;
+  }
+  return false;
+}
+
+// Rows the covering combo box shows and hides: kinds 1, 145-148, 117 (with its owner test), 118.
+bool CoveringRow(int32_t row) {
+  const auto& t = ElementTable;
+  const int32_t kind = t.Kind[row];
+  if (kind == 1 || (kind >= 145 && kind <= 148) || kind == 118) return true;
+  if (kind == 117) {
+    const int64_t o = t.Owner[row];
+    if (o <= 3 || o - 1 > t.Count) return false;
+    const int32_t p = t.Param[o - 1];
+    return p != 50 && p != 51 && p != 52 && p != 53;
+  }
+  return false;
+}
+
+template <class Fn>
+void WalkCurrentMembers(Fn&& fn) {
+  const auto& t = ElementTable;
+  const int32_t v = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(v)) return;
+  int32_t row = OverlayTable.MemberChainHead[v];
+  const int32_t tail = OverlayTable.MemberChainTail[v];
+  for (int64_t steps = 0; steps < t.Capacity && row >= 1 && row <= t.Count; ++steps) {
+    if (!fn(row)) return;
+    if (row == tail) return;
+    const int32_t next = t.Link[row];
+    if (next == row) return;
+    row = next;
+  }
+}
+
+std::string Named(const std::string& prefix, const std::string& name, const std::string& none) {
+  return name.empty() ? none : prefix + TextLeft(name, 12);
+}
+
+void SetUpCombo() {
+  forms::MDIForm1* main = MDIForm1.IfLoaded();
+  const bool offered = ElementViewWithNames();
+  const float s = offered ? 1750 : 0;
+  SelectedCovering = 0;
+  if (!main) return;
+  platform::ComboBox& box = main->cmbBelag;
+  if (offered) {
+    box.SetEnabled(false);
+    box.Clear();
+    box.AddItem("---");
+    box.AddItem("Belag 0");
+    for (int layer = 5; layer >= 1; --layer) {
+      const std::string n = std::to_string(layer);
+      box.AddItem(Named(n + "   ", BuildUpLayerName.Side2[layer - 1], n + " ---"));
+    }
+    box.AddItem(Named("[ 0 ] ", BuildUpCoreName, "[0] ---"));
+    for (int layer = 1; layer <= 5; ++layer) {
+      const std::string n = "-" + std::to_string(layer);
+      box.AddItem(Named(n + "   ", BuildUpLayerName.Side1[layer - 1], n + " ---"));
+    }
+    box.AddItem("Belag Alle");
+    box.SetListIndex(0);
+    box.SetEnabled(true);
+    box.SetVisible(true);
+  } else {
+    box.SetVisible(false);
+  }
+  box.SetLeft(10890);
+  main->Label1.SetLeft(10860 + s);
+  main->lblfolie.SetLeft(11280 + s);
+  main->Command1.SetLeft(12360 + s);
+  main->Label2.SetLeft(12840 + s);
+  main->Combo1.SetLeft(13230 + s);
+}
+
+// Operations 9 and 10: the rows of the layer with index OpArg1.
+void ShowLayer(bool change) {
+  auto& t = ElementTable;
+  OpArg2 = 0;
+  if (ElementTextCount == 0) return;
+  ActiveCovering = static_cast<int32_t>(OpArg1 + (OpArg1 >= 0 ? 0.5f : -0.5f));
+  const int32_t c = LayerCodeOfIndex(ActiveCovering);
+  WalkCurrentMembers([&](int32_t row) {
+    if (t.State[row] < -2 || !LayeredRow(row)) return true;
+    const bool match = LayerCodeOfRow(row) == c;
+    if (match) OpArg2 = 1;
+    if (!change) return !match;
+    t.State[row] = match ? 1 : 0;
+    return true;
+  });
+}
+
+void ClearFlags() {
+  auto& t = ElementTable;
+  const int32_t n = std::min(t.Count, t.Capacity);
+  for (int32_t r = 0; r <= n; ++r) t.Flag[r] = 0;
+  if (t.UpperZoneEnd > t.Count) {
+    int32_t row = t.UpperZoneEnd;
+    const int32_t tail = OverlayTable.MemberChainTail[2];
+    for (int64_t steps = 0; steps < t.Capacity && row >= 1 && row <= t.Capacity; ++steps) {
+      t.Flag[row] = 0;
+      const int32_t next = t.Link[row];
+      if (next == row || row == tail) break;
+      row = next;
+    }
+  }
+}
+
+}  // namespace build_up_layer_ops_detail
+
+int32_t LayerCodeOfIndex(int32_t index) {
+  return index >= 0 && index <= 10 ? build_up_layer_ops_detail::kCodes[index] : 25;
+}
+
+int32_t LayerCodeOfRow(int32_t row) {
+  const int32_t code = ElementTable.Code[row];
+  return (code - 1000 * (code / 1000)) / 10;
+}
+
+void BuildUpLayerOps() {
+  using namespace build_up_layer_ops_detail;
+  const float code = OpCode;
+  if (code == 3) {
+    SetUpCombo();
+  } else if (code == 9) {
+    ShowLayer(true);
+  } else if (code == 10) {
+    ShowLayer(false);
+  } else if (code == 11) {
+    OpArg2 = -1;
+    const double r = OpArg1;
+    if (r >= 1 && r <= ElementTable.Count) {
+      const auto row = static_cast<int32_t>(r);
+      if (LayeredRow(row)) OpArg2 = static_cast<float>(IndexOfCode(LayerCodeOfRow(row)));
+    }
+  } else if (code == 14 || code == 15) {
+    EmptyModelForImport(code == 14);
+  } else if (code == 16) {
+    ClearFlags();
+  }
+}
+
+void SelectCovering(int32_t listIndex) {
+  using namespace build_up_layer_ops_detail;
+  forms::MDIForm1* main = MDIForm1.IfLoaded();
+  if (main && !main->cmbBelag.Enabled()) return;
+  int32_t covering = -1;
+  auto named = [](int32_t layer) -> bool {
+    if (layer > 0) return !BuildUpLayerName.Side2[layer - 1].empty();
+    if (layer < 0) return !BuildUpLayerName.Side1[-layer - 1].empty();
+    return !BuildUpCoreName.empty();
+  };
+  if (listIndex == 1) covering = 0;
+  else if (listIndex >= 2 && listIndex <= 6 && named(7 - listIndex)) covering = 20 + (7 - listIndex);
+  else if (listIndex == 7 && named(0)) covering = 20;
+  else if (listIndex >= 8 && listIndex <= 12 && named(-(listIndex - 7))) covering = 20 - (listIndex - 7);
+  else if (listIndex == 13) covering = 1;
+  if (covering < 0) return;
+  SelectedCovering = static_cast<uint8_t>(covering);
+  auto& t = ElementTable;
+  WalkCurrentMembers([&](int32_t row) {
+    if (t.State[row] < -2 || !CoveringRow(row)) return true;
+    const int32_t v = LayerCodeOfRow(row);
+    if (covering == 1) t.State[row] = 1;
+    else if (covering == 0) t.State[row] = v <= 0 ? 1 : 0;
+    else t.State[row] = v == covering || v == 0 ? 1 : 0;
+    return true;
+  });
+  float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  VisibleModelArea(x1, y1, x2, y2);
+  Redraw(x1, y1, x2, y2, CurrentOverlay);
+}
+
+void ResetBuildUpLayerState() {
+  BuildUpLayerName = BuildUpLayerNames();
+  BuildUpCoreName.clear();
+}
+
+}  // namespace vovida
