@@ -422,6 +422,14 @@ struct LayerSwitch {
   ~LayerSwitch() { Restore(); }
 };
 
+// A live new member is handed to the modelling component's model mirror when the settings ask for it.
+void RegisterWithComponent(int32_t n) {
+  if (!(SettingsMatrix(11, 30) > 0) || !IsLiveState(ElementTable.State[n])) return;
+  OpCode = 7;
+  OpArg1 = static_cast<float>(n);
+  up::RegisterElementsWithComponent();
+}
+
 void Refuse(CreateMemberArgs& a, int32_t marker) {
   a.Result = marker;
   WorkLong19 = 0;
@@ -493,6 +501,7 @@ void CreateSpace(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   const int32_t n = AppendMemberRow(p[1], p[2], a.Category, a.CodeValue, 0);
   t.State[n] = StateShown;
   a.Result = n;
+  RegisterWithComponent(n);
   t.Owner[rows.anchor] = n;
   const Pt from[8] = {{}, p[2], p[3], p[4], p[5], p[6], p[7], p[8]};
   const Pt to[8] = {{}, p[3], p[4], p[1], p[6], p[7], p[8], p[5]};
@@ -616,6 +625,7 @@ void CreatePlan(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
 
   const int32_t n = AppendMemberRow(p[1], p[2], a.Category, a.CodeValue, 0);
   a.Result = n;
+  RegisterWithComponent(n);
   t.Owner[rows.anchor] = n;
   // Row n + 5 holds the end ridge line, row n + 7 the start ridge line of two-plane cuts.
   Pt from[8] = {{}, p[2], p[3], p[4], p[5], p[6], p[7], p[8]};
@@ -705,6 +715,7 @@ void CreateVertical(CreateMemberArgs& a, const Pt (&given)[9], bool profile) {
   const int32_t n = AppendMemberRow(q1, q2, a.Category, a.CodeValue, 0);
   t.State[n] = StateShown;
   a.Result = n;
+  RegisterWithComponent(n);
   t.Owner[rows.anchor] = n;
   const double lowC = WorkLong19 == 1 ? SegA.Y : z1, highC = WorkLong19 == 1 ? SegB.Y : z2;
   const Pt from[8] = {{},

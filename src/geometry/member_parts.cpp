@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "geometry/member_block.h"
+#include "geometry/member_body.h"
 #include "model/element_table.h"
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
@@ -122,6 +123,8 @@ void CollectMemberParts(int32_t head, int32_t mode, int32_t /*x*/, int32_t& tail
     member_parts_detail::Collect(head, mode, tail);
   } else if (mode == 1) {
     member_parts_detail::WriteFace(head, tail);
+  } else if (mode == 0) {
+    RebuildMemberBody(head, tail);
   }
 }
 

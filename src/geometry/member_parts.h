@@ -29,8 +29,8 @@ inline constexpr int32_t PathListBase = 100000;
 // mode 1:  writes the polygon in OutlineBuffer entries 1 to PointBuffer.Count, with its unit normal
 //          in OutlineBuffer entry 1000, as face sub-rows of the member, reusing the rows of the spare
 //          list before appending; tail is the current chain tail and receives the new one.
-// mode 0:  the body rebuild of a 3D member from its cuts; not part of this build yet (it does
-//          nothing).
+// mode 0:  the body rebuild of a 3D member from its cuts (member_body.h): the collection of mode 10
+//          on the same member and tail runs first; the block then follows the new body.
 void CollectMemberParts(int32_t head, int32_t mode, int32_t x, int32_t& tail);
 
 // Grows the element table (EnsureAppendRoom) when fewer than 100,200 rows lie free below the

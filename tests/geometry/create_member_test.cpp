@@ -651,10 +651,12 @@ TEST_F(CreateMemberTest, ProfiledPostGetsAnUprightAxisRow) {
   ASSERT_LT(n, ElementTable.Capacity - 10);
   const auto& t = ElementTable;
   EXPECT_EQ(t.Kind[n - 6], 271);
-  EXPECT_NEAR(t.Z2[n - 6], 1, 1e-6);
+  // The body rebuild leaves the axis row spanning the body: 2.4 upward from the foot.
+  EXPECT_NEAR(t.Z2[n - 6], 2.4, 1e-5);
   EXPECT_NEAR(t.Angle[n - 6], 180, 1e-4);  // towards B0, at -x
-  // Four outline sub-rows from row n + 5, then the start and end faces as cut rows.
-  EXPECT_EQ(t.Count, n + 7 + 4 + 2);
+  // Four outline sub-rows from row n + 5, the start and end faces as cut rows, then the six faces
+  // of the rebuilt body, two rows each.
+  EXPECT_EQ(t.Count, n + 7 + 4 + 2 + 12);
   int32_t tail = 0;
   CollectMemberParts(n, 10, 0, tail);
   ASSERT_EQ(PartListCount, 2);
