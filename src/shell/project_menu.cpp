@@ -71,6 +71,7 @@ void MDIForm1::WireProjectCommands() {
   mnuZurück.OnClick = [this] { mnuZurück_Click(); };
   mnuVor.OnClick = [this] { mnuVor_Click(); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };
+  Timer1.SetEnabled(true);
   Timer2.OnTimer = [this] { Timer2_Timer(); };
   Combo1.OnClick = [this] { Combo1_Click(); };
   cmbBelag.OnClick = [this] { cmbBelag_Click(); };
