@@ -4,8 +4,13 @@
 namespace vovida {
 
 // By operation code in OpCode:
-//   3  reads the three user name lists of the master-data folder into UiText (cutting classes,
-//      packages, verge lines) and refreshes CuttingClassMasterNames (ReadUserNameLists).
+//   3   reads the three user name lists of the master-data folder into UiText (cutting classes,
+//       packages, verge lines) and refreshes CuttingClassMasterNames (ReadUserNameLists).
+//   6   OpArg1 = an element head row: removes the rows that depend on it (saved for undo first).
+//   7   OpArg1 = a head row: removes the marker rows of kinds 112 and 113 it owns.
+//   9   OpArg1 = an element head row: hides the rows that depend on it.
+//   10  repaints the tool buttons of the main tool bar; OpArg1 (above 0) the button shown active,
+//       which becomes ActiveToolButton.
 // Any other code does nothing.
 void NameListOps();
 
