@@ -58,6 +58,14 @@
 #include "shell/user_data_folder.h"
 #include "state/wall_tool_presets.h"
 #include "state/wall_tool_state.h"
+#include "state/text_hits.h"
+#include "state/plan_render_state.h"
+#include "drawing/plot_output.h"
+#include "drawing/dxf_entities.h"
+#include "drawing/plan_fonts.h"
+#include "drawing/dimension_text.h"
+#include "print/print_stroke_number.h"
+#include "shell/name_list_ops.h"
 
 namespace vovida {
 
@@ -106,6 +114,8 @@ void InstallUpcalls() {
   up::MemberBoxOps = MemberBoxOps;
   up::Draw3DShapeOps = Draw3DShapeOps;
   up::HandleLineTool = HandleLineTool;
+  up::PrintStrokeNumber = PrintStrokeNumber;
+  up::NameListOps = NameListOps;
 }
 
 void ResetProgramState() {
@@ -153,6 +163,12 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetPlotOutputState();
+  ResetDxfEntitiesState();
+  ResetPlanFontsState();
+  ResetTextHitsState();
+  ResetPlanRenderState();
+  ResetDimensionTextState();
 }
 
 }  // namespace vovida

@@ -152,12 +152,6 @@ void DrawHintLine(const std::string& text, int32_t colourMode) {
   w->DrawHint();
 }
 
-void RedrawView(int32_t mode) {
-  if (!OverlayTableColumns::IsOverlay(CurrentOverlay) || OverlayTable.ViewX1.empty()) return;
-  Redraw(OverlayTable.ViewX1[CurrentOverlay], OverlayTable.ViewY1[CurrentOverlay], OverlayTable.ViewX2[CurrentOverlay],
-         OverlayTable.ViewY2[CurrentOverlay], CurrentOverlay);
-}
-
 void DrawingWindowCommandOps(int32_t mode) {
   if (mode != 11) return;
   for (int32_t slot = 1; slot <= 5; ++slot) {

@@ -9,6 +9,7 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "drawing/view_redraw.h"
 
 namespace vovida {
 namespace forms {
@@ -68,8 +69,6 @@ forms::Zeichnung1* ActiveDrawingWindow();
 // 1176 red text, any other value black text on the button face colour.
 void DrawHintLine(const std::string& text, int32_t colourMode);
 
-// Redraws the active view: the current overlay's remembered view rectangle.
-void RedrawView(int32_t mode);
 
 // Commands of the drawing windows: mode 11 resets the stored views (the view buttons "Ansicht"
 // and "Neu" of every slot, the seven stored views undefined and named "Neu").

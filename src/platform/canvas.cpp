@@ -158,10 +158,10 @@ DrawState Canvas::FillState(Color color) const {
 }
 TextSpec Canvas::Text() const {
   TextSpec t;
-  t.font = CanvasFont();
+  t.font = gdiFont_ ? *gdiFont_ : CanvasFont();
   t.escapement = escapement_;
   t.align = textAlign_;
-  t.color = ResolveColor(CanvasForeColor());
+  t.color = ResolveColor(gdiTextColor_ ? *gdiTextColor_ : CanvasForeColor());
   t.transparent = fontTransparent_;
   t.back = ResolveColor(CanvasBackColor());
   return t;
@@ -399,6 +399,18 @@ void Canvas::GdiArc(int left, int top, int right, int bottom, int xs, int ys, in
                    (bottom - top) / 2.0, a0, a1, ArcKind::Arc);
   drawnOn_ = true;
   CanvasChanged();
+}
+
+std::optional<platform::Font> Canvas::SelectGdiFont(std::optional<platform::Font> f) {
+  std::optional<platform::Font> previous = gdiFont_;
+  gdiFont_ = std::move(f);
+  return previous;
+}
+
+std::optional<Color> Canvas::SetGdiTextColor(std::optional<Color> c) {
+  std::optional<Color> previous = gdiTextColor_;
+  gdiTextColor_ = c;
+  return previous;
 }
 
 void Canvas::GdiTextOut(int x, int y, std::string_view text) {

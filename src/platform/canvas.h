@@ -124,6 +124,12 @@ class Canvas {
   int TextAlign() const { return textAlign_; }
   // Alignment of text at its reference point; returns the previous alignment.
   int SetTextAlign(int align);
+  // A font and a text colour of their own for the device text calls (the GDI font selected into
+  // the device context); none: the canvas's font and fore colour. Return the previous selection.
+  std::optional<platform::Font> SelectGdiFont(std::optional<platform::Font> f);
+  std::optional<Color> SetGdiTextColor(std::optional<Color> c);
+  // Dots per inch of the drawable (vertical), for fonts given in device pixels.
+  double DeviceDpiY() const { return 1440.0 / CanvasTwipsPerPixelY(); }
   int FontEscapement() const { return escapement_; }
   void SetFontEscapement(int tenthsOfDegree) { escapement_ = tenthsOfDegree; }
   void GdiMoveTo(int x, int y);
@@ -202,6 +208,8 @@ class Canvas {
   std::optional<PenSpec> pen_;
   std::optional<BrushSpec> brush_;
   int textAlign_ = AlignLeft | AlignTop;
+  std::optional<platform::Font> gdiFont_;
+  std::optional<Color> gdiTextColor_;
   int escapement_ = 0;
   int gdiX_ = 0, gdiY_ = 0;
 };

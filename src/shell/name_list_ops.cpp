@@ -1,5 +1,6 @@
 #include "shell/name_list_ops.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/param_block.h"
@@ -131,6 +132,21 @@ void RepaintToolbar() {
 
 }  // namespace name_list_ops_detail
 
+// Operation 12: the drawing scale N (OpArg3) adapted to the extent E (OpArg2) of the view against
+// the reference length R (OpArg1): N times the square root of E / R up to 1, times
+// (r + square root of r) / 2 above it. N stays for an overlay above 1 whose member chain spans
+// fewer than 25 rows, and when any of the three is 0.1 or less.
+void AdaptDrawingScale() {
+  const double r0 = OpArg1, e = OpArg2, n = OpArg3;
+  if (r0 <= 0.1 || e <= 0.1 || n <= 0.1) return;
+  const int32_t o = CurrentOverlay;
+  if (o > 1 && OverlayTableColumns::IsOverlay(o) && static_cast<int64_t>(OverlayTable.MemberChainHead.size()) > o &&
+      std::abs(OverlayTable.MemberChainHead[o] - OverlayTable.MemberChainTail[o]) < 25)
+    return;
+  const double r = e / r0;
+  OpArg3 = static_cast<float>(r <= 1 ? n * std::sqrt(r) : n * (r + std::sqrt(r)) / 2);
+}
+
 void NameListOps() {
   using namespace name_list_ops_detail;
   const float code = OpCode;
@@ -146,6 +162,8 @@ void NameListOps() {
     if (h > 0) DependentRows(h, Act::Hide);
   } else if (code == 10) {
     RepaintToolbar();
+  } else if (code == 12) {
+    AdaptDrawingScale();
   }
 }
 

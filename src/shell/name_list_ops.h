@@ -11,7 +11,10 @@ namespace vovida {
 //   9   OpArg1 = an element head row: hides the rows that depend on it.
 //   10  repaints the tool buttons of the main tool bar; OpArg1 (above 0) the button shown active,
 //       which becomes ActiveToolButton.
+//   12  adapts the drawing scale N in OpArg3 to the view's extent in OpArg2 against the reference
+//       length in OpArg1 (AdaptDrawingScale).
 // Any other code does nothing.
 void NameListOps();
+void AdaptDrawingScale();
 
 }  // namespace vovida

@@ -1,6 +1,7 @@
 // The view of the active drawing window and the redraw's cache state: plain data that the model,
 // the geometry and the drawing code read and the redraw and the drawing windows set.
 #pragma once
+#include <array>
 #include <cstdint>
 
 namespace vovida {
@@ -21,7 +22,15 @@ inline int32_t ToolbarHeight = 800;
 // Inner size of the active drawing window in twips (set by the window's layout).
 inline int32_t ActiveWindowWidth = 0, ActiveWindowHeight = 0;
 
+// View options of the drawing windows; entry 10 of the three holds the red, green and blue (0 to
+// 255) of the drawing background (SettingsMatrix (13,1), (14,1), (15,1) times 1000).
+inline std::array<float, 21> ViewOptionA{}, ViewOptionB{}, ViewOptionC{};
+
 inline void ResetViewState() {
+  ViewOptionA.fill(0);
+  ViewOptionB.fill(0);
+  ViewOptionC.fill(0);
+  ViewOptionA[10] = ViewOptionB[10] = ViewOptionC[10] = 255;
   DrawnCount = 0;
   TextScale = 0.0f;
   ViewScale = 1.0f;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "platform/headless/headless.h"
 
@@ -60,7 +61,18 @@ class OsMesaContext : public GlContext {
   int w_ = 0, h_ = 0;
 };
 
+// The GL entry points of Mesa's offscreen library for the program's 2D drawing calls.
+const GlApi kGlApi = {
+    [](float r, float g, float b) { glColor3f(r, g, b); },
+    [](unsigned mode) { glBegin(mode); },
+    [] { glEnd(); },
+    [](float x, float y, float z) { glVertex3f(x, y, z); },
+    [](unsigned face, unsigned mode) { glPolygonMode(face, mode); },
+    [](float w) { glLineWidth(w); },
+};
+
 const bool kInstalled = [] {
+  SetGlApi(&kGlApi);
   headless::SetGlContextFactory([](Canvas& c) -> std::unique_ptr<GlContext> {
     auto ctx = std::make_unique<OsMesaContext>(c);
     if (!ctx->Valid()) return nullptr;

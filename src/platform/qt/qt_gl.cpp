@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/canvas.h"
+#include "platform/gl_api.h"
 #include "platform/gl_context.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_surface.h"
@@ -21,6 +22,21 @@
 namespace vovida::platform::qt {
 
 namespace qt_gl_detail {
+
+// The GL entry points of the window system's library for the program's 2D drawing calls.
+const GlApi kGlApi = {
+    [](float r, float g, float b) { glColor3f(r, g, b); },
+    [](unsigned mode) { glBegin(mode); },
+    [] { glEnd(); },
+    [](float x, float y, float z) { glVertex3f(x, y, z); },
+    [](unsigned face, unsigned mode) { glPolygonMode(face, mode); },
+    [](float w) { glLineWidth(w); },
+};
+const bool kGlApiInstalled = [] {
+  SetGlApi(&kGlApi);
+  return true;
+}();
+
 
 class QtGlContext : public GlContext {
  public:

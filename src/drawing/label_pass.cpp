@@ -1,0 +1,7 @@
+#include "drawing/label_pass.h"
+
+namespace vovida {
+
+void DrawLabelRecords() {}
+
+}  // namespace vovida

@@ -1,0 +1,7 @@
+#include "drawing/symbol_pass.h"
+
+namespace vovida {
+
+void DrawSymbolRecords() {}
+
+}  // namespace vovida

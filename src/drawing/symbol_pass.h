@@ -1,0 +1,10 @@
+// The symbol walk of the plan pass: detail frames, profile marks, the wall-element marker, height
+// marks, measure labels and processing symbols.
+#pragma once
+
+namespace vovida {
+
+// The second walk over the current overlay's drawing chain; relies on what DrawPlan has set.
+void DrawSymbolRecords();
+
+}  // namespace vovida

@@ -1,0 +1,64 @@
+// Registers and texts that the plan rendering engine reads and that commands and dialogs above
+// it set: the layer view of the menu window, the storey count, the member edit window's
+// dimensioning option, the placeholder texts of title blocks, the lines of a text block and of a
+// list block, and the print page of the plan passes.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace vovida {
+
+// 1 while the roof-layer view of the menu window is on (FillIndex then names the selected layer's
+// name row).
+inline int16_t LayerViewMode = 0;
+// The number of upper storeys (a label of storey code 3, 4 or 5 shows "Dg  " when it equals it).
+inline int32_t UpperStoreyCount = 0;
+// The member edit window drives the drawing windows with its option "Bemaßung" chosen (or its
+// member-edit dimensioning on) and "Wandmarke" not chosen: drawn numbers get hit entries.
+inline bool MemberEditDimensioningOption = false;
+// Project texts the title-block placeholders expand (cells 1 to 4); the plan pass fills them.
+inline std::array<std::string, 5> PlaceholderProjectTexts;
+// 1 once a text block has drawn the element list of a table cell in this pass.
+inline int16_t TextBlockDrawn = 0;
+// Decoded lines of a text block while it is measured or drawn (cells 1 to 8).
+inline std::array<std::string, 10> TextLineBuffer;
+// The text line a legend placeholder operation works on.
+inline std::string RecordText;
+// Printable page size of the printer in pixels (portrait when the height is not smaller).
+inline int32_t PrintPageWidthPx = 0, PrintPageHeightPx = 0;
+// The picture part picked on a plan sheet (its handles in colour 13).
+inline int32_t PickedPicturePart = 0;
+// The plan-sheet change mode of the menu window (its label "  Ändern" shown white).
+inline bool PlanSheetChangeMode = false;
+
+// 1: the running tool's transient graphics are not drawn; 1 while a tool replays stored tool
+// parameters (the focus is then not moved).
+inline int16_t SuppressRedraw = 0;
+inline int16_t ToolReplayActive = 0;
+
+// Printer origin offsets of the active printer profile, in twips (set with the profile).
+struct PrinterProfileOffsetValues {
+  int16_t LandscapeHeightAdjust = 0, LandscapeWidthAdjust = 0, LandscapeTop = 0, LandscapeLeft = 0;
+  int16_t PortraitHeightAdjust = 0, PortraitWidthAdjust = 0, PortraitTop = 0, PortraitLeft = 0;
+};
+inline PrinterProfileOffsetValues PrinterProfileOffsets;
+
+inline void ResetPlanRenderState() {
+  PrinterProfileOffsets = PrinterProfileOffsetValues{};
+  SuppressRedraw = 0;
+  ToolReplayActive = 0;
+  LayerViewMode = 0;
+  UpperStoreyCount = 0;
+  MemberEditDimensioningOption = false;
+  PlaceholderProjectTexts.fill(std::string());
+  TextBlockDrawn = 0;
+  TextLineBuffer.fill(std::string());
+  RecordText.clear();
+  PrintPageWidthPx = PrintPageHeightPx = 0;
+  PickedPicturePart = 0;
+  PlanSheetChangeMode = false;
+}
+
+}  // namespace vovida
