@@ -11,6 +11,7 @@
 #include "state/picture_registers.h"
 #include "state/plan_render_state.h"
 #include "state/plot_context.h"
+#include "state/project_state.h"
 
 namespace vovida {
 

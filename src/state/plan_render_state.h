@@ -13,8 +13,6 @@ namespace vovida {
 // 1 while the roof-layer view of the menu window is on (FillIndex then names the selected layer's
 // name row).
 inline int16_t LayerViewMode = 0;
-// The number of upper storeys (a label of storey code 3, 4 or 5 shows "Dg  " when it equals it).
-inline int32_t UpperStoreyCount = 0;
 // The member edit window drives the drawing windows with its option "Bemaßung" chosen (or its
 // member-edit dimensioning on) and "Wandmarke" not chosen: drawn numbers get hit entries.
 inline bool MemberEditDimensioningOption = false;
@@ -50,7 +48,6 @@ inline void ResetPlanRenderState() {
   SuppressRedraw = 0;
   ToolReplayActive = 0;
   LayerViewMode = 0;
-  UpperStoreyCount = 0;
   MemberEditDimensioningOption = false;
   PlaceholderProjectTexts.fill(std::string());
   TextBlockDrawn = 0;

@@ -50,10 +50,9 @@ inline int32_t DxfFileNumber = 0, CurrentFileNumber = 0;
 // The DXF export's text size in percent (its box "Textgröße"), cell 3.
 inline float DxfSizePercent[4] = {0, 0, 0, 100};
 
-// OpenGL drawing window: height at which it shows the plan, and whether the drawing window is
-// the OpenGL one.
+// OpenGL drawing window: height at which it shows the plan (whether the drawing window is the
+// OpenGL one: UseGlDrawing, state/project_state.h).
 inline float DrawingZLevel = 0.0f;
-inline int16_t UseGlDrawing = 0;
 
 // The print preview on the drawing window: ClickMode above 0 shows it on white; the plot scale
 // the preview uses (56700 / the scale denominator of the print dialog).
