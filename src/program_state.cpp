@@ -150,6 +150,7 @@ void ResetProgramState() {
   ResetSelectionState();
   ResetProjectCommandsState();
   ResetProjectState();
+  ResetMenuRegisters();
   ResetProjectPreviewState();
   ResetBackupTimerState();
   ResetBuildUpLayerState();

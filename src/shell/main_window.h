@@ -213,6 +213,8 @@ class MDIForm1 : public platform::Form {
   void cmbBelag_Click();
   // Connects the project commands' menu items, timers and lists to their handlers.
   void WireProjectCommands();
+  // Connects the other items of the main menu (menu_commands.cpp).
+  void WireMenuCommands();
 
  private:
   // The language menu: stores the code, rebuilds the texts and ends the running command.

@@ -75,6 +75,7 @@ void MDIForm1::WireProjectCommands() {
   Timer2.OnTimer = [this] { Timer2_Timer(); };
   Combo1.OnClick = [this] { Combo1_Click(); };
   cmbBelag.OnClick = [this] { cmbBelag_Click(); };
+  WireMenuCommands();
 }
 
 }  // namespace vovida::forms

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/file_lock.h"
 
@@ -72,6 +73,29 @@ inline void ResetProjectState() {
   SelectedCovering = 0;
   ActiveCovering = 0;
   ZoomWindowActive = AngleLocked = 0;
+}
+
+}  // namespace vovida
+
+namespace vovida {
+
+// Registers that the main menu's handlers set for the commands they start (their owners give
+// their meanings): the purpose of the next picked point, the click lock of the plan tools, the
+// pick filter of the polyline tools, the element pick kind, the section and click modes, and the
+// list the catalogue windows' pop-up menu works on.
+inline int32_t PickPointPurpose = 0;
+inline int32_t ClickLock = 0;
+inline std::array<int32_t, 3> PickFilter{};
+inline int32_t ElementPickKind = 0;
+inline int32_t SectionMode = 0, ClickMode = 0;
+inline int32_t CatalogMenuContext = 0;
+// The windows the menu handlers opened whose own windows are built by later areas, in order.
+inline std::vector<std::string> MenuWindowRequests;
+
+inline void ResetMenuRegisters() {
+  PickPointPurpose = ClickLock = ElementPickKind = SectionMode = ClickMode = CatalogMenuContext = 0;
+  PickFilter.fill(0);
+  MenuWindowRequests.clear();
 }
 
 }  // namespace vovida
