@@ -25,6 +25,7 @@
 #include "drawing/model_view_faces.h"
 #include "drawing/processing_outline_ops.h"
 #include "state/roof_plan_state.h"
+#include "state/processing_panel_state.h"
 #include "model/dimension_ops.h"
 #include "drawing/drawing_window.h"
 #include "state/drawing_window_state.h"
@@ -141,6 +142,7 @@ void ResetProgramState() {
   ResetMemberLineRecordState();
   ResetModelViewFacesState();
   ResetRoofPlanState();
+  ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();
   ResetViewDefinitions();

@@ -33,7 +33,8 @@ void ResetParamBlock() {
                    &OpOutline1X, &OpOutline1Y, &OpOutline2X, &OpOutline2Y, &OpOutline3X,
                    &OpOutline3Y, &OpOutline4X, &OpOutline4Y, &OpOutline5X, &OpOutline5Y,
                    &OpOutline6X, &OpOutline6Y, &OpOutline7X, &OpOutline7Y, &OpOutline8X,
-                   &OpOutline8Y})
+                   &OpOutline8Y, &OpOutline9X, &OpOutline9Y, &OpOutline10X, &OpOutline10Y, &OpOutline11X,
+                   &OpOutline11Y, &OpOutline12X, &OpOutline12Y})
     *r = 0;
   OpFlag1 = OpFlag2 = OpFlag3 = OpFlag4 = OpFlag5 = OpFlag6 = OpFlag7 = VbFalse;
   OpText.clear();

@@ -30,6 +30,8 @@ inline float OpOutline1X = 0, OpOutline1Y = 0, OpOutline2X = 0, OpOutline2Y = 0;
 inline float OpOutline3X = 0, OpOutline3Y = 0, OpOutline4X = 0, OpOutline4Y = 0;
 inline float OpOutline5X = 0, OpOutline5Y = 0, OpOutline6X = 0, OpOutline6Y = 0;
 inline float OpOutline7X = 0, OpOutline7Y = 0, OpOutline8X = 0, OpOutline8Y = 0;
+inline float OpOutline9X = 0, OpOutline9Y = 0, OpOutline10X = 0, OpOutline10Y = 0;
+inline float OpOutline11X = 0, OpOutline11Y = 0, OpOutline12X = 0, OpOutline12Y = 0;
 
 // Truth registers: -1 true, 0 false.
 inline int16_t OpFlag1 = 0, OpFlag2 = 0, OpFlag3 = 0, OpFlag4 = 0, OpFlag5 = 0, OpFlag6 = 0, OpFlag7 = 0;

@@ -9,6 +9,8 @@ void ResetMachineProcessingList() {
   m.P7.assign(n, 0);
   for (auto* c : {&m.Group, &m.Kind, &m.Side, &m.Library, &m.EndMark, &m.Member, &m.Flag}) c->assign(n, 0);
   MachineProcessingCount = 0;
+  for (auto* c : {&ProjectedSegments.X1, &ProjectedSegments.Y1, &ProjectedSegments.X2, &ProjectedSegments.Y2})
+    c->assign(101, 0.0f);
 }
 
 }  // namespace vovida

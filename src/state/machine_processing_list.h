@@ -22,7 +22,15 @@ inline MachineProcessingColumns MachineProcessingList;
 // The last row in use; 0 means empty.
 inline std::int32_t MachineProcessingCount = 0;
 
-// Every column back to 0..MachineProcessingRows of zeros, the count 0.
+// The projected segments of the machine conversion: slot 1 holds the reference point of the part
+// being converted (X1, Y1, Y2 as the end-entry edits read it); slots 0 to 100.
+struct ProjectedSegmentColumns {
+  std::vector<float> X1, Y1, X2, Y2;
+};
+inline ProjectedSegmentColumns ProjectedSegments;
+
+// Every column back to 0..MachineProcessingRows of zeros, the count 0 (and the projected segments
+// to zeros).
 void ResetMachineProcessingList();
 
 }  // namespace vovida

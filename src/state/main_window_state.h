@@ -120,7 +120,7 @@ struct MemberProfileTableCells {
 inline MemberProfileTableCells MemberProfileTable;
 // Parameters of the processings: cell (row 1 to 6, column 1 to 30).
 struct ProcessingParamCells {
-  static constexpr int MaxRow = 6, MaxColumn = 30;
+  static constexpr int MaxRow = 20, MaxColumn = 30;
   float Cells[MaxRow + 1][MaxColumn + 1] = {};
   float& operator()(int row, int column) { return Cells[row][column]; }
   float operator()(int row, int column) const { return Cells[row][column]; }
