@@ -31,7 +31,8 @@ inline std::string ReadProjectFileChecked(const std::string& path) {
   const float firstX = t.X1[1];
   const int error = ReadProjectFile(path);
   if (error != platform::FileOk) {
-    if (error != platform::ErrInputPastEnd) return "unexpected error " + std::to_string(error);
+    if (error != platform::ErrInputPastEnd && error != platform::ErrInvalidFileFormat)
+      return "unexpected error " + std::to_string(error);
     if (t.Count != count || OverlayCount != overlays || OverlayTable.MemberChainHead[2] != head2 ||
         !(t.X1[1] == firstX || (t.X1[1] != t.X1[1] && firstX != firstX)))
       return "a refused file changed the model";
@@ -39,11 +40,13 @@ inline std::string ReadProjectFileChecked(const std::string& path) {
   }
   if (t.Count < 0 || t.Count > t.Capacity) return "count outside the table";
   if (OverlayCount < 0 || OverlayCount > OverlayTableColumns::Size) return "overlay count out of range";
+  // The older layout (records of 44 bytes) keeps its chains as stored, within the table.
+  const std::int32_t chainEnd = RecordLength == 44 ? t.Capacity : t.Count;
   const auto& o = OverlayTable;
   for (int k = 1; k <= OverlayTableColumns::Size; ++k)
     for (std::int32_t v : {o.LineChainFirst[k], o.MemberChainTail[k], o.MemberChainAnchor[k], o.MemberChainHead[k],
                            o.LineChainAnchor[k], o.LineChainLast[k]})
-      if (v < 0 || v > t.Count) return "overlay " + std::to_string(k) + " points outside the rows";
+      if (v < 0 || v > chainEnd) return "overlay " + std::to_string(k) + " points outside the rows";
   return {};
 }
 

@@ -40,8 +40,8 @@ bool TakesRow(std::int64_t n) {
   const auto& t = ElementTable;
   if (t.State[n] > 0 || t.Kind[n] == 256 || t.Kind[n] == 260) return true;
   if (t.Kind[n] != 272 || t.State[n] != StateDeleted) return false;
-  auto kindAt = [&t](std::int64_t r) { return t.IsRow(r) ? t.Kind[r] : 0; };
-  auto deleted272 = [&t](std::int64_t r) { return t.IsRow(r) && t.Kind[r] == 272 && t.State[r] == StateDeleted; };
+  auto kindAt = [&](std::int64_t r) { return t.IsRow(r) ? t.Kind[r] : 0; };
+  auto deleted272 = [&](std::int64_t r) { return t.IsRow(r) && t.Kind[r] == 272 && t.State[r] == StateDeleted; };
   return (kindAt(n + 1) == 112 && deleted272(n - 1)) || (deleted272(n + 1) && kindAt(n + 2) == 112);
 }
 

@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -295,8 +296,11 @@ void AppendPresetRecords(std::vector<ProjectFileRecord>& out) {
 
 void AppendPolylineRecords(std::vector<ProjectFileRecord>& out, std::int32_t p) {
   const auto& b = PolylineBuffer;
-  auto x = [&b](std::int64_t i) { return i >= 0 && i < static_cast<std::int64_t>(b.X.size()) ? b.X[i] : 0.0f; };
-  auto y = [&b](std::int64_t i) { return i >= 0 && i < static_cast<std::int64_t>(b.Y.size()) ? b.Y[i] : 0.0f; };
+  auto at = [](const std::vector<float>& v, std::int64_t i) {
+    return i >= 0 && i < static_cast<std::int64_t>(v.size()) ? v[static_cast<std::size_t>(i)] : 0.0f;
+  };
+  auto x = [&](std::int64_t i) { return at(b.X, i); };
+  auto y = [&](std::int64_t i) { return at(b.Y, i); };
   for (std::int64_t k = 1; k <= p; k += 3) {
     ProjectFileRecord r;
     r.F1 = x(k);
@@ -382,10 +386,16 @@ class RecordReader {
   std::size_t size_;
 };
 
+// True when every value is a number (no NaN, no infinity): a stored value that is none is damage.
+bool AllFinite(std::initializer_list<float> values) {
+  return std::all_of(values.begin(), values.end(), [](float v) { return std::isfinite(v); });
+}
+
 bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
   std::int64_t r = first;
   for (int t = 1; t <= 10; ++t) {
     const ProjectFileRecord a = in.Get(r++), b = in.Get(r++);
+    if (!AllFinite({a.F1, a.F2, a.F3, a.F4, a.F5, b.F1, b.F2, b.F3, b.F4, b.F5})) return false;
     const float av[5] = {a.F1, a.F2, a.F3, a.F4, a.F5}, bv[5] = {b.F1, b.F2, b.F3, b.F4, b.F5};
     for (int i = 0; i < 5; ++i) {
       p.Roof[1 + i][t] = av[i];
@@ -396,6 +406,7 @@ bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
     for (int t = 1; t <= tools; ++t) {
       for (int part = 0; part < 3; ++part) {
         const ProjectFileRecord x = in.Get(r++);
+        if (!AllFinite({x.F1, x.F2, x.F3, x.F4, x.F5, x.F6, x.F7})) return false;
         const float f[7] = {x.F1, x.F2, x.F3, x.F4, x.F5, x.F6, x.F7};
         for (int i = 0; i < 7; ++i) param[7 * part + i][t] = f[i];
         auto& table = part == 0 ? flagsA : part == 1 ? flagsB : flagsC;
@@ -410,6 +421,7 @@ bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
   if (!toolRecords(12, p.Wall, p.PickChoice, p.PickX, p.PickY)) return false;
   for (int v = 1; v <= 7; ++v) {
     const ProjectFileRecord a = in.Get(r++), b = in.Get(r++);
+    if (!AllFinite({a.F1, a.F2, a.F4, a.F5, a.F6, b.F1, b.F2, b.F3, b.F6})) return false;
     ViewDefinition& d = p.Views[v];
     d.X[1] = a.F1;
     d.Y[1] = a.F2;
@@ -434,10 +446,21 @@ bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
   return true;
 }
 
-// Reads and checks everything but the rows. Returns 0 or ErrInputPastEnd for a damaged file.
+// True when the seven floats of every row record (coordinates, heights, angle) are numbers.
+bool RowsFinite(const std::string& bytes, const ProjectImage& img) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + (3 + static_cast<std::size_t>(img.K)) * img.RecordBytes;
+  for (std::int64_t i = 0; i < img.N; ++i, p += img.RecordBytes)
+    for (int f = 0; f < 7; ++f)
+      if ((GetU32(p + 4 * f) & 0x7F800000u) == 0x7F800000u) return false;
+  return true;
+}
+
+// Reads and checks everything but the rows. Returns 0, ErrInputPastEnd for a file shorter than its
+// headers announce, or ErrInvalidFileFormat for other damage.
 int ParseProject(const std::string& bytes, ProjectImage& img) {
-  constexpr int Damaged = platform::ErrInputPastEnd;
-  if (bytes.size() < RecordSize) return Damaged;
+  constexpr int Short = platform::ErrInputPastEnd;
+  constexpr int Damaged = platform::ErrInvalidFileFormat;
+  if (bytes.size() < RecordSize) return Short;
   // The layout: the row count is stored negated (or 0) in the 60-byte layout.
   const ProjectFileRecord probe = LoadProjectFileRecord(reinterpret_cast<const unsigned char*>(bytes.data()));
   std::int32_t first = 0;
@@ -449,12 +472,18 @@ int ParseProject(const std::string& bytes, ProjectImage& img) {
   img.N = static_cast<std::int32_t>(n);
 
   const RecordReader in(bytes, img.RecordBytes);
-  if (in.Records() < 3) return Damaged;
+  if (in.Records() < 3) return Short;
   const ProjectFileRecord h1 = in.Get(1), h2 = in.Get(2), h3 = in.Get(3);
   if (h1.L1 < 0 || h1.L1 > MaxOverlays) return Damaged;
   img.K = h1.L1;
   std::int16_t storey = 0;
   if (!To16(h1.L5, storey)) return Damaged;
+  // A file shorter than the count it stores is cut short (the overlays can only raise the count).
+  const bool marked = !img.OldLayout && h2.F3 > 899.9999f;
+  if (in.Records() < 3 + static_cast<std::int64_t>(img.K) + img.N + (marked ? ProjectPresetRecords : 0)) return Short;
+  if (!AllFinite({h1.F2, h1.F7, h2.F1, h2.F2, h2.F3, h2.F4, h2.F6, h2.F7, h3.F1, h3.F2, h3.F3, h3.F4, h3.F5, h3.F6,
+                  h3.F7}))
+    return Damaged;
   img.Storey = storey;
   img.DefaultHeight = h1.F2;
   img.Spare = h1.F7;
@@ -487,13 +516,12 @@ int ParseProject(const std::string& bytes, ProjectImage& img) {
   const float h3v[7] = {h3.F1, h3.F2, h3.F3, h3.F4, h3.F5, h3.F6, h3.F7};
   for (int i = 0; i < 7; ++i) img.Presets[Header3Inputs[i]] = h3v[i];
 
-  // Everything the headers announce must be in the file.
-  const std::int64_t needed = 3 + static_cast<std::int64_t>(img.K) + img.N + (img.Marker ? ProjectPresetRecords : 0);
-  if (in.Records() < needed) return Damaged;
-
+  if (in.Records() < 3 + static_cast<std::int64_t>(img.K)) return Short;
+  std::int32_t raised = img.N;
   for (std::int32_t k = 1; k <= img.K; ++k) {
     const ProjectFileRecord r = in.Get(3 + k);
     OverlayImage& o = img.Overlays[k];
+    if (!AllFinite({r.F1, r.F2, r.F3, r.F4})) return Damaged;
     o.ViewX1 = r.F1;
     o.ViewY1 = r.F2;
     o.ViewX2 = r.F3;
@@ -504,15 +532,32 @@ int ParseProject(const std::string& bytes, ProjectImage& img) {
     o.MemberChainHead = r.L3;
     o.LineChainAnchor = r.L4;
     o.LineChainLast = r.L5;
-    std::int32_t* chains[6] = {&o.LineChainFirst, &o.MemberChainTail, &o.MemberChainAnchor,
-                               &o.MemberChainHead, &o.LineChainAnchor, &o.LineChainLast};
-    // A row number below 0 is never written; one beyond the stored rows points at rows the
-    // file does not hold (the member view's work rows of an older save): the overlay is empty.
-    for (std::int32_t* c : chains)
-      if (*c < 0) return Damaged;
-    if (std::any_of(std::begin(chains), std::end(chains), [&](std::int32_t* c) { return *c > img.N; }))
-      for (std::int32_t* c : chains) *c = 0;
+    // A row number below 0 is never written.
+    for (std::int32_t c : {o.LineChainFirst, o.MemberChainTail, o.MemberChainAnchor, o.MemberChainHead,
+                           o.LineChainAnchor, o.LineChainLast})
+      if (c < 0) return Damaged;
+    raised = std::max({raised, o.LineChainLast, o.MemberChainHead});
   }
+  // The 60-byte layout counts the rows up to the last one an overlay's chain ends at.
+  if (!img.OldLayout) img.N = raised;
+  // A project has its start rows.
+  if (img.N < 3) return Damaged;
+
+  // Everything the headers announce must be in the file; what lies beyond is not read.
+  const std::int64_t needed = 3 + static_cast<std::int64_t>(img.K) + img.N + (img.Marker ? ProjectPresetRecords : 0);
+  if (in.Records() < needed) return Short;
+  if (!img.OldLayout) {
+    // A chain field that still points beyond the rows read (the member view's work rows of an
+    // older save) is emptied; the overlay's other fields stay. The older layout keeps its overlays
+    // as stored: the walks stop at rows outside the table.
+    for (std::int32_t k = 1; k <= img.K; ++k) {
+      OverlayImage& o = img.Overlays[k];
+      for (std::int32_t* c : {&o.LineChainFirst, &o.MemberChainTail, &o.MemberChainAnchor, &o.MemberChainHead,
+                              &o.LineChainAnchor, &o.LineChainLast})
+        if (*c > img.N) *c = 0;
+    }
+  }
+  if (!RowsFinite(bytes, img)) return Damaged;
   if (img.Marker && !ReadPresets(in, 4 + static_cast<std::int64_t>(img.K) + img.N, img.PresetSections))
     return Damaged;
   return platform::FileOk;
@@ -695,9 +740,20 @@ void CopyBackupFile() {
   platform::CopyFileTo(ProjectPath, backup, true);
 }
 
-void ShowProjectFileError(int error) {
-  const int text = platform::FileErrorUiText(error);
-  if (text > 0) platform::MsgBox(UiText[text], platform::MbWarning, UiText[3118]);
+void ShowProjectFileError(int error, std::string_view path) {
+  if (error == platform::FileOk) return;
+  std::string reason;
+  if (error == platform::ErrInvalidFileFormat) {
+    reason = "Die Datei ist beschädigt und kann nicht geöffnet werden";
+  } else {
+    int text = platform::FileErrorUiText(error);
+    // Errors the drive texts leave out still say what went wrong: no rights to the file (a
+    // read-only folder or file system), a folder that is not there, anything else by its number.
+    if (text == 0 && error == platform::ErrPermissionDenied) text = 437;
+    if (text == 0 && error == platform::ErrFileNotFound) text = 438;
+    reason = text > 0 ? UiText[text] : "Dateifehler " + std::to_string(error);
+  }
+  platform::MsgBox(reason + ":\n" + std::string(path), platform::MbWarning, UiText[3118]);
 }
 
 namespace project_file_detail {
@@ -821,7 +877,7 @@ void SaveProject() {
   }
   platform::SetScreenMousePointer(platform::PointerDefault);
   if (error != platform::FileOk) {
-    ShowProjectFileError(error);
+    ShowProjectFileError(error, ProjectPath);
     return;
   }
   const std::size_t slash = ProjectPath.find_last_of("\\/");
@@ -843,7 +899,7 @@ int ReadProjectFile(std::string_view path) {
   auto& t = ElementTable;
   // Room for the rows below the zones; growing keeps the model as it is.
   const std::int64_t room = static_cast<std::int64_t>(img->N) + t.ScratchSize + StartCapacity;
-  if (room > std::numeric_limits<std::int32_t>::max()) return platform::ErrInputPastEnd;
+  if (room > std::numeric_limits<std::int32_t>::max()) return platform::ErrInvalidFileFormat;
   if (t.Capacity < room) {
     t.UpperZoneEnd = 0;
     GrowElementTableTo(static_cast<std::int32_t>(room));

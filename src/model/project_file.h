@@ -91,16 +91,19 @@ void CopyBackupFile();
 // The end-cut corrections of header 2 stay in the model. Returns a file error number (0 = done).
 int WriteProjectFile(std::string_view path, bool withPolylineBuffer = true);
 
-// Reads a project file of either layout into the model (headers, overlays, rows, presets). A file
-// that is damaged (shorter than its headers announce, counts or row numbers out of range, values
-// that do not fit their fields) is refused with ErrInputPastEnd and changes nothing. Other file
-// errors come back as their numbers. With SettingStrings 162 "1" the rows are read by the
-// component path (ReadProjectFileColumns).
+// Reads a project file of either layout into the model (headers, overlays, rows, presets). The
+// 60-byte layout counts its rows up to the last row an overlay's chain ends at. A file shorter
+// than its headers announce is refused with ErrInputPastEnd; other damage (counts or row numbers
+// out of range, no start rows, values that are no numbers or do not fit their fields) with
+// ErrInvalidFileFormat; either changes nothing. Only regular files are read (ErrBadFileMode).
+// Other file errors come back as their numbers. With SettingStrings 162 "1" the rows are read by
+// the component path (ReadProjectFileColumns).
 int ReadProjectFile(std::string_view path);
 
-// Shows the message of a file error of the project file (UI texts 432 to 441, title 3118
-// "Laufwerk", warning icon); errors without a text show nothing.
-void ShowProjectFileError(int error);
+// Tells the user why the project file at path could not be read or written, naming the file:
+// the drive texts (UI texts 432 to 441) under the title 3118 "Laufwerk" with a warning icon, a
+// damaged file, or the error's number when no text says more.
+void ShowProjectFileError(int error, std::string_view path);
 
 // The project file as the modelling component writes and reads it from the fifteen saved columns.
 // Writing: the records staged above rowCount (headerRecords header records from row rowCount + 1,

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/text.h"
@@ -33,6 +35,19 @@ int ErrorFromErrno(int e) {
 }
 
 int ErrorFromCode(const std::error_code& ec) { return ec ? ErrorFromErrno(ec.value()) : FileOk; }
+
+// The file a chain of symbolic links ends at (which need not exist); the path itself when it is no
+// link. A chain longer than the system follows is left as it is.
+std::string LinkTarget(const std::string& host) {
+  fs::path p(host);
+  std::error_code ec;
+  for (int hops = 0; hops < 40 && fs::is_symlink(p, ec); ++hops) {
+    const fs::path next = fs::read_symlink(p, ec);
+    if (ec) break;
+    p = next.is_absolute() ? next : p.parent_path() / next;
+  }
+  return p.string();
+}
 
 }  // namespace files_detail
 
@@ -124,56 +139,75 @@ std::int64_t FileLength(std::string_view path) {
 
 std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
   const std::string host = HostPath(path);
-  std::error_code ec;
-  if (fs::is_directory(host, ec)) {
-    if (error) *error = ErrPathFileAccess;
+  auto fail = [error](int e) {
+    if (error) *error = e;
     return std::nullopt;
+  };
+  // Opened without waiting: a FIFO would otherwise block here until someone writes to it.
+  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(ErrorFromErrno(errno));
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    const int e = errno;
+    ::close(fd);
+    return fail(ErrorFromErrno(e));
   }
-  std::FILE* f = std::fopen(host.c_str(), "rb");
-  if (!f) {
-    if (error) *error = ErrorFromErrno(errno);
-    return std::nullopt;
+  // Only regular files hold data; a folder, a FIFO or a device (a link to /dev/zero) is refused.
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return fail(S_ISDIR(st.st_mode) ? ErrPathFileAccess : ErrBadFileMode);
   }
-  std::string data;
-  // Read in one piece where the size is known; a file that grows meanwhile is read to its end.
-  if (std::fseek(f, 0, SEEK_END) == 0) {
-    const long size = std::ftell(f);
-    if (size > 0) data.resize(static_cast<std::size_t>(size));
-    std::rewind(f);
+  // The size at the open bounds the read: a file that grows meanwhile is read as it was.
+  std::string data(static_cast<std::size_t>(st.st_size), '\0');
+  std::size_t got = 0;
+  while (got < data.size()) {
+    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      ::close(fd);
+      return fail(ErrDeviceIo);
+    }
+    got += static_cast<std::size_t>(n);
   }
-  std::size_t got = data.empty() ? 0 : std::fread(data.data(), 1, data.size(), f);
+  ::close(fd);
   data.resize(got);
-  char buf[65536];
-  std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) data.append(buf, n);
-  const bool failed = std::ferror(f);
-  std::fclose(f);
-  if (failed) {
-    if (error) *error = ErrDeviceIo;
-    return std::nullopt;
-  }
   if (error) *error = FileOk;
   return data;
 }
 
 int WriteFileReplacing(std::string_view path, std::string_view bytes) {
-  const std::string host = HostPath(path);
+  // A link stays a link: the new file is written beside the file it names and replaces that.
+  const std::string host = LinkTarget(HostPath(path));
+  struct stat old {};
+  const bool existed = ::stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::string temp = host + ".new~";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return ErrorFromErrno(errno);
+  // A temporary file left by a save that was cut short goes first; the new one is made afresh, so
+  // that nothing planted under its name (a link) can lead the bytes elsewhere.
+  ::unlink(temp.c_str());
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return ErrorFromErrno(errno);
   // The first failing step names the error.
   int failure = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) failure = errno ? errno : EIO;
-  if (std::fflush(f) != 0 && !failure) failure = errno;
-  if (::fsync(::fileno(f)) != 0 && !failure) failure = errno;
-  if (std::fclose(f) != 0 && !failure) failure = errno;
+  // The replaced file keeps its permissions.
+  if (existed && ::fchmod(fd, old.st_mode & 0777) != 0) failure = errno;
+  for (std::size_t done = 0; !failure && done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno != EINTR) failure = errno;
+      continue;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  if (!failure && ::fsync(fd) != 0) failure = errno;
+  if (::close(fd) != 0 && !failure) failure = errno;
   if (failure) {
-    std::remove(temp.c_str());
+    ::unlink(temp.c_str());
     return ErrorFromErrno(failure);
   }
   if (std::rename(temp.c_str(), host.c_str()) != 0) {
     const int e = errno;
-    std::remove(temp.c_str());
+    ::unlink(temp.c_str());
     return ErrorFromErrno(e);
   }
   return FileOk;

@@ -27,6 +27,7 @@ enum FileError : int {
   ErrPathFileAccess = 75,
   ErrPathNotFound = 76,
   ErrDeviceUnavailable = 68,
+  ErrInvalidFileFormat = 321,  // the file is there but its content is damaged
 };
 
 // The number of the UI text that reports a file error, 0 for errors that are not reported.
@@ -43,10 +44,14 @@ bool FolderExists(std::string_view path);
 // Length in bytes, or -1 when the file does not exist.
 std::int64_t FileLength(std::string_view path);
 
-// The whole file, or nothing when it is missing or cannot be read (the error in *error).
+// The whole file, or nothing when it is missing or cannot be read (the error in *error). Only
+// regular files are read (a folder gives ErrPathFileAccess, a FIFO or a device ErrBadFileMode),
+// and no more than the size the file had when it was opened.
 std::optional<std::string> ReadFileBytes(std::string_view path, int* error = nullptr);
 // Writes the bytes to a new file beside the target and replaces the target only when the new
-// file is complete; the previous file is untouched on any failure. Returns a file error number.
+// file is complete; the previous file is untouched on any failure. A symbolic link is followed:
+// the file it names is replaced and the link stays. The replaced file keeps its permissions. A
+// stale "<target>.new~" (a save cut short) is removed first. Returns a file error number.
 int WriteFileReplacing(std::string_view path, std::string_view bytes);
 // Copies a file; without overwrite an existing target is kept and ErrFileExists returned.
 int CopyFileTo(std::string_view source, std::string_view target, bool overwrite);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -113,14 +114,14 @@ class ProjectFileTest : public test::ProgramTest {
   }
 
   // A model of n rows with values that every column would notice when lost: negative numbers,
-  // integers beyond 2^24, fractions, a NaN and an infinity in the float columns.
+  // integers beyond 2^24, fractions, the largest float and one below the normal range.
   static void FillModel(std::int32_t n, std::int32_t overlays) {
     auto& t = ElementTable;
     for (std::int32_t i = 1; i <= n; ++i) {
       t.X1[i] = i * 0.25f;
       t.Y1[i] = -i * 1.5f;
-      t.Z1[i] = i % 7 == 0 ? std::numeric_limits<float>::quiet_NaN() : 3.0f / i;
-      t.X2[i] = i % 11 == 0 ? std::numeric_limits<float>::infinity() : i * 1e-3f;
+      t.Z1[i] = i % 7 == 0 ? std::numeric_limits<float>::denorm_min() * i : 3.0f / i;
+      t.X2[i] = i % 11 == 0 ? std::numeric_limits<float>::max() : i * 1e-3f;
       t.Y2[i] = 1e30f / i;
       t.Z2[i] = -0.0f;
       t.Angle[i] = static_cast<float>(i % 360);
@@ -408,17 +409,17 @@ TEST_F(ProjectFileTest, TheOlderLayoutIsRead) {
 }
 
 TEST_F(ProjectFileTest, ACountRoundingBelowOneMeansTheCurrentLayout) {
-  // -0.4 rounds to 0: the current layout with no rows.
-  FillModel(0, 0);
-  const std::string path = PathOf("leer.zim");
+  // -0.4 rounds to 0: the current layout, whose row count the overlays' chains then raise.
+  FillModel(6, 1);
+  const std::string path = PathOf("null.zim");
   ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
   std::string bytes = Bytes(path);
   const float f = -0.4f;
   std::memcpy(bytes.data(), &f, 4);
   Put(path, bytes);
-  FillModel(6, 1);
+  FillModel(9, 1);
   ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
-  EXPECT_EQ(ElementTable.Count, 0);
+  EXPECT_EQ(ElementTable.Count, 6);
   EXPECT_EQ(RecordLength, 60);
 }
 
@@ -438,6 +439,7 @@ TEST_F(ProjectFileTest, FirstRowOfKind188BecomesAReferencePoint) {
 struct Damage {
   const char* what;
   std::function<void(std::string&)> apply;
+  int error = platform::ErrInvalidFileFormat;  // or ErrInputPastEnd for a file shorter than it says
 };
 
 void SetFloat(std::string& b, std::size_t offset, float v) { std::memcpy(b.data() + offset, &v, 4); }
@@ -454,13 +456,17 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheOpenModelStays) {
   const std::size_t views = presets + 60 * 131;   // first view record
   const std::size_t overlay1 = 60 * 3;
 
+  constexpr int Short = platform::ErrInputPastEnd;
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  const std::size_t row5 = 60 * (3 + 3 + 4);
   const Damage cases[] = {
-      {"empty file", [](std::string& b) { b.clear(); }},
-      {"shorter than one record", [](std::string& b) { b.resize(59); }},
-      {"only the headers", [](std::string& b) { b.resize(180); }},
-      {"cut inside the rows", [&](std::string& b) { b.resize(rowsEnd - 30); }},
-      {"cut inside the presets", [&](std::string& b) { b.resize(presets + 60 * 100); }},
-      {"row count beyond the file", [](std::string& b) { SetFloat(b, 0, -4000); }},
+      {"empty file", [](std::string& b) { b.clear(); }, Short},
+      {"shorter than one record", [](std::string& b) { b.resize(59); }, Short},
+      {"only the headers", [](std::string& b) { b.resize(180); }, Short},
+      {"cut inside the rows", [&](std::string& b) { b.resize(rowsEnd - 30); }, Short},
+      {"cut inside the presets", [&](std::string& b) { b.resize(presets + 60 * 100); }, Short},
+      {"row count beyond the file", [](std::string& b) { SetFloat(b, 0, -4000); }, Short},
+      {"an overlay's chain beyond the rows the file holds", [&](std::string& b) { SetInt(b, overlay1 + 44, 200); }, Short},
       {"row count of no number", [](std::string& b) { SetFloat(b, 0, std::numeric_limits<float>::quiet_NaN()); }},
       {"row count beyond any table", [](std::string& b) { SetFloat(b, 0, -3e9f); }},
       {"overlay count 501", [](std::string& b) { SetInt(b, 28, 501); }},
@@ -472,7 +478,21 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheOpenModelStays) {
       {"tool flag beyond 16 bits", [&](std::string& b) { SetInt(b, presets + 60 * 20 + 32, 40000); }},
       {"view flag beyond 16 bits", [&](std::string& b) { SetInt(b, views + 56, -40000); }},
       {"view scale beyond 16 bits", [&](std::string& b) { SetFloat(b, views + 24, 1e6f); }},
-      {"older layout shorter than its rows", [](std::string& b) { SetFloat(b, 0, 5000); }},
+      {"older layout shorter than its rows", [](std::string& b) { SetFloat(b, 0, 5000); }, Short},
+      // A project has its start rows; a file of zeros has none.
+      {"a file of zeros", [](std::string& b) { std::fill(b.begin(), b.end(), '\0'); }},
+      {"no rows and no overlays", [](std::string& b) { SetFloat(b, 0, 0), SetInt(b, 28, 0); }},
+      {"two rows and no overlays", [](std::string& b) { SetFloat(b, 0, -2), SetInt(b, 28, 0); }},
+      // Values that are no numbers are damage wherever they stand.
+      {"a coordinate of no number", [&](std::string& b) { SetFloat(b, row5 + 4, nan); }},
+      {"an infinite height", [&](std::string& b) { SetFloat(b, row5 + 20, -inf); }},
+      {"an angle of no number", [&](std::string& b) { SetFloat(b, row5 + 24, nan); }},
+      {"an infinite view rectangle", [&](std::string& b) { SetFloat(b, overlay1 + 8, inf); }},
+      {"a default height of no number", [&](std::string& b) { SetFloat(b, 4, nan); }},
+      {"an infinite view distance", [&](std::string& b) { SetFloat(b, 60, inf); }},
+      {"a project input of no number", [&](std::string& b) { SetFloat(b, 120 + 8, nan); }},
+      {"a tool preset of no number", [&](std::string& b) { SetFloat(b, presets + 60 * 30, nan); }},
+      {"an infinite view point", [&](std::string& b) { SetFloat(b, views + 60, inf); }},
   };
   for (const Damage& d : cases) {
     std::string bytes = original;
@@ -481,7 +501,7 @@ TEST_F(ProjectFileTest, DamagedFilesAreRefusedAndTheOpenModelStays) {
     Put(path, bytes);
     Scribble();
     const ModelImage before = Snapshot();
-    EXPECT_EQ(ReadProjectFile(path), platform::ErrInputPastEnd) << d.what;
+    EXPECT_EQ(ReadProjectFile(path), d.error) << d.what;
     EXPECT_TRUE(Snapshot() == before) << d.what;
   }
 }
@@ -493,28 +513,95 @@ TEST_F(ProjectFileTest, AMissingFileReportsItsFileError) {
   EXPECT_TRUE(Snapshot() == before);
 }
 
-TEST_F(ProjectFileTest, AnOverlayPointingBeyondTheStoredRowsIsReadEmpty) {
+// The row count is raised to the highest chain end of the overlays when the file holds those rows:
+// nothing of the rows, the chains or the presets behind them is lost.
+TEST_F(ProjectFileTest, TheOverlaysRaiseTheRowCountWhenTheFileHoldsTheRows) {
+  FillModel(8, 2);
+  FillPresets();
+  PolylineBufferLength = 0;
+  const ModelImage before = Snapshot();
+  const std::string path = PathOf("acht.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  std::string bytes = Bytes(path);
+  SetFloat(bytes, 0, -6);  // the header counts 6 rows; the overlays' chains end at row 8
+  bytes += std::string(100, '\x7f');  // what a longer file saved over before left behind
+  Put(path, bytes);
+
+  ResetProgramState();
+  Scribble();
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 8);
+  EXPECT_TRUE(Snapshot() == before);
+}
+
+// Of an overlay's six chain fields only those that point beyond the rows read are emptied.
+TEST_F(ProjectFileTest, OnlyTheChainFieldsBeyondTheRowsReadAreEmptied) {
   FillModel(30, 3);
   FillPresets();
   const std::string path = PathOf("e.zim");
   ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
-  // Overlay 3 as an older save from the member view left it: its chains beyond the 30 rows.
   std::string bytes = Bytes(path);
   const std::size_t overlay3 = 60 * 5;
-  SetInt(bytes, overlay3 + 28, 31);
-  SetInt(bytes, overlay3 + 36, 45);
+  SetFloat(bytes, overlay3 + 24, 44);  // LineChainFirst
+  SetInt(bytes, overlay3 + 28, 31);    // MemberChainTail
+  SetInt(bytes, overlay3 + 40, 45);    // LineChainAnchor
   Put(path, bytes);
   ResetProgramState();
   ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
   EXPECT_EQ(ElementTable.Count, 30);
-  EXPECT_EQ(OverlayTable.MemberChainHead[3], 0);
-  EXPECT_EQ(OverlayTable.MemberChainTail[3], 0);
-  EXPECT_EQ(OverlayTable.LineChainLast[3], 0);
-  EXPECT_EQ(OverlayTable.RefA[3], 9);  // the rest of the record stays
-  EXPECT_EQ(OverlayTable.MemberChainHead[2], 5);
-  // The presets are taken from behind the stored rows, not shifted.
+  const auto& o = OverlayTable;
+  EXPECT_EQ(o.LineChainFirst[3], 0);
+  EXPECT_EQ(o.MemberChainTail[3], 0);
+  EXPECT_EQ(o.LineChainAnchor[3], 0);
+  EXPECT_EQ(o.MemberChainAnchor[3], 5);
+  EXPECT_EQ(o.MemberChainHead[3], 6);
+  EXPECT_EQ(o.LineChainLast[3], 30);
+  EXPECT_EQ(o.RefA[3], 9);  // the rest of the record stays
+  EXPECT_EQ(o.MemberChainHead[2], 5);
   EXPECT_EQ(ProfileToolDefaults(20, 25), 2520.0f);
   EXPECT_EQ(ViewTable[7].SourceRow, 70007);
+}
+
+// The older layout keeps its row count and its overlays as stored; walks stop at rows outside the
+// table on their own.
+TEST_F(ProjectFileTest, TheOlderLayoutKeepsCountAndOverlaysAsStored) {
+  std::string bytes = OldLayoutFile(20, 2);
+  const std::size_t overlay2 = 44 * 4;
+  const std::int16_t beyond = 25;
+  std::memcpy(bytes.data() + overlay2 + 28, &beyond, 2);  // MemberChainTail
+  std::memcpy(bytes.data() + overlay2 + 32, &beyond, 2);  // MemberChainHead
+  const std::string path = PathOf("alt.zim");
+  Put(path, bytes);
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 20);
+  EXPECT_EQ(OverlayTable.MemberChainTail[2], 25);
+  EXPECT_EQ(OverlayTable.MemberChainHead[2], 25);
+  EXPECT_EQ(OverlayTable.MemberChainAnchor[2], 20);
+  EXPECT_EQ(OverlayTable.LineChainLast[2], 2);
+}
+
+// Every refusal names the file, and says what is wrong with it.
+TEST_F(ProjectFileTest, TheFileErrorMessageNamesTheFile) {
+  const std::string path = PathOf("haus.zim");
+  struct Case {
+    int error;
+    std::string text;
+  };
+  const Case cases[] = {
+      {platform::ErrInputPastEnd, UiText[441]},
+      {platform::ErrInvalidFileFormat, "beschädigt"},
+      {platform::ErrPermissionDenied, UiText[437]},
+      {platform::ErrFileNotFound, UiText[438]},
+      {platform::ErrDeviceIo, UiText[434]},
+      {platform::ErrFileExists, "58"},
+  };
+  for (const Case& c : cases) {
+    headless::ExpectMsgBox(platform::MbResultOk, c.text);
+    ShowProjectFileError(c.error, path);
+    ASSERT_FALSE(headless::Shown().empty());
+    EXPECT_NE(headless::Shown().back().Text.find(path), std::string::npos) << c.error;
+    EXPECT_EQ(headless::Shown().back().Title, UiText[3118]);
+  }
 }
 
 // ---- saving -----------------------------------------------------------------------------------
@@ -608,6 +695,20 @@ TEST_F(ProjectFileTest, AFailedSaveShowsTheDriveMessageAndKeepsThePreviousFile) 
   EXPECT_TRUE(fs::is_directory(ProjectPath));
   EXPECT_EQ(SavedCount, 0);
   EXPECT_EQ(platform::headless::PointerHistory().back(), platform::PointerDefault);
+}
+
+// Every failed save says which file could not be written and why; nothing of the model is lost.
+TEST_F(ProjectFileTest, EveryFailedSaveNamesTheFile) {
+  FillModel(10, 2);
+  ProjectPath = PathOf("fehlt") + "/haus.zim";  // a folder that is not there
+  OpFlag1 = 0;
+  headless::ExpectMsgBox(platform::MbResultOk, ProjectPath);
+  SaveProject();
+  ASSERT_FALSE(headless::Shown().empty());
+  EXPECT_EQ(headless::Shown().back().Title, UiText[3118]);
+  EXPECT_NE(headless::Shown().back().Text.find(UiText[438]), std::string::npos);
+  EXPECT_EQ(SavedCount, 0);
+  EXPECT_EQ(ElementTable.Count, 10);
 }
 
 TEST_F(ProjectFileTest, HiddenRowsAreShownAgainBySaving) {

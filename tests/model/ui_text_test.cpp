@@ -347,7 +347,9 @@ TEST_F(UiTextTest, CodesWithoutALanguageFile) {
   for (float code : {0.0f, -1.0f, 0.99f, 4.01f, 10.0f, NAN}) {
     UiText[1] = "unchanged";
     Load(code);
-    if (!std::isnan(code)) EXPECT_EQ(UiText[1], "unchanged") << code;
+    if (!std::isnan(code)) {
+      EXPECT_EQ(UiText[1], "unchanged") << code;
+    }
   }
   // Between 1 and 4 but no language: no file, no message, entry 1 German again.
   for (float code : {2.5f, 1.5f, 4.0f, std::nextafter(LanguageFlemish, 4.0f)}) {

@@ -1,8 +1,12 @@
 #include "platform/files.h"
 
-#include <filesystem>
-
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "support/fixture.h"
 
@@ -60,6 +64,86 @@ TEST_F(FilesTest, ErrorsAndCopy) {
   EXPECT_EQ(FileErrorUiText(76), 438);
   EXPECT_EQ(FileErrorUiText(64), 436);
   EXPECT_EQ(FileErrorUiText(53), 0);
+}
+
+// Only regular files are read, and never more than the size they had when opened: a FIFO would
+// block the reader, a device such as /dev/zero never ends.
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+  const fs::path fifo = root_ / "pipe.zim";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Should the reader block in the open, a writer that comes and goes lets it go on.
+  std::thread unblock([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) ::close(fd);
+  });
+  const fs::path device = root_ / "null.zim";
+  fs::create_symlink("/dev/null", device);
+  const fs::path file = root_ / "echt.zim";
+  ASSERT_EQ(WriteFileReplacing(file.string(), "Inhalt"), FileOk);
+  const fs::path link = root_ / "link.zim";
+  fs::create_symlink(file, link);
+
+  struct Case {
+    fs::path path;
+    int error;
+  };
+  for (const Case& c : {Case{fifo, ErrBadFileMode}, Case{device, ErrBadFileMode}, Case{root_ / "Stamm", ErrPathFileAccess}}) {
+    int error = FileOk;
+    EXPECT_FALSE(ReadFileBytes(c.path.string(), &error)) << c.path;
+    EXPECT_EQ(error, c.error) << c.path;
+  }
+  unblock.join();
+  // A link to a regular file reads that file.
+  EXPECT_EQ(ReadFileBytes(link.string()).value_or(""), "Inhalt");
+}
+
+// Saving through a link replaces the file the link names and keeps the link; the file keeps its
+// permissions.
+TEST_F(FilesTest, SavingThroughALinkKeepsTheLinkAndTheMode) {
+  const fs::path target = root_ / "Stamm" / "haus.zim";
+  ASSERT_EQ(WriteFileReplacing(target.string(), "alt"), FileOk);
+  ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+  const fs::path link = root_ / "haus.zim";
+  fs::create_symlink(fs::path("Stamm") / "haus.zim", link);  // relative to the link's folder
+
+  ASSERT_EQ(WriteFileReplacing(link.string(), "neu"), FileOk);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFileBytes(target.string()).value_or(""), "neu");
+  struct stat st {};
+  ASSERT_EQ(::stat(target.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(ListFolder((root_ / "Stamm").string()), std::vector<std::string>{"haus.zim"});
+
+  // A file written for the first time gets the usual permissions.
+  const fs::path fresh = root_ / "neu.zim";
+  const mode_t mask = ::umask(022);
+  ASSERT_EQ(WriteFileReplacing(fresh.string(), "x"), FileOk);
+  ::umask(mask);
+  ASSERT_EQ(::stat(fresh.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0644u);
+}
+
+// A "<name>.new~" left by a save that was cut short is removed by the next save of that file,
+// whatever it is: a read-only file, or a link that must not lead the new bytes elsewhere.
+TEST_F(FilesTest, AStaleTemporaryFileGoesWithTheNextSave) {
+  const fs::path target = root_ / "p.dat";
+  const fs::path other = root_ / "anderes.dat";
+  ASSERT_EQ(WriteFileReplacing(other.string(), "fremd"), FileOk);
+  const fs::path temp = root_ / "p.dat.new~";
+
+  ASSERT_EQ(WriteFileReplacing(temp.string(), std::string(1000, 'x')), FileOk);
+  ASSERT_EQ(::chmod(temp.c_str(), 0444), 0);
+  ASSERT_EQ(WriteFileReplacing(target.string(), "eins"), FileOk);
+  EXPECT_EQ(ReadFileBytes(target.string()).value_or(""), "eins");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
+
+  fs::create_symlink(other, temp);
+  ASSERT_EQ(WriteFileReplacing(target.string(), "zwei"), FileOk);
+  EXPECT_EQ(ReadFileBytes(target.string()).value_or(""), "zwei");
+  EXPECT_FALSE(fs::is_symlink(target));
+  EXPECT_EQ(ReadFileBytes(other.string()).value_or(""), "fremd");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
 }
 
 }  // namespace
