@@ -823,7 +823,7 @@ void SaveProject() {
   if (ProjectPath.empty() && !AskProjectName()) return;
   // A project that another program holds open is not overwritten.
   if (platform::FileHeldElsewhere(ProjectPath)) {
-    ShowProjectFileError(platform::ErrFileAlreadyOpen);
+    ShowProjectFileError(platform::ErrFileAlreadyOpen, ProjectPath);
     return;
   }
 

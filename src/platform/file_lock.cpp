@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files.h"
@@ -30,9 +31,18 @@ int32_t HoldFileExclusive(std::string_view path, int* error) {
   using namespace file_lock_detail;
   if (error) *error = FileOk;
   const std::string host = HostPath(path);
-  int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without waiting: a FIFO would block here until someone writes to it.
+  int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
     if (error) *error = OpenError(errno);
+    return 0;
+  }
+  // Only a regular file is held: a folder, a FIFO or a device is no project.
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    const bool folder = S_ISDIR(st.st_mode);
+    ::close(fd);
+    if (error) *error = folder ? ErrPathFileAccess : ErrBadFileMode;
     return 0;
   }
   // Handle 0 means "no file": keep the descriptor above the standard ones.

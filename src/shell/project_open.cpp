@@ -461,7 +461,7 @@ void OpenProjectCommand(int32_t mode, const std::string& path) {
   if (handle == 0) {
     ProjectPath = previousPath;
     HoldAgain(previousPath);
-    ShowProjectFileError(error == platform::ErrFileNotFound ? platform::ErrPathNotFound : error);
+    ShowProjectFileError(error == platform::ErrFileNotFound ? platform::ErrPathNotFound : error, chosen);
     return;
   }
   SetPdfFolder();
@@ -483,7 +483,7 @@ void OpenProjectCommand(int32_t mode, const std::string& path) {
     ProjectPath = previousPath;
     HoldAgain(previousPath);
     platform::SetScreenMousePointer(platform::PointerDefault);
-    ShowProjectFileError(error);
+    ShowProjectFileError(error, chosen);
     return;
   }
 

@@ -118,7 +118,9 @@ TEST_F(MemberFacesTest, ParallelPlaneToleranceDependsOnRafterAndMode) {
     Square();
     BuildMemberFaces(c.member, c.mode);
     EXPECT_EQ(FaceCollectionCount > 1, c.kept);
-    if (c.kept) EXPECT_EQ(EdgeList.Flags[2], c.mode == 31 ? 1 : 0);
+    if (c.kept) {
+      EXPECT_EQ(EdgeList.Flags[2], c.mode == 31 ? 1 : 0);
+    }
   }
 }
 

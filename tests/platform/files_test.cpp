@@ -72,9 +72,12 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
   const fs::path fifo = root_ / "pipe.zim";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   // Should the reader block in the open, a writer that comes and goes lets it go on.
+  // A writer can open it only while a reader still holds it open: that reader waited.
+  bool readerWaited = false;
   std::thread unblock([&] {
     std::this_thread::sleep_for(std::chrono::seconds(2));
     const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    readerWaited = fd >= 0;
     if (fd >= 0) ::close(fd);
   });
   const fs::path device = root_ / "null.zim";
@@ -94,6 +97,7 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
     EXPECT_EQ(error, c.error) << c.path;
   }
   unblock.join();
+  EXPECT_FALSE(readerWaited);
   // A link to a regular file reads that file.
   EXPECT_EQ(ReadFileBytes(link.string()).value_or(""), "Inhalt");
 }

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "drawing/drawing_window.h"
 #include "state/drawing_window_state.h"
@@ -346,6 +352,34 @@ TEST_F(MainWindowTest, CommandLineOpensTheProjectNamedAsArgument) {
   EXPECT_FALSE(ModelChangedSinceSave());
   // The open command ends by clearing the hint line that showed the path.
   EXPECT_EQ(DrawingWindow(1).HintText, "    ");
+}
+
+// A project named on the command line that is no regular file (a FIFO, a link to a device) is
+// refused with a message naming it; the start goes on and never waits for it.
+TEST_F(MainWindowTest, CommandLineProjectThatIsNoFileIsRefusedByName) {
+  const fs::path fifo = sandbox_->Root() / "pipe.zim";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // Should the start block on the FIFO, a writer that comes and goes lets it go on.
+  // A writer can open it only while a reader still holds it open: that reader waited.
+  bool readerWaited = false;
+  std::thread unblock([&] {
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+    readerWaited = fd >= 0;
+    if (fd >= 0) ::close(fd);
+  });
+  const fs::path device = sandbox_->Root() / "null.zim";
+  fs::create_symlink("/dev/null", device);
+  for (const fs::path& p : {fifo, device}) {
+    ResetProgramState();
+    sandbox_->Apply();
+    headless::ExpectMsgBox(platform::MbResultOk, p.string());
+    Start({p.string()});
+    EXPECT_EQ(ElementTable.Count, 3) << p;
+    EXPECT_TRUE(ProjectPath.empty()) << p;
+  }
+  unblock.join();
+  EXPECT_FALSE(readerWaited);
 }
 
 TEST_F(MainWindowTest, CommandLineWithoutAProjectOpensNothing) {
