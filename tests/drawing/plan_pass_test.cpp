@@ -47,7 +47,9 @@ TEST_F(PlanPassTest, DimensionLineWithArrowsAndNumber) {
   EXPECT_EQ(Rec().Count(Op::Line), 9u);
   ASSERT_EQ(Rec().Count(Op::Text), 1u);
   for (const auto& rec : Rec().Records())
-    if (rec.op == Op::Text) EXPECT_EQ(rec.text, "8.00");
+    if (rec.op == Op::Text) {
+      EXPECT_EQ(rec.text, "8.00");
+    }
   (void)r;
 }
 
