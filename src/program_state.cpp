@@ -67,6 +67,15 @@
 #include "drawing/dimension_text.h"
 #include "print/print_stroke_number.h"
 #include "shell/name_list_ops.h"
+#include "drawing/drawing_mouse.h"
+#include "drawing/element_pick.h"
+#include "drawing/gl_drawing_window.h"
+#include "drawing/hover_marker.h"
+#include "drawing/plan_mark_pick.h"
+#include "shell/window_mode_dispatch.h"
+#include "state/gl_vertex.h"
+#include "state/interaction_registers.h"
+#include "state/redraw_state.h"
 
 namespace vovida {
 
@@ -117,6 +126,7 @@ void InstallUpcalls() {
   up::HandleLineTool = HandleLineTool;
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::NameListOps = NameListOps;
+  up::DispatchToWindowMode = DispatchToWindowMode;
 }
 
 void ResetProgramState() {
@@ -172,6 +182,15 @@ void ResetProgramState() {
   ResetTextHitsState();
   ResetPlanRenderState();
   ResetDimensionTextState();
+  ResetElementPickState();
+  ResetDrawingMouseState();
+  ResetHoverState();
+  ResetPlanMarkPickState();
+  ResetGlDrawingWindowState();
+  ResetInteractionRegisters();
+  ResetGlVertex();
+  ResetRedrawStateValues();
+  ResetWindowModeDispatchState();
 }
 
 }  // namespace vovida

@@ -11,21 +11,17 @@
 #include "state/main_window_state.h"
 #include "state/master_data.h"
 #include "drawing/upcalls.h"
+#include "drawing/drawing_mouse.h"
+#include "drawing/element_pick.h"
+#include "drawing/gl_drawing_window.h"
+#include "drawing/hover_marker.h"
+#include "drawing/plan_mark_pick.h"
+#include "drawing/view_commands.h"
+#include "drawing/window_events.h"
+#include "base/param_block.h"
+#include "state/interaction_registers.h"
 
 namespace vovida {
-namespace drawing_window_detail {
-
-// True while the current overlay holds member rows: only then do presses and releases reach the
-// line tool.
-bool OverlayHasMembers() {
-  return OverlayTableColumns::IsOverlay(CurrentOverlay) && OverlayTable.MemberChainTail.size() > 0 &&
-         OverlayTable.MemberChainTail[CurrentOverlay] > 0;
-}
-
-}  // namespace drawing_window_detail
-
-using namespace drawing_window_detail;
-
 namespace forms {
 
 Zeichnung1::Zeichnung1() : Form("Zeichnung1", platform::FormKind::MdiChild) {
@@ -87,31 +83,83 @@ void Zeichnung1::Form_Resize() {
 }
 
 void Zeichnung1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
-  if (WindowMode == 2 && OverlayHasMembers()) up::HandleLineTool(1, X, Y, 0, 0, PickPriority, 0);
+  ToolHandOver h = HandOver(X, Y);
+  if (WindowMode == 2 && OverlayHasMembers()) {
+    h.Event = 1;
+    up::DispatchToWindowMode(ToolPhase::Press, h);
+  }
+  if (WindowMode == 3 || WindowMode == 4) {
+    h.Event = 5;
+    up::DispatchToWindowMode(ToolPhase::Press, h);
+  }
+  PickPriority = h.Priority;
+  if (OverlayHasMembers()) HandleDrawingMouse(1, X, Y, 0, PickPriority);
+  if (WindowMode == 34) MeasurePreviewShown = 0;
 }
 
 void Zeichnung1::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+  up::WithdrawToolTip();
+  if (OverlayHasMembers()) HandleDrawingMouse(Button == 2 || Button == 4 ? 22 : 2, X, Y, 0, PickPriority);
   // While a button is held the commands see no moves.
-  if (Button != 0) return;
-  if (WindowMode == 2 && OverlayHasMembers()) up::HandleLineTool(2, X, Y, 0, 0, PickPriority, 0);
+  if (Gesture.MouseButtonDown == 1) return;
+  if (TrackMouseMove == 1) TrackRoofFaceUnderPointer(X, Y);
+  if (!DispatchMove(X, Y)) return;
+  ShowHoverMarker(X, Y);
 }
 
 void Zeichnung1::Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) {
+  EraseHoverMarker();
   Mouse3DX = static_cast<float>(VbRound(X));
   Mouse3DY = static_cast<float>(VbRound(Y));
-  if (Button == 2 || Button == 4) return;  // view navigation
+  if (!ReleaseModeStep(Button, X, Y)) return;
+  if (Button == 2 || Button == 4) {
+    NavigateView();
+    return;
+  }
   PickPriority = 0;
-  if (WindowMode == 2 && PickPriority < 3 && OverlayHasMembers()) up::HandleLineTool(3, X, Y, 0, 0, PickPriority, 0);
+  int32_t picked = 0;
+  if (CurrentOverlay == 2 && ViewScale > 0 &&
+      !(WindowMode == 5 && ToolPanelState >= 1 && ProfileTool == 1 && MemberCutState <= 1)) {
+    if (!PickPlanMarkOnRelease(X, Y, picked)) return;
+  }
+  if (PlanMode == 10 && PickRoofPlanMark(X, Y)) return;
+  if (WindowMode == 2 && PickPriority < 3) {
+    ToolHandOver h = HandOver(X, Y);
+    h.Event = 3;
+    h.Record = picked;
+    up::DispatchToWindowMode(ToolPhase::Release, h);
+    PickPriority = h.Priority;
+  }
+  if (WindowMode == 48 && PickPriority < 3 && ActiveWindowIndex == 6 && Button == 1 && ClickTest()) {
+    OpCode = 2;
+    OpArg1 = X;
+    OpArg2 = Y;
+    PlanSheetOps();
+    ClearPressState();
+  }
+  if (OverlayHasMembers()) HandleDrawingMouse(3, X, Y, picked, PickPriority);
 }
 
-void Zeichnung1::Form_DblClick() {
-  // The double click picks at the first release; element picking is the drawing commands' work.
-  if (WindowMode == 20 && (PlanMode == 20 || PlanMode == 40 || PlanMode == 50)) WindowMode = 0;
+void Zeichnung1::Form_DblClick() { DrawingWindowDoubleClick(); }
+
+void Zeichnung1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
+  if (Picture1.Visible()) return;
+  GlKeyDown(KeyCode);
+  if (KeyCode == 17 && CurrentOverlay == 2) SecondStoreyChoice = -1;
+}
+
+void Zeichnung1::Form_KeyUp(int16_t& KeyCode, int16_t Shift) {
+  if (Picture1.Visible()) return;
+  GlKeyUp(KeyCode);
+  up::ShortcutKey(KeyCode, Shift);
 }
 
 void Zeichnung1::Form_KeyPress(int16_t& KeyAscii) {
   if (Picture1.Visible()) return;
-  if (WindowMode == 2) up::HandleLineTool(11, 0, 0, 0, 0, PickPriority, 0);
+  ToolHandOver h = HandOver(0, 0);
+  h.Event = 11;
+  h.Key = KeyAscii;
+  if (WindowMode == 2 || WindowMode == 150) up::DispatchToWindowMode(ToolPhase::KeyPress, h);
 }
 
 void Zeichnung1::DrawHint() {
@@ -152,7 +200,11 @@ void DrawHintLine(const std::string& text, int32_t colourMode) {
   w->DrawHint();
 }
 
-void DrawingWindowCommandOps(int32_t mode) {
+void DrawingWindowCommandOps(int32_t mode, int32_t row, int32_t priority, float x, float y) {
+  (void)row;
+  (void)priority;
+  (void)x;
+  (void)y;
   if (mode != 11) return;
   for (int32_t slot = 1; slot <= 5; ++slot) {
     forms::Zeichnung1* w = DrawingWindows[slot].IfLoaded();

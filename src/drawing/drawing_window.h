@@ -37,6 +37,8 @@ class Zeichnung1 : public platform::Form {
   void Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) override;
   void Form_MouseUp(int16_t Button, int16_t Shift, float X, float Y) override;
   void Form_DblClick() override;
+  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
+  void Form_KeyUp(int16_t& KeyCode, int16_t Shift) override;
   void Form_KeyPress(int16_t& KeyAscii) override;
 
   // The slot this window fills in DrawingWindows (1 to 6).
@@ -72,7 +74,8 @@ void DrawHintLine(const std::string& text, int32_t colourMode);
 
 // Commands of the drawing windows: mode 11 resets the stored views (the view buttons "Ansicht"
 // and "Neu" of every slot, the seven stored views undefined and named "Neu").
-void DrawingWindowCommandOps(int32_t mode);
+// Mode 10 takes a click in the work window (the row, the pick option and the point).
+void DrawingWindowCommandOps(int32_t mode, int32_t row = 0, int32_t priority = 0, float x = 0, float y = 0);
 
 void ResetDrawingWindowsState();
 

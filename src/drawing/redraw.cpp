@@ -28,6 +28,9 @@ void VisibleModelArea(float& x1, float& y1, float& x2, float& y2) {
   y2 = static_cast<float>(ViewOriginY + halfH);
 }
 
+// The mark itself comes with the redraw's markers; until then nothing is drawn.
+void HighlightCurrentElement() {}
+
 void ResetRedrawState() {
   ResetViewState();
   RedrawRequests.clear();

@@ -24,6 +24,9 @@ void ClearActiveWindow();
 // button bar, about the view origin).
 void VisibleModelArea(float& x1, float& y1, float& x2, float& y2);
 
+// Marks the current reference element (CurrentRefRecord, CurrentOwnerRecord) in the window.
+void HighlightCurrentElement();
+
 void ResetRedrawState();
 
 }  // namespace vovida

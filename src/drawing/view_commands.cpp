@@ -1,0 +1,34 @@
+#include "drawing/view_commands.h"
+
+#include "model/element_table.h"
+
+namespace vovida {
+
+void CircleArcInputOps(int32_t op) { (void)op; }
+
+void PlanSheetOps() {}
+
+void PlaceDetailFrame(float x, float y, int32_t mode) {
+  (void)x;
+  (void)y;
+  (void)mode;
+}
+
+void InputArea(int32_t event, int32_t row, int32_t& priority, float px, float py) {
+  (void)event;
+  (void)row;
+  (void)priority;
+  (void)px;
+  (void)py;
+}
+
+void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2) {
+  // Until the print layout measures its sheet, the frame is the floor plan's remembered view.
+  if (OverlayTable.ViewX1.empty()) return;
+  x1 = OverlayTable.ViewX1[CurrentOverlay];
+  x2 = OverlayTable.ViewX2[CurrentOverlay];
+  y1 = OverlayTable.ViewY1[CurrentOverlay];
+  y2 = OverlayTable.ViewY2[CurrentOverlay];
+}
+
+}  // namespace vovida

@@ -1,0 +1,24 @@
+// Services of the drawing-window commands, views and picture parts that the drawing windows call:
+// the numeric circle and arc input, the plan sheets and picture parts, the detail frame and the
+// area input. Their commands come with the views' own work; here they take the call and do nothing
+// more yet, so that the windows route every click as they will then.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// The numeric circle and arc input (frmInput): operation 4 takes a click (OpArg1 the pick option,
+// OpArg2 the row, OpArg3/OpArg4 the point).
+void CircleArcInputOps(int32_t op);
+// Plan sheets and picture parts by OpCode: 2 a click, 3 a move (OpArg1/OpArg2 twips), 6 the return
+// to the floor plan.
+void PlanSheetOps();
+// The detail frame: mode 2 a click, 3 a move, 10 the frame into the display list; x, y twips.
+void PlaceDetailFrame(float x, float y, int32_t mode);
+// The area input: event 10 a click with the row, pick option and point.
+void InputArea(int32_t event, int32_t row, int32_t& priority, float px, float py);
+
+// The print sheet's frame (left and right x, lower and upper y) around the print offset.
+void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2);
+
+}  // namespace vovida

@@ -1,0 +1,246 @@
+#include "shell/window_mode_dispatch.h"
+
+#include "base/param_block.h"
+#include "drawing/drawing_mouse.h"
+#include "drawing/view_commands.h"
+#include "drawing/window_events.h"
+#include "editing/line_tool.h"
+#include "model/element_table.h"
+#include "state/command_state.h"
+#include "state/interaction_registers.h"
+#include "state/tool_values.h"
+
+namespace vovida {
+namespace window_mode_dispatch {
+
+void Record(ToolPhase phase, const char* receiver, const ToolHandOver& h, int32_t event, float px, float py) {
+  WindowModeHandOvers.push_back({phase, receiver, h.Mode, event, h.Record, h.Priority, h.X, h.Y, px, py});
+}
+
+// The line tool takes twips and its event; the point of a click goes with the pick registers.
+void LineTool(ToolPhase phase, ToolHandOver& h, int32_t event, float px, float py) {
+  Record(phase, "HandleLineTool", h, event, px, py);
+  HandleLineTool(event, h.X, h.Y, h.Record, h.Key, h.Priority, 0);
+}
+
+// The register convention: OpCode, the point in OpArg1/OpArg2, the row in OpArg3, the option in OpArg4.
+void Registers(ToolPhase phase, const char* receiver, ToolHandOver& h, int32_t op, float px, float py) {
+  OpCode = static_cast<float>(op);
+  OpArg1 = px;
+  OpArg2 = py;
+  OpArg3 = static_cast<float>(h.Record);
+  OpArg4 = static_cast<float>(h.Priority);
+  Record(phase, receiver, h, op, px, py);
+}
+
+void Press(ToolHandOver& h) {
+  switch (h.Mode) {
+    case 2: LineTool(ToolPhase::Press, h, 1, h.CX, h.CY); break;
+    case 3: Record(ToolPhase::Press, "lösch", h, 5, h.CX, h.CY); break;
+    case 4: Record(ToolPhase::Press, "amess", h, 5, h.CX, h.CY); break;
+    default: break;
+  }
+}
+
+void Move(ToolHandOver& h) {
+  const ToolPhase p = ToolPhase::Move;
+  switch (h.Mode) {
+    case 2: LineTool(p, h, h.Event, h.CX, h.CY); break;
+    case 4: Record(p, "amess", h, 112, h.CX, h.CY); break;
+    case 20: Record(p, "arwtools1", h, 12, h.CX, h.CY); break;
+    case 21: Record(p, "HandleElementTool", h, 12, h.CX, h.CY); break;
+    case 25: Record(p, "drucktools", h, 12, h.CX, h.CY); break;
+    case 26: Registers(p, "LegendTextOps", h, 3, h.X, h.Y); break;
+    case 34: Record(p, "LibraryOps", h, 12, h.CX, h.CY); break;
+    case 40: Record(p, "DivideField", h, h.Event, h.CX, h.CY); break;
+    case 48:
+      OpCode = 3;
+      OpArg1 = h.X;
+      OpArg2 = h.Y;
+      Record(p, "PlanSheetOps", h, 3, h.X, h.Y);
+      PlanSheetOps();
+      break;
+    case 51: Registers(p, "BoardDivisionEditOps", h, 3, h.X, h.Y); break;
+    case 52: Registers(p, "RunDimensionChainTool", h, 3, h.X, h.Y); break;
+    case 55: Registers(p, "DxfImportOps", h, 4, h.X, h.Y); break;
+    case 60: Registers(p, "PbaStepOps", h, 117, h.CX, h.CY); break;
+    case 66: Registers(p, "LoadingPlanOps", h, 19, h.CX, h.CY); break;
+    case 150: Registers(p, "PolylineEditorOps", h, 8, h.X, h.Y); break;
+    default: break;
+  }
+}
+
+void Release(ToolHandOver& h) {
+  const ToolPhase p = ToolPhase::Release;
+  switch (h.Mode) {
+    case 2: LineTool(p, h, 3, h.CX, h.CY); break;
+    case 4: Record(p, "amess", h, 17, h.CX, h.CY); break;
+    case 10: Registers(p, "RoofLayerDrawOps", h, 8, h.PX, h.PY); break;
+    case 20: Record(p, "xtoolrwnr4", h, 62, h.CX, h.CY); break;
+    case 25: Record(p, "drucktools", h, 7, h.CX, h.CY); break;
+    case 29: Record(p, "PlaningAndPackagingOps", h, 7, h.CX, h.CY); break;
+    case 51: Registers(p, "BoardDivisionEditOps", h, 5, h.PX, h.PY); break;
+    case 202: Record(p, "ChimneyInput", h, 17, h.PX, h.PY); break;
+    default: break;
+  }
+}
+
+void Click(ToolHandOver& h) {
+  const ToolPhase p = ToolPhase::Click;
+  switch (h.Mode) {
+    case 0:
+      if (CurrentTool == 123) Record(p, "stab_pic", h, 11, h.PX, h.PY);
+      break;
+    case 1: Record(p, "Anklick", h, 10, h.X, h.Y); break;
+    case 2: {
+      const bool f = ToolStep > 2;
+      LineTool(p, h, 10, f ? h.FX : h.PX, f ? h.FY : h.PY);
+      break;
+    }
+    case 3: {
+      const bool f = h.Priority == 2;
+      Record(p, "lösch", h, 10, f ? h.FX : h.ValueA, f ? h.FY : h.ValueB);
+      break;
+    }
+    case 4: Record(p, "amess", h, 10, h.PX, h.PY); break;
+    case 5: Record(p, "atools1", h, h.Event == 15 ? 15 : 7, h.PX, h.PY); break;
+    case 6: Record(p, "afläche", h, 10, h.PX, h.PY); break;
+    case 7: Record(p, "apara", h, 10, h.PX, h.PY); break;
+    case 8: Record(p, "adrei", h, 10, h.PX, h.PY); break;
+    case 10:
+      if (RoofPlanTool == 26) {
+        Registers(p, "CeilingOps", h, 3, h.PX, h.PY);
+      } else if (RoofPlanTool == 27 || RoofPlanTool > 29) {
+      } else {
+        RoofValueD = h.PX;
+        RoofValueE = h.PY;
+        Record(p, "agrtools1", h, 10, h.PX, h.PY);
+      }
+      break;
+    case 20: Record(p, "arwtools1", h, 7, h.PX, h.PY); break;
+    case 21: Record(p, "HandleElementTool", h, 10, h.F2X, h.F2Y); break;
+    case 29: Record(p, "PlaningAndPackagingOps", h, 10, h.F2X, h.F2Y); break;
+    case 31: Record(p, "akreis", h, 10, h.PX, h.PY); break;
+    case 33: Record(p, "Dxf_zwischen", h, 0, h.PX, h.PY); break;
+    case 34: Record(p, "LibraryOps", h, 10, h.F2X, h.F2Y); break;
+    case 36: {
+      ToolHandOver c = h;
+      c.Record = h.CallerRecord;
+      Record(p, "CopyMarkedElements", c, 10, h.PX, h.PY);
+      break;
+    }
+    case 40: Record(p, "DivideField", h, 10, h.FX, h.FY); break;
+    case 41:
+      OpArg4 = static_cast<float>(h.Record);
+      Record(p, "bilklick", h, 0, 0, 0);
+      break;
+    case 43: {
+      Record(p, "InputArea", h, 10, h.PX, h.PY);
+      InputArea(10, h.Record, h.Priority, h.PX, h.PY);
+      break;
+    }
+    case 45: Record(p, "TrimRoofFace", h, 8, 0, 0); break;
+    case 46:
+      OpArg10 = static_cast<float>(h.Record);
+      Record(p, "InsertMemberByType", h, 1, 0, 0);
+      break;
+    case 47:
+      OpCode = static_cast<float>(h.Record);
+      OpArg1 = OpArg2 = 0;
+      OpArg3 = static_cast<float>(h.Priority);
+      Record(p, "FaceOps", h, 2, 0, 0);
+      break;
+    case 50: Registers(p, "DrawPolylines", h, 4, h.PX, h.PY); break;
+    case 51: Registers(p, "BoardDivisionEditOps", h, 2, h.F2X, h.F2Y); break;
+    case 52: Registers(p, "RunDimensionChainTool", h, 1, h.FX, h.FY); break;
+    case 53:
+    case 54: Registers(p, "NewHouseWizardOps", h, 17, h.PX, h.PY); break;
+    case 57: Registers(p, "DxfImportOps", h, 12, h.PX, h.PY); break;
+    case 58: Registers(p, "WindowElevationOps", h, 11, h.PX, h.PY); break;
+    case 59: Registers(p, "PbaStepOps", h, 9, h.PX, h.PY); break;
+    case 60: Registers(p, "PbaStepOps", h, 14, h.FX, h.FY); break;
+    case 61: Registers(p, "PbaStepOps", h, 15, h.FX, h.FY); break;
+    case 62: Record(p, "calculate", h, 10, h.PX, h.PY); break;
+    case 63: Registers(p, "CountSolarPanels", h, 1, h.FX, h.FY); break;
+    case 64: Registers(p, "RoofFaceMarkOps", h, 1, h.FX, h.FY); break;
+    case 65: Registers(p, "MatCounterAnklick", h, 1, h.FX, h.FY); break;
+    case 66: Registers(p, "LoadingPlanOps", h, 15, h.CX, h.CY); break;
+    case 150:
+      Registers(p, "PolylineEditorOps", h, 1, h.F2X, h.F2Y);
+      OpArg3 = static_cast<float>(h.Priority);
+      OpArg4 = static_cast<float>(h.Record);
+      OpArg5 = h.CX;
+      OpArg6 = h.CY;
+      break;
+    case 151: Registers(p, "PolylineEditorOps", h, 3, h.F2X, h.F2Y); break;
+    case 152:
+      Registers(p, "BoardProcessingOps", h, 1, h.F2X, h.F2Y);
+      OpArg3 = static_cast<float>(h.Priority);
+      OpArg4 = static_cast<float>(h.Record);
+      OpArg5 = h.CX;
+      OpArg6 = h.CY;
+      break;
+    case 202: Record(p, "ChimneyInput", h, 7, 0, 0); break;
+    default: break;
+  }
+}
+
+void EmptyClick(ToolHandOver& h) {
+  const ToolPhase p = ToolPhase::EmptyClick;
+  h.Record = 0;
+  switch (h.Mode) {
+    case 21:
+      h.Priority = 0;
+      Record(p, "HandleElementTool", h, 10, 0, 0);
+      break;
+    case 51:
+      Record(p, "Redraw", h, 0, 0, 0);
+      RedrawCurrentView();
+      Gesture.RubberBandShown = 0;
+      break;
+    case 52: Registers(p, "RunDimensionChainTool", h, 1, h.CX, h.CY); break;
+    case 60: Registers(p, "PbaStepOps", h, 14, h.CX, h.CY); break;
+    case 61: Registers(p, "PbaStepOps", h, 15, h.CX, h.CY); break;
+    case 63: Registers(p, "CountSolarPanels", h, 1, h.CX, h.CY); break;
+    case 65: Registers(p, "MatCounterAnklick", h, 1, h.CX, h.CY); break;
+    case 66: Registers(p, "LoadingPlanOps", h, 15, h.CX, h.CY); break;
+    case 150: Registers(p, "PolylineEditorOps", h, 10, h.CX, h.CY); break;
+    default: break;
+  }
+}
+
+}  // namespace window_mode_dispatch
+
+using namespace window_mode_dispatch;
+
+void DispatchToWindowMode(ToolPhase phase, ToolHandOver& h) {
+  switch (phase) {
+    case ToolPhase::Press: Press(h); break;
+    case ToolPhase::Move: Move(h); break;
+    case ToolPhase::Release: Release(h); break;
+    case ToolPhase::Click: Click(h); break;
+    case ToolPhase::EmptyClick: EmptyClick(h); break;
+    case ToolPhase::DoubleClick:
+      if (h.Mode == 5) Record(phase, "atools1", h, 24, 0, 0);
+      if (h.Mode == 20) Record(phase, "arwtools1", h, 24, 0, 0);
+      break;
+    case ToolPhase::KeyPress:
+      if (h.Mode == 2) LineTool(phase, h, 11, 0, 0);
+      if (h.Mode == 150 && h.Key == 102) Record(phase, "chkFrei", h, 102, 0, 0);
+      break;
+    case ToolPhase::AnglePicked:
+      if (h.Mode == 2) LineTool(phase, h, 20, h.PX, h.PY);
+      if (h.Mode == 4) Record(phase, "amess", h, 32, 0, 0);
+      if (h.Mode == 150) Record(phase, "SetWinkel", h, 0, 0, 0);
+      break;
+    case ToolPhase::FaceHover:
+      if (h.Mode == 40) Record(phase, "DivideField", h, 6, h.PX, h.PY);
+      if (h.Mode == 51) Registers(phase, "BoardDivisionEditOps", h, 5, h.X, h.Y);
+      break;
+    case ToolPhase::Preview: Move(h); break;
+  }
+}
+
+void ResetWindowModeDispatchState() { WindowModeHandOvers.clear(); }
+
+}  // namespace vovida

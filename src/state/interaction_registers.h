@@ -1,0 +1,76 @@
+// Registers of the running command that the drawing windows, the tool panel and the menu window
+// read and the tools set: which tool of each menu runs, the tool panel's state, and the few
+// switches by which a tool asks the windows for more (the roof face under the pointer, a click
+// mode of the print sheet). Each tool that sets one says what it means for it.
+#pragma once
+#include <array>
+#include <cstdint>
+
+namespace vovida {
+
+// The roof-profile tool (profile menu items and buttons).
+inline int32_t ProfileTool = 0;
+// The wall tool (wall menu items), the step of the wall panel and its element flag.
+inline int32_t WallToolState = 0;
+inline int32_t WallPanelStep = 0;
+inline int32_t WallFlag = 0;
+inline int32_t WallLoopIndex = 0;
+// Above 0 while a tool's panel runs a command of its own (a roof-plan or profile command).
+inline int32_t ToolPanelState = 0;
+// The cut step of the profile tools.
+inline int32_t MemberCutState = 0;
+// The chimney, trimmer and post input's type; 0 none, 99 switches the profile-mark handle off.
+inline int32_t ChimneyType = 0;
+// 1 while the numeric entry window frmInput is open.
+inline int32_t InputDialogOpen = 0;
+// 100 while a value is being typed into the tool panel's entry field.
+inline int32_t ToolInputState = 0;
+// Values a tool leaves for the next step (the hip and valley tool reads the pointer from
+// MachValueA and RoofValueF).
+inline float MachValueA = 0, MachValueB = 0;
+// 1 while the running command wants the roof face under the pointer.
+inline int32_t TrackMouseMove = 0;
+// 1 after a redraw in the zoomed fill drawing.
+inline int32_t ZoomedFillMode = 0;
+// -1 while Ctrl is down in the element mode.
+inline int32_t CtrlKeyDown = 0;
+// -1 after Ctrl in the floor plan: the next storey button picks a second storey.
+inline int32_t SecondStoreyChoice = 0;
+// Shared flags of the element mode and the processing tools.
+inline int32_t WorkFlag1 = 0;
+// Which 3D window replaces the floor plan: 0 none, 1 the program's own 3D view, 2 the work view.
+inline int32_t ModelViewKind = 0;
+// 1 while the redraw runs; 1 keeps the paint overlay from drawing.
+inline int32_t RedrawInProgress = 0;
+// 1 while a repaint must not put the command's feedback back.
+inline int32_t SuppressRedraw = 0;
+// 1 while the measuring preview is on the screen.
+inline int32_t MeasurePreviewShown = 0;
+// The overlay (height code) of the current roof profile.
+inline int32_t CurrentHeightCode = 0;
+// The roof-plan step values of the element mode's release.
+inline int32_t ElementPickKind = 0;
+inline int32_t ClickLock = 0;
+
+// The line tool's typed values (directions in degrees) and its offset-line switch; the widths that
+// the running tool's outline is drawn with.
+inline std::array<float, 21> DimensionValues{};
+inline int32_t OffsetLineActive = 0;
+inline float ProfileWidth = 0, PbaBoardWidth = 0, TextFieldHeight = 0, MemberDrawWidth = 0;
+inline int32_t ElementInputKind = 0;
+
+inline void ResetInteractionRegisters() {
+  DimensionValues.fill(0);
+  OffsetLineActive = 0;
+  ProfileWidth = PbaBoardWidth = TextFieldHeight = MemberDrawWidth = 0;
+  ElementInputKind = 0;
+  ProfileTool = WallToolState = WallPanelStep = WallFlag = WallLoopIndex = 0;
+  ToolPanelState = MemberCutState = ChimneyType = InputDialogOpen = ToolInputState = 0;
+  MachValueA = MachValueB = 0;
+  TrackMouseMove = ZoomedFillMode = CtrlKeyDown = SecondStoreyChoice = WorkFlag1 = 0;
+  ModelViewKind = RedrawInProgress = SuppressRedraw = MeasurePreviewShown = 0;
+  ElementPickKind = ClickLock = 0;
+  CurrentHeightCode = 0;
+}
+
+}  // namespace vovida
