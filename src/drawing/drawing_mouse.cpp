@@ -161,7 +161,7 @@ void HandleDrawingMouse(int32_t event, float x, float y, int32_t record, MouseVa
     if (gl) UseGlDrawing = 2;
     Redraw(x1, y1, x2, y2, CurrentOverlay);
     if (gl) UseGlDrawing = 1;
-    Gesture.ZoomWindowActive = 1;
+    ZoomWindowActive = 1;
     ClearPressState();
     return;
   }

@@ -20,8 +20,7 @@ struct GestureState {
   int32_t DragX = 0, DragY = 0;
   // 1 while the rubber figure is on the screen (drawn in invert mode).
   int16_t RubberBandShown = 0;
-  // 1 after a zoom window was applied.
-  int16_t ZoomWindowActive = 0;
+  // (ZoomWindowActive, set after a zoom window, is state/project_state.h.)
 };
 
 inline GestureState Gesture;

@@ -145,7 +145,7 @@ void Zeichnung1::Form_DblClick() { DrawingWindowDoubleClick(); }
 void Zeichnung1::Form_KeyDown(int16_t& KeyCode, int16_t Shift) {
   if (Picture1.Visible()) return;
   GlKeyDown(KeyCode);
-  if (KeyCode == 17 && CurrentOverlay == 2) SecondStoreyChoice = -1;
+  if (KeyCode == 17 && CurrentOverlay == 2) ExtraStoreyMark = -1;
 }
 
 void Zeichnung1::Form_KeyUp(int16_t& KeyCode, int16_t Shift) {

@@ -1,6 +1,6 @@
 #include "drawing/gl_drawing_window.h"
 
-#include "state/plot_context.h"
+#include "state/project_state.h"
 
 namespace vovida {
 

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/project_state.h"
+
 namespace vovida {
 
 // The roof-profile tool (profile menu items and buttons).
@@ -15,8 +17,6 @@ inline int32_t WallToolState = 0;
 inline int32_t WallPanelStep = 0;
 inline int32_t WallFlag = 0;
 inline int32_t WallLoopIndex = 0;
-// Above 0 while a tool's panel runs a command of its own (a roof-plan or profile command).
-inline int32_t ToolPanelState = 0;
 // The cut step of the profile tools.
 inline int32_t MemberCutState = 0;
 // The chimney, trimmer and post input's type; 0 none, 99 switches the profile-mark handle off.
@@ -34,20 +34,14 @@ inline int32_t TrackMouseMove = 0;
 inline int32_t ZoomedFillMode = 0;
 // -1 while Ctrl is down in the element mode.
 inline int32_t CtrlKeyDown = 0;
-// -1 after Ctrl in the floor plan: the next storey button picks a second storey.
-inline int32_t SecondStoreyChoice = 0;
 // Shared flags of the element mode and the processing tools.
 inline int32_t WorkFlag1 = 0;
-// Which 3D window replaces the floor plan: 0 none, 1 the program's own 3D view, 2 the work view.
-inline int32_t ModelViewKind = 0;
 // 1 while the redraw runs; 1 keeps the paint overlay from drawing.
 inline int32_t RedrawInProgress = 0;
 // 1 while a repaint must not put the command's feedback back.
 inline int32_t SuppressRedraw = 0;
 // 1 while the measuring preview is on the screen.
 inline int32_t MeasurePreviewShown = 0;
-// The overlay (height code) of the current roof profile.
-inline int32_t CurrentHeightCode = 0;
 // The roof-plan step values of the element mode's release.
 inline int32_t ElementPickKind = 0;
 inline int32_t ClickLock = 0;
@@ -65,12 +59,11 @@ inline void ResetInteractionRegisters() {
   ProfileWidth = PbaBoardWidth = TextFieldHeight = MemberDrawWidth = 0;
   ElementInputKind = 0;
   ProfileTool = WallToolState = WallPanelStep = WallFlag = WallLoopIndex = 0;
-  ToolPanelState = MemberCutState = ChimneyType = InputDialogOpen = ToolInputState = 0;
+  MemberCutState = ChimneyType = InputDialogOpen = ToolInputState = 0;
   MachValueA = MachValueB = 0;
-  TrackMouseMove = ZoomedFillMode = CtrlKeyDown = SecondStoreyChoice = WorkFlag1 = 0;
-  ModelViewKind = RedrawInProgress = SuppressRedraw = MeasurePreviewShown = 0;
+  TrackMouseMove = ZoomedFillMode = CtrlKeyDown = WorkFlag1 = 0;
+  RedrawInProgress = SuppressRedraw = MeasurePreviewShown = 0;
   ElementPickKind = ClickLock = 0;
-  CurrentHeightCode = 0;
 }
 
 }  // namespace vovida

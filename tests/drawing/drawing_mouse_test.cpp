@@ -10,6 +10,7 @@
 #include "shell/window_mode_dispatch.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
+#include "state/project_state.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -72,10 +73,10 @@ TEST_F(DrawingMouseTest, ALongDragZoomsAndAShortOneClicks) {
   for (const Case& c : cases) {
     WindowModeHandOvers.clear();
     RedrawRequests.clear();
-    Gesture.ZoomWindowActive = 0;
+    ZoomWindowActive = 0;
     Drag(1, 300, 10, 300 + c.dx, 10 + c.dx);
     EXPECT_EQ(Clicks().size(), c.zooms ? 0u : 1u) << c.dx;
-    EXPECT_EQ(Gesture.ZoomWindowActive, c.zooms ? 1 : 0);
+    EXPECT_EQ(ZoomWindowActive, c.zooms ? 1 : 0);
     if (c.zooms) {
       ASSERT_FALSE(RedrawRequests.empty());
       const RedrawRequest& r = RedrawRequests.back();
@@ -95,7 +96,7 @@ TEST_F(DrawingMouseTest, ADragWhoseFirstMoveIsAtTheLeftEdgeNeverZooms) {
   input::MouseMove(*w, 1, 0, 0, 500);
   input::MouseMove(*w, 1, 0, 900, 900);
   input::MouseUp(*w, 1, 0, 900, 900);
-  EXPECT_EQ(Gesture.ZoomWindowActive, 0);
+  EXPECT_EQ(ZoomWindowActive, 0);
   EXPECT_EQ(Clicks().size(), 1u);
 }
 
