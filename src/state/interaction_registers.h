@@ -38,8 +38,6 @@ inline int32_t CtrlKeyDown = 0;
 inline int32_t WorkFlag1 = 0;
 // 1 while the redraw runs; 1 keeps the paint overlay from drawing.
 inline int32_t RedrawInProgress = 0;
-// 1 while a repaint must not put the command's feedback back.
-inline int32_t SuppressRedraw = 0;
 // 1 while the measuring preview is on the screen.
 inline int32_t MeasurePreviewShown = 0;
 // The roof-plan step values of the element mode's release.
@@ -62,7 +60,7 @@ inline void ResetInteractionRegisters() {
   MemberCutState = ChimneyType = InputDialogOpen = ToolInputState = 0;
   MachValueA = MachValueB = 0;
   TrackMouseMove = ZoomedFillMode = CtrlKeyDown = WorkFlag1 = 0;
-  RedrawInProgress = SuppressRedraw = MeasurePreviewShown = 0;
+  RedrawInProgress = MeasurePreviewShown = 0;
   ElementPickKind = ClickLock = 0;
 }
 
