@@ -16,6 +16,7 @@
 #include "model/ui_text.h"
 #include "model/upcalls.h"
 #include "drawing/window_events.h"
+#include "state/project_state.h"
 #include "state/plot_context.h"
 #include "platform/message_box.h"
 #include "drawing/view_commands.h"
@@ -261,8 +262,8 @@ void HandleDrawingMouse(int32_t event, float x, float y, int32_t record, MouseVa
   h.F2X = priority == PickLine ? h.FX : h.PX;
   h.F2Y = priority == PickLine ? h.FY : h.PY;
 
-  if (Picking.PickPointPurpose == 1 || Picking.PickPointPurpose == 2) {
-    if (Picking.PickPointPurpose == 2) {
+  if (PickPointPurpose == 1 || PickPointPurpose == 2) {
+    if (PickPointPurpose == 2) {
       if (priority == PickPoint) {
         up::PlaceZeroPoint(h.PX, h.PY);
       } else if (priority == PickFace && up::DimensioningChosen()) {
@@ -272,7 +273,7 @@ void HandleDrawingMouse(int32_t event, float x, float y, int32_t record, MouseVa
       }
     } else if (row > 3 && ElementTable.IsRef(row)) {
       // An angle is taken only from a picked row; a click that hits none keeps waiting.
-      Picking.PickPointPurpose = 0;
+      PickPointPurpose = 0;
       up::CloseAngleDialog();
       ToolAngle = ElementTable.Angle[row];
       up::ShowHint("", "", "", 0);

@@ -12,6 +12,7 @@
 #include "model/record_chains.h"
 #include "model/upcalls.h"
 #include "base/param_block.h"
+#include "state/project_state.h"
 #include "state/command_state.h"
 #include "state/drawing_window_state.h"
 #include "state/gl_vertex.h"
@@ -120,7 +121,7 @@ int32_t FilterHead(int32_t r) {
   const int32_t k = KindOf(r);
   if (k < 0) return r + k;
   if (KindOf(r + 1) == -1) return r;
-  if (Picking.PickFilter[1] == 4 && r > 6) {
+  if (PickFilter[1] == 4 && r > 6) {
     if (k == 145 && KindOf(r + 1) == 146) return r;
     if (KindOf(r - 1) == 145 && k == 146) return r - 1;
     if (KindOf(r - 2) == 145 && KindOf(r - 1) == 146 && k == 147) return r - 2;
@@ -132,14 +133,14 @@ int32_t FilterHead(int32_t r) {
 bool KindMatches(int32_t k) {
   if (k == 0) return false;
   for (int i = 2; i <= 5; ++i)
-    if (Picking.PickFilter[i] == k) return true;
+    if (PickFilter[i] == k) return true;
   return false;
 }
 
 bool PreferredMode5(int32_t r) {
   if (r <= 0) return false;
   const int32_t o = OwnerOf(r);
-  if (Picking.PickFilter[2] == 118) return KindOf(r) == 118 && o > 0 && KindOf(o) == 280;
+  if (PickFilter[2] == 118) return KindOf(r) == 118 && o > 0 && KindOf(o) == 280;
   return o > 1 && KindOf(o) == 279 && KindOf(o - 1) == 272 && T().Param[o - 1] == 50;
 }
 
@@ -166,7 +167,7 @@ void PickNearestRecord(Scan& s, double dcIn, int32_t c) {
     return;
   }
   const double P = vs * dc, P1 = vs * b1.D, P2 = vs * b2.D;
-  const int16_t mode = Picking.PickFilter[1];
+  const int16_t mode = PickFilter[1];
   const bool tied1 = Tied(c, dc, b1), tied2 = !tied1 && Tied(c, dc, b2);
 
   if (mode < 1) {
@@ -233,7 +234,7 @@ void PickNearestRecord(Scan& s, double dcIn, int32_t c) {
       return;
     }
     const bool pc = PreferredMode5(c), pb = PreferredMode5(b1.Row);
-    if (Picking.PickFilter[2] == 118) {
+    if (PickFilter[2] == 118) {
       if (pc && !pb) return;
     } else {
       if (!pc && pb) return;
@@ -608,7 +609,7 @@ PickResult PickElementAt(int16_t priority, float x, float y, int32_t record) {
     res.PointY = s.p[0].Y;
     res.Record = s.p[0].Row;
     Picking.PickHit = 1;
-    if (Picking.PickFilter[1] > 0 && s.l[0].Row > 0 && ViewScale * s.p[0].D + 40 > ViewScale * s.l[0].D)
+    if (PickFilter[1] > 0 && s.l[0].Row > 0 && ViewScale * s.p[0].D + 40 > ViewScale * s.l[0].D)
       res.Record = s.l[0].Row;
     res.X = ScreenX(res.PointX);
     res.Y = ScreenY(res.PointY);

@@ -46,8 +46,7 @@ struct PickState {
   // Candidates 1 to 10 (entry 0 unused).
   std::array<PickCandidate, 11> PickCandidates{};
   int32_t PickCandidateCount = 0;
-  // Entry 1 the filter mode (0 none, 1, 2, 4, 5), entries 2 to 5 the preferred kinds.
-  std::array<int16_t, 7> PickFilter{};
+  // (PickFilter and PickPointPurpose, which the menu commands set, are state/project_state.h.)
   // Division points of lines: on, number of parts, or for the next dispatched click only.
   int16_t PickDivisionPoints = 0;
   int16_t PickDivisionCount = 2;
@@ -60,8 +59,6 @@ struct PickState {
   int16_t PickActiveFaceFirst = 0;
   int16_t PickActiveLayerFirst = 0;
   PickContextRecord PickContext;
-  // 0 a normal click; 1 the next click picks an angle; 2 it picks the zero point.
-  int16_t PickPointPurpose = 0;
   // The candidate highlighted in the pick dialog (1-based, 0 none).
   int32_t PickCandidateHighlight = 0;
 };

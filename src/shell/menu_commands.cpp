@@ -20,6 +20,7 @@
 #include "shell/name_list_ops.h"
 #include "shell/tool_panel.h"
 #include "shell/user_data_folder.h"
+#include "state/plot_context.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
 #include "state/project_state.h"

@@ -40,9 +40,6 @@ inline int32_t WorkFlag1 = 0;
 inline int32_t RedrawInProgress = 0;
 // 1 while the measuring preview is on the screen.
 inline int32_t MeasurePreviewShown = 0;
-// The roof-plan step values of the element mode's release.
-inline int32_t ElementPickKind = 0;
-inline int32_t ClickLock = 0;
 
 // The line tool's typed values (directions in degrees) and its offset-line switch; the widths that
 // the running tool's outline is drawn with.
@@ -61,7 +58,6 @@ inline void ResetInteractionRegisters() {
   MachValueA = MachValueB = 0;
   TrackMouseMove = ZoomedFillMode = CtrlKeyDown = WorkFlag1 = 0;
   RedrawInProgress = MeasurePreviewShown = 0;
-  ElementPickKind = ClickLock = 0;
 }
 
 }  // namespace vovida

@@ -85,15 +85,16 @@ namespace vovida {
 // list the catalogue windows' pop-up menu works on.
 inline int32_t PickPointPurpose = 0;
 inline int32_t ClickLock = 0;
-inline std::array<int32_t, 3> PickFilter{};
+// The pick filter: entry 1 the filter mode (0 none, 1, 2, 4, 5), entries 2 to 5 the kinds it prefers.
+inline std::array<int32_t, 7> PickFilter{};
 inline int32_t ElementPickKind = 0;
-inline int32_t SectionMode = 0, ClickMode = 0;
+inline int32_t SectionMode = 0;  // (ClickMode is state/plot_context.h)
 inline int32_t CatalogMenuContext = 0;
 // The windows the menu handlers opened whose own windows are built by later areas, in order.
 inline std::vector<std::string> MenuWindowRequests;
 
 inline void ResetMenuRegisters() {
-  PickPointPurpose = ClickLock = ElementPickKind = SectionMode = ClickMode = CatalogMenuContext = 0;
+  PickPointPurpose = ClickLock = ElementPickKind = SectionMode = CatalogMenuContext = 0;
   PickFilter.fill(0);
   MenuWindowRequests.clear();
 }

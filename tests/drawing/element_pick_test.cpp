@@ -4,6 +4,7 @@
 
 #include "drawing/plan_builder.h"
 #include "model/element_table.h"
+#include "state/project_state.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "support/fixture.h"
@@ -58,7 +59,7 @@ TEST_F(ElementPickTest, AFilterTakesTheLineRowWhenItIsWithin40TwipsOfThePoint) {
     int32_t record;
   } cases[] = {{1, 80, line}, {1, 90, 2}, {0, 80, 2}};
   for (const Case& c : cases) {
-    Picking.PickFilter[1] = c.filter;
+    PickFilter[1] = c.filter;
     const PickResult r = PickElementAt(0, 250, c.y);
     ASSERT_EQ(r.Priority, PickPoint);
     EXPECT_FLOAT_EQ(r.PointY, 1);
@@ -208,8 +209,8 @@ TEST_F(ElementPickTest, AReferenceLineWinsWithin40TwipsOfANearerLine) {
 // Filter mode 4 prefers member rows; a member line tied with the second-best line replaces that
 // line in the second slot, and the nearer best line stays best.
 TEST_F(ElementPickTest, AMemberLineTiedWithTheSecondLineTakesTheSecondSlot) {
-  Picking.PickFilter[1] = 4;
-  Picking.PickFilter[2] = 145;
+  PickFilter[1] = 4;
+  PickFilter[2] = 145;
   ElementTable.Count = 10;
   const int32_t head = test::AddLine(0, 0.5f, 10, 0.5f, 145);
   ElementTable.Kind[head + 1] = 146;  // the member's second row (not in the chain)
