@@ -27,6 +27,7 @@
 #include "state/selection.h"
 #include "state/work_registers.h"
 #include "state/picture_registers.h"
+#include "state/plot_context.h"
 #include "drawing/drawing_window.h"
 
 namespace vovida {
