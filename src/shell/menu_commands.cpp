@@ -27,7 +27,6 @@
 #include "state/selection.h"
 #include "state/work_registers.h"
 #include "state/picture_registers.h"
-#include "state/plot_context.h"
 #include "drawing/drawing_window.h"
 
 namespace vovida {
