@@ -53,7 +53,8 @@ void UpdateFit(int32_t ov) {
 
 }  // namespace change_record_detail
 
-void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float code, float kind, int32_t mode) {
+void ChangeRecordLine(int32_t n, float x1, float y1, ByRef<float> x2, ByRef<float> y2, float code, ByRef<float> kind,
+                      int32_t mode) {
   using namespace change_record_detail;
   auto& t = ElementTable;
   // A row number outside the table names no row.
@@ -70,7 +71,8 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
   const bool firstOnStoredEnd = (near(nx1, t.X1[n]) && near(ny1, t.Y1[n])) || (near(nx1, t.X2[n]) && near(ny1, t.Y2[n]));
   const float movingX = firstOnStoredEnd ? nx2 : nx1;
   const float movingY = firstOnStoredEnd ? ny2 : ny1;
-  const int32_t k = kind == KeepMarker ? t.Kind[n] : VbRoundInt32(kind);
+  const int32_t k = kind.Value() == KeepMarker ? t.Kind[n] : VbRoundInt32(kind);
+  if (kind.Value() == KeepMarker) kind.Set(static_cast<float>(k));
 
   if (PointDistance(nx1, ny1, nx2, ny2) < 0.0001 && mode < 1000 && k >= 5 && k <= 8 && WindowMode == 2 &&
       CurrentTool == 0 && ToolStep == 3) {
@@ -90,6 +92,8 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
     t.X2[n] = static_cast<float>(a1);
     t.Y2[n] = static_cast<float>(a2);
     t.Z1[n] = t.Z2[n] = 0;
+    x2.Set(t.X2[n]);
+    y2.Set(t.Y2[n]);
   } else {
     if (nx1 > nx2) {
       std::swap(nx1, nx2);
@@ -143,8 +147,8 @@ void ChangeRecordLine(int32_t n, float x1, float y1, float x2, float y2, float c
   }
 }
 
-void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,
-                  float kind, int32_t mode) {
+void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, float y2, ByRef<float> angle,
+                  ByRef<float> style, float kind, int32_t mode) {
   using namespace change_record_detail;
   auto& t = ElementTable;
   // Mode 0, a row number outside the table and member rows change nothing.
@@ -152,7 +156,8 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   if (t.Kind[n] >= 1 && t.Kind[n] <= 199) return;
   UndoSaveRecord(n);
   const float oldZ1 = t.Z1[n], oldZ2 = t.Z2[n], oldX1 = t.X1[n], oldX2 = t.X2[n], oldY1 = t.Y1[n], oldY2 = t.Y2[n];
-  const int32_t s = style == KeepMarker ? t.SubCode[n] : ReduceStyleNumber(VbRoundInt32(style));
+  const int32_t s = style.Value() == KeepMarker ? t.SubCode[n] : ReduceStyleNumber(VbRoundInt32(style));
+  if (style.Value() == KeepMarker || style.Value() > 99) style.Set(static_cast<float>(s));
   NoteRedrawState();
   t.Ref[n] = CurrentRefRecord;
   t.SubCode[n] = s;
@@ -168,7 +173,8 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   x2 = write(x2, t.X2[n]);
   y1 = write(y1, t.Y1[n]);
   y2 = write(y2, t.Y2[n]);
-  angle = write(angle, t.Angle[n]);
+  const float a = write(angle, t.Angle[n]);
+  if (angle.Value() >= KeepMarker) angle.Set(a);
   if (mode != 1) return;
 
   t.SubCode[n] = ConvertPlainLineStyle(s);
@@ -178,7 +184,7 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
   switch (k) {
     case 201:
       t.Param[n] = W(z1);
-      t.Owner[n] = N(angle);
+      t.Owner[n] = N(a);
       t.Z2[n] = x1;
       t.X1[n] = (x1 + x2) / 2;
       break;
@@ -220,7 +226,7 @@ void ChangeRecord(int32_t n, float z1, float z2, float x1, float y1, float x2, f
     };
     if (test(t.Z1[n], oldZ1, t.Z2[n], oldZ2) && test(t.X1[n], oldX1, t.X2[n], oldX2) &&
         test(t.Y1[n], oldY1, t.Y2[n], oldY2))
-      DimensionOps(angle, n, 80);
+      DimensionOps(a, n, 80);
   }
 }
 

@@ -343,8 +343,8 @@ void EnsureUndoCapacity() {
 
 void UndoSaveRecord(int64_t n) {
   DrawnCount = 0;
-  NoteModelChange(n);
   if (CurrentOverlay == 2) TextScale = 0;
+  // Nothing saved (no row, no overlay) is no change of the model either.
   if (n < 1) return;
   const auto& t = ElementTable;
   const auto& o = OverlayTable;
@@ -357,6 +357,7 @@ void UndoSaveRecord(int64_t n) {
   } else {
     entry = static_cast<int32_t>(n);
   }
+  NoteModelChange(n);
   EnsureUndoCapacity();
   const int32_t i = ++UndoChangeCount;
   UndoChangeList[i] = entry;

@@ -209,7 +209,9 @@ void SetSettingsDerivedValues() {
   } else {
     AutoSaveMinutes = 0;
   }
-  up::EnableAutoSaveTimer(AutoSaveMinutes > 0);
+  // The timer also writes the backups: it runs for every positive interval, also one that rounds
+  // to no minutes of automatic saving.
+  up::EnableAutoSaveTimer(minutes > 0);
   const float lineWidth = SettingsMatrix(1, 2);
   PrintLineWidthMode = lineWidth == 1 ? 2 : lineWidth == 2 ? 3 : 1;
   const float notch = SettingsMatrix(2, 11);

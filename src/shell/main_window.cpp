@@ -321,6 +321,14 @@ bool AskSaveBeforeEnd() {
   const int answer = platform::MsgBox(UiText[1350], platform::MbYesNoCancel | platform::MbQuestion, ProgramTitle);
   if (answer == platform::MbResultCancel) return false;
   if (answer == platform::MbResultYes) {
+    if (ModelFaulty) {
+      // A plain save refuses a faulty model without a word; the user must hear why the program
+      // stays open ("Speichern unter" still saves it).
+      platform::MsgBox("Die Datei ist fehlerhaft und wurde nicht gespeichert. Bitte Datensicherung öffnen "
+                       "oder das Projekt mit \"Speichern unter\" unter einem neuen Namen speichern.",
+                       platform::MbOk | platform::MbWarning, ProgramTitle);
+      return false;
+    }
     OpFlag1 = 0;
     SaveProject();
     // A save that did not happen (its file dialog cancelled, a file error) keeps the program open:

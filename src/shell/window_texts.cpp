@@ -109,6 +109,7 @@ void DrawingWindowTexts(forms::Zeichnung1& w) {
   for (int16_t i = 6; i >= 0; --i) w.Command2[i].SetCaption(UiText[1927]);
   for (int16_t i = 6; i >= 0; --i) w.Command1[i].SetCaption(UiText[1928]);
   w.cmdM[5].SetCaption(UiText[1930]);
+  w.cmdM[7].SetCaption(UiText[1929]);
   w.cmdM[0].SetCaption(UiText[1831]);
   w.cmdM[1].SetCaption(UiText[684]);
 }

@@ -171,6 +171,51 @@ TEST_F(ChangeRecordTest, FullChangeShowsTheRowAndConvertsStyles) {
   EXPECT_EQ(t.Owner[n], 0);
 }
 
+// What the two routines promise by reference comes back in the caller's variables; a literal
+// passed in their place is only read.
+TEST_F(ChangeRecordTest, ResultsComeBackInTheCallersVariables) {
+  CurrentOverlay = 3;
+  const int32_t line = Member(0, 0, 2, 0, 14);
+  float kind = 1000, x2 = 3, y2 = 0;
+  ChangeRecordLine(line, 0, 0, x2, y2, 1000, kind, 0);
+  EXPECT_EQ(kind, 14.0f);  // the kind read
+  EXPECT_EQ(x2, 3.0f);     // a line's points are taken as given
+  float newKind = 12;
+  ChangeRecordLine(line, 0, 0, 4, 0, 1000, newKind, 0);
+  EXPECT_EQ(newKind, 12.0f);
+  EXPECT_EQ(t.Kind[line], 12);
+
+  // An arc's angles come back brought into range.
+  const int32_t arc = Member(1, 1, 10, 80, ElementKind::Arc);
+  struct Angles {
+    float start, end, startBack, endBack;
+  };
+  for (const Angles& a : {Angles{370, -10, 10, 350}, Angles{0.0003f, 0.0007f, 0, 360}, Angles{45, 90, 45, 90}}) {
+    float start = a.start, end = a.end, arcKind = 1000;
+    OpArg1 = 0.5f;
+    ChangeRecordLine(arc, 1, 1, start, end, 1000, arcKind, 0);
+    EXPECT_FLOAT_EQ(start, a.startBack) << a.start;
+    EXPECT_FLOAT_EQ(end, a.endBack) << a.end;
+    EXPECT_EQ(arcKind, static_cast<float>(ElementKind::Arc));
+  }
+
+  // ChangeRecord: the kept style, a reduced style and the kept angle.
+  AppendRecord(0, 0, 0, 0, 1, 0, 0, 0, 200, 1);
+  const int32_t n = t.Count;
+  t.SubCode[n] = 5;
+  t.Angle[n] = 33.5f;
+  float style = 1000, angle = 1000;
+  ChangeRecord(n, 1000, 1000, 1000, 1000, 1000, 1000, angle, style, 1000, 11);
+  EXPECT_EQ(style, 5.0f);
+  EXPECT_EQ(angle, 33.5f);
+  style = 208;
+  angle = 12;
+  ChangeRecord(n, 1000, 1000, 1000, 1000, 1000, 1000, angle, style, 1000, 11);
+  EXPECT_EQ(style, 8.0f);
+  EXPECT_EQ(angle, 12.0f);
+  EXPECT_EQ(t.Angle[n], 12.0f);
+}
+
 TEST_F(ChangeRecordTest, ChangingTheOuterWallEdgeWarns) {
   namespace headless = platform::headless;
   OpCode = 1;

@@ -12,6 +12,7 @@
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/model_changes.h"
 #include "base/param_block.h"
 #include "model/ui_text.h"
 #include "state/command_state.h"
@@ -380,11 +381,13 @@ TEST_F(EditStepsTest, SnapshotGrowsInBlocksAndKeepsEntries) {
     EXPECT_EQ(UndoChangeList[i], i);
     EXPECT_EQ(UndoSnapshot.S1[i], static_cast<float>(i));
   }
-  // Neither a row nor an overlay: nothing saved.
+  // Neither a row nor an overlay: nothing saved, and the model does not count as changed.
+  const auto changes = ModelChangeCount;
   UndoSaveRecord(0);
   UndoSaveRecord(-4);
   UndoSaveRecord(static_cast<int64_t>(t.Capacity) + 501);
   EXPECT_EQ(UndoChangeCount, 150);
+  EXPECT_EQ(ModelChangeCount, changes);
 }
 
 TEST_F(EditStepsTest, ChainStateSaveAndRestoreDropsRowsAppendedSince) {

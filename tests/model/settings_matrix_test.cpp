@@ -306,7 +306,10 @@ TEST_F(SettingsMatrixTest, DerivedValuesFollowTheirCells) {
       {2.5f, 0, -0.1f, 2, true, 1, 1000},
       {0, 3, 0.3f, 0, false, 1, 0.3f},
       {-5, -1, 1, 0, false, 1, 1},
-      {1e20f, 1.5f, 2, 0, false, 1, 2},  // too many minutes to count: no automatic save
+      // The timer runs for every positive interval (it also writes the backups), even when the
+      // minutes of automatic saving round to none or are too many to count.
+      {0.4f, 0, 0, 0, true, 1, 1000},
+      {1e20f, 1.5f, 2, 0, true, 1, 2},
   };
   // The main window, loaded with its files in the test folder, owns the auto-save timer.
   ProgramFolder = folder_.string();

@@ -215,6 +215,9 @@ TEST_F(MainWindowTest, EveryLanguageOfTheMenuAndBackToGerman) {
     EXPECT_EQ(SettingsMatrix(10, 3), c.code);
     EXPECT_EQ(main.mnuDatei.Caption(), c.file);
     EXPECT_EQ(main.mnuBeenden.Caption(), c.exitItem);
+    // The floor-plan buttons of the drawing window and the menu window speak the language too.
+    EXPECT_EQ(DrawingWindow(1).cmdM[7].Caption(), frmMenü->Command7[4].Caption()) << c.file;
+    EXPECT_NE(DrawingWindow(1).cmdM[7].Caption(), "Grundriss") << c.file;
     main.mnuDeutsch.UserClick();
     EXPECT_EQ(main.mnuDatei.Caption(), "&Datei");
     EXPECT_EQ(main.mnuBeenden.Caption(), "&Beenden");
@@ -279,6 +282,24 @@ TEST_F(MainWindowTest, ASaveThatDoesNotHappenKeepsTheProgramOpen) {
   EXPECT_TRUE(ModelChangedSinceSave());
 }
 
+// Yes at the end-of-program question while the model is faulty: the plain save refuses it, so the
+// user is told why and the program stays open; No still ends without saving.
+TEST_F(MainWindowTest, AFaultyModelIsNotSavedAtTheEndAndTheUserHearsWhy) {
+  forms::MDIForm1& main = Start();
+  DrawTwoLines();
+  ModelFaulty = true;
+  headless::ExpectMsgBox(platform::MbResultYes, "Wollen Sie ihre Arbeit abspeichern?");
+  headless::ExpectMsgBox(platform::MbResultOk, "fehlerhaft");
+  EXPECT_FALSE(platform::input::CloseBox(main));
+  EXPECT_FALSE(headless::QuitRequested());
+  EXPECT_TRUE(ProjectPath.empty());
+  EXPECT_EQ(headless::Shown().back().Flags, platform::MbOk | platform::MbWarning);
+
+  headless::ExpectMsgBox(platform::MbResultNo);
+  EXPECT_TRUE(platform::input::CloseBox(main));
+  EXPECT_TRUE(headless::QuitRequested());
+}
+
 TEST_F(MainWindowTest, WindowTextsTakeTheTableAsItIs) {
   forms::MDIForm1& main = Start();
   UiText[1797].clear();
@@ -295,6 +316,7 @@ TEST_F(MainWindowTest, WindowTextsTakeTheTableAsItIs) {
     ASSERT_TRUE(DrawingWindows[slot].Loaded()) << slot;
     EXPECT_EQ(DrawingWindow(slot).Visible(), slot == 1) << slot;
     EXPECT_EQ(DrawingWindow(slot).cmdM[8].Caption(), UiText[1926]) << slot;
+    EXPECT_EQ(DrawingWindow(slot).cmdM[7].Caption(), UiText[1929]) << slot;
   }
   EXPECT_EQ(bildname->Caption(), UiText[12]);
   EXPECT_EQ(bildname->txtBildname.Text(), UiText[13]);
