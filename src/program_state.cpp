@@ -65,6 +65,8 @@
 #include "drawing/dxf_entities.h"
 #include "drawing/plan_fonts.h"
 #include "drawing/dimension_text.h"
+#include "drawing/text_block_drawing.h"
+#include "drawing/label_spreading.h"
 #include "print/print_stroke_number.h"
 #include "shell/name_list_ops.h"
 #include "drawing/drawing_mouse.h"
@@ -127,6 +129,8 @@ void InstallUpcalls() {
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::NameListOps = NameListOps;
   up::DispatchToWindowMode = DispatchToWindowMode;
+  up::MeasureTextWidthTwips = MeasureTextWidthTwips;
+  up::SpreadLabels = SpreadLabels;
 }
 
 void ResetProgramState() {
@@ -191,6 +195,7 @@ void ResetProgramState() {
   ResetGlVertex();
   ResetRedrawStateValues();
   ResetWindowModeDispatchState();
+  ResetLabelSpreadingState();
 }
 
 }  // namespace vovida

@@ -180,8 +180,6 @@ double StrokeTextWidth(std::string_view text) {
 }
 
 void ResetPlanFontsState() {
-  TextFontIndex = 3;
-  TextRecordFontIndex = 3;
   PlanLogFont = LogFontRecord{};
 }
 

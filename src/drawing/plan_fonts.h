@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "state/plan_render_state.h"
+
 namespace vovida {
 namespace platform {
 class Canvas;
@@ -16,10 +18,6 @@ struct Font;
 // Face of a font number (1 to 37); every other number gives "Arial".
 std::string PlanFontTable(int32_t fontNumber);
 
-// The current font number of the text dialog and of the plan texts (3 after start-up), and the
-// one written into new text-block heads.
-inline int16_t TextFontIndex = 3;
-inline int16_t TextRecordFontIndex = 3;
 
 // The logical font that every text primitive fills before it creates a font: height (negative =
 // character height in device units), escapement in tenths of a degree, weight (200 normal, 800

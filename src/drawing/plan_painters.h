@@ -23,6 +23,18 @@ struct PlanPoint {
   PlanPoint operator*(double k) const { return {x * k, y * k}; }
 };
 
+// A record's frame: its first point, direction t = (cos A, sin A) and right-hand normal
+// n = (sin A, -cos A), both as unit vectors and scaled by the text unit (tu, nu).
+struct RecordFrame {
+  PlanPoint P1, t, n, tu, nu;
+  double A = 0, u = 0;
+  int32_t colour = 0;
+};
+RecordFrame FrameOfRecord(int32_t row);
+
+// A number of the painters: at a plan point, angle, value, mode, colour.
+void PlanNumber(PlanPoint p, double angle, float value, int32_t mode, int32_t colour);
+
 // The segment between two plan points as the primitives take it (y negated).
 inline PlotSegment Seg(PlanPoint a, PlanPoint b) {
   return {static_cast<float>(a.x), static_cast<float>(-a.y), static_cast<float>(b.x), static_cast<float>(-b.y)};

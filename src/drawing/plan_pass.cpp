@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "base/param_block.h"
+#include "base/trig.h"
 #include "drawing/dimension_text.h"
 #include "drawing/drawing_window.h"
 #include "drawing/label_pass.h"
@@ -115,6 +116,25 @@ void SetUpPlanPassScale() {
   PlanPass.F = F;
   PlanPass.M = M;
   PlanPass.u = PlotScale != 0 ? PlotTextScale / PlotScale / F : 0;
+}
+
+RecordFrame FrameOfRecord(int32_t row) {
+  const auto& e = ElementTable;
+  RecordFrame f;
+  f.P1 = {e.X1[row], e.Y1[row]};
+  f.A = e.Angle[row];
+  f.u = PlanPass.u;
+  const double c = CosDeg(f.A), s = SinDeg(f.A);
+  f.t = {c, s};
+  f.n = {s, -c};
+  f.tu = f.t * f.u;
+  f.nu = f.n * f.u;
+  f.colour = e.SubCode[row];
+  return f;
+}
+
+void PlanNumber(PlanPoint p, double angle, float value, int32_t mode, int32_t colour) {
+  PlotDimensionText(static_cast<float>(p.x), static_cast<float>(-p.y), static_cast<float>(angle), value, mode, colour);
 }
 
 void AddPlanHit(int32_t row, double x, double y, bool clipTest) {

@@ -4,10 +4,15 @@
 // list block inside a cell.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace vovida {
 
 // Draws the block whose head is row at the plot point (x, y); mode 0 allows the hit registration.
 void PlotTextBlock(int32_t row, float x, float y, int32_t mode);
+
+// The width in twips of a text line in a plan font on the active drawing window.
+double MeasureTextWidthTwips(int32_t fontNumber, int32_t heightPixels, bool bold, bool italic, bool underline,
+                             const std::string& text);
 
 }  // namespace vovida

@@ -110,4 +110,12 @@ inline void (*ShortcutKey)(int16_t keyCode, int16_t shift) = [](int16_t, int16_t
 // Returns to the floor plan (ReturnToFloorPlan); ResetCommand and ShowHint are model/upcalls.h.
 inline void (*ReturnToFloorPlan)(int32_t mode) = [](int32_t) {};
 
+// drawing windows: stroke text drawn with the line operation of the OpenGL window's form.
+inline void (*GlFormStrokeText)(float x, float y, float angle, float height, int32_t italic, int32_t bold,
+                                int32_t mark, int32_t colour, const std::string& text) =
+    [](float, float, float, float, int32_t, int32_t, int32_t, int32_t, const std::string&) {};
+
+// editing: the face operations (22: the section catalogue value of two sizes into OpArg3).
+inline void (*FaceOps)(int32_t op) = [](int32_t) {};
+
 }  // namespace vovida::up

@@ -2,6 +2,7 @@
 
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
+#include "model/upcalls.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -29,6 +30,7 @@ void DimensionOps(float angle, int32_t n, int32_t op) {
   if (!ElementTable.IsRef(n)) return;
   if (!dimension_ops_detail::KindTakesDimension(ElementTable.Kind[n])) return;
   DimensionRequests.push_back({angle, n});
+  up::SpreadLabels(n);
 }
 
 int32_t AppendHiddenLabelRow(float z1, float z2, float x1, float y1, float x2, float y2, float angle, float style,

@@ -70,4 +70,14 @@ inline std::string (*LibraryDialogCaption)() = [] { return std::string(); };
 inline std::string (*LibraryGroupFolder)() = [] { return std::string(); };
 inline std::vector<std::string> (*LibraryEntryFileNames)() = [] { return std::vector<std::string>(); };
 
+// ---- Plan rendering (drawing/text_block_drawing.h) -----------------------------------------------
+// The width in twips of a text line in a plan font (font number, height in pixels, bold, italic,
+// underline) as the active drawing window measures it.
+inline double (*MeasureTextWidthTwips)(int32_t fontNumber, int32_t heightPixels, bool bold, bool italic,
+                                       bool underline, const std::string& text) =
+    [](int32_t, int32_t, bool, bool, bool, const std::string&) { return 0.0; };
+
+// The label spreading of a drawing row whose labels may overlap others (DimensionOps 80).
+inline void (*SpreadLabels)(int32_t row) = [](int32_t) {};
+
 }  // namespace vovida::up

@@ -3,6 +3,7 @@
 namespace vovida {
 
 void ResetMachineProcessingList() {
+  MachinePartHeader = MachinePartHeaderColumns{};
   auto& m = MachineProcessingList;
   constexpr std::size_t n = MachineProcessingRows + 1;
   for (auto* c : {&m.P1, &m.P2, &m.P3, &m.P4, &m.P5, &m.P6, &m.P8, &m.P9, &m.P10, &m.P11}) c->assign(n, 0.0f);

@@ -4,6 +4,7 @@
 // processing list and a machine transfer replaces a loaded library entry.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace vovida {
@@ -29,8 +30,14 @@ struct ProjectedSegmentColumns {
 };
 inline ProjectedSegmentColumns ProjectedSegments;
 
-// Every column back to 0..MachineProcessingRows of zeros, the count 0 (and the projected segments
-// to zeros).
+// The texts of each machine part (k from 1): its name and three further text columns, also the
+// columns of the list block that a table cell in a drawing shows.
+struct MachinePartHeaderColumns {
+  std::vector<std::string> Name, Text2, Text3, Text4;
+};
+inline MachinePartHeaderColumns MachinePartHeader;
+
+// Every column back to 0..MachineProcessingRows of zeros, the count 0; the projected segments to zeros and the part headers empty.
 void ResetMachineProcessingList();
 
 }  // namespace vovida

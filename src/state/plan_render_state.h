@@ -43,7 +43,19 @@ struct PrinterProfileOffsetValues {
 };
 inline PrinterProfileOffsetValues PrinterProfileOffsets;
 
+// The text dialog's registers: the current font number of the plan texts (3 after start-up), the
+// font number written into new text-block heads, the text angle, colour number and option flag.
+inline int16_t TextFontIndex = 3;
+inline int16_t TextRecordFontIndex = 3;
+inline float TextAngle = 0;
+inline int16_t TextColour = 0;
+inline int16_t TextOption = 0;
+
 inline void ResetPlanRenderState() {
+  TextFontIndex = TextRecordFontIndex = 3;
+  TextAngle = 0;
+  TextColour = 0;
+  TextOption = 0;
   PrinterProfileOffsets = PrinterProfileOffsetValues{};
   SuppressRedraw = 0;
   ToolReplayActive = 0;

@@ -45,11 +45,11 @@ TEST_F(PlanPassTest, DimensionLineWithArrowsAndNumber) {
   DrawPlan();
   // The line between the arrow bases and four segments at each end.
   EXPECT_EQ(Rec().Count(Op::Line), 9u);
-  ASSERT_EQ(Rec().Count(Op::Text), 1u);
+  // The number, and the "0" of the project's zero point (row 1).
+  std::vector<std::string> texts;
   for (const auto& rec : Rec().Records())
-    if (rec.op == Op::Text) {
-      EXPECT_EQ(rec.text, "8.00");
-    }
+    if (rec.op == Op::Text) texts.push_back(rec.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"8.00", "0"}));
   (void)r;
 }
 
@@ -84,7 +84,7 @@ TEST_F(PlanPassTest, DxfExportReadsCleanInEzdxf) {
   Dimension(1, 6, 3, 6);
   const std::string text = ExportDxf();
   EXPECT_NE(text.find("TEXT\r\n"), std::string::npos);
-  EXPECT_EQ(AuditDxf(text), "0 18 2\n");
+  EXPECT_EQ(AuditDxf(text), "0 18 3\n");  // two numbers and the zero point
 }
 
 }  // namespace
