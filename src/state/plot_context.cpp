@@ -20,6 +20,7 @@ void ResetPlotContextState() {
   DxfSizePercent[0] = DxfSizePercent[1] = DxfSizePercent[2] = 0;
   DxfSizePercent[3] = 100;
   DrawingZLevel = 0.0f;
+  ClickMode = 0;
   PreviewPlotScale = 0.0f;
 }
 

@@ -56,8 +56,9 @@ inline float DxfSizePercent[4] = {0, 0, 0, 100};
 // OpenGL one: UseGlDrawing, state/project_state.h).
 inline float DrawingZLevel = 0.0f;
 
-// The print preview on the drawing window (ClickMode above 0, state/project_state.h, shows it on
-// white): the plot scale the preview uses (56700 / the scale denominator of the print dialog).
+// The print preview on the drawing window: ClickMode above 0 shows it on white; the plot scale
+// the preview uses (56700 / the scale denominator of the print dialog).
+inline int32_t ClickMode = 0;
 inline float PreviewPlotScale = 0.0f;
 
 void ResetPlotContextState();
