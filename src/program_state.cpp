@@ -125,9 +125,10 @@ void InstallUpcalls() {
   up::ProcessingOutlineOps = ProcessingOutlineOps;
   up::MemberBoxOps = MemberBoxOps;
   up::Draw3DShapeOps = Draw3DShapeOps;
+  up::BuildHiddenLineFaces = BuildHiddenLineFaces;
+  up::NameListOps = NameListOps;
   up::HandleLineTool = HandleLineTool;
   up::PrintStrokeNumber = PrintStrokeNumber;
-  up::NameListOps = NameListOps;
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::MeasureTextWidthTwips = MeasureTextWidthTwips;
   up::SpreadLabels = SpreadLabels;

@@ -11,9 +11,16 @@ void MemberBoxOps() {
 
 void Draw3DShapeOps() { ShapeFaceRequests.push_back({VbRoundInt32(OpCode), 0, 0, 0}); }
 
+void BuildHiddenLineFaces() {
+  const int32_t flags = (OpFlag1 != 0 ? 1 : 0) + (OpFlag2 != 0 ? 2 : 0) + (OpFlag3 != 0 ? 4 : 0) +
+                        (OpFlag4 != 0 ? 8 : 0) + (OpFlag5 != 0 ? 16 : 0);
+  HiddenLineModelRequests.push_back({VbRoundInt32(OpCode), flags, 0, 0});
+}
+
 void ResetModelViewFacesState() {
   MemberBoxRequests.clear();
   ShapeFaceRequests.clear();
+  HiddenLineModelRequests.clear();
 }
 
 }  // namespace vovida

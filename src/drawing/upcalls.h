@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/upcalls.h"
+
 namespace vovida {
 
 // What a drawing-window event hands to the command that owns the window mode. Which receiver
@@ -52,8 +54,7 @@ inline void (*HandleLineTool)(int32_t event, float x, float y, int32_t record, i
 // print/print_stroke_number.h: a dimension number on the printer object as line strokes.
 inline void (*PrintStrokeNumber)(float x, float y, float angle, float value, int32_t mode, int32_t colour) =
     [](float, float, float, float, int32_t, int32_t) {};
-// shell/name_list_ops.h: the register-driven name-list operations (12: scale adaptation).
-inline void (*NameListOps)() = [] {};
+// NameListOps (shell/name_list_ops.h) is declared once, in geometry/upcalls.h.
 // editing: the running tool's transient graphics over the plan (markers, rubber lines, previews).
 inline void (*RedrawMeasureOverlay)() = [] {};
 // The OpenGL drawing window: renders its display lists, swaps and draws the transient graphics;

@@ -21,6 +21,8 @@
 namespace vovida {
 
 void BuildModelFaces(int32_t member, int32_t mode);
+void BuildMemberCutOutlines(int32_t h, int32_t mode);
+void BuildFacesAroundMember(int32_t h);
 
 namespace member_faces_detail {
 
@@ -290,6 +292,17 @@ void BuildMemberFaces(int32_t member, int32_t mode) {
     case 11:
     case 51:
       BuildModelFaces(member, mode);
+      break;
+    case 13:
+      BuildFacesAroundMember(member);
+      break;
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+    case 14:
+      BuildMemberCutOutlines(member, mode);
       break;
     default:
       break;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+
 namespace vovida::up {
 
 // editing/dimension_tool.h
@@ -26,5 +27,12 @@ inline void (*WallPlateHelper274)() = [] {};
 inline void (*ProcessingOutlineOps)() = [] {};
 inline void (*MemberBoxOps)() = [] {};
 inline void (*Draw3DShapeOps)() = [] {};
+// drawing/model_view_faces.h: the hidden-line face model of the shown building (OpCode 1,
+// OpFlag1 to OpFlag5); its answer in OpArg2.
+inline void (*BuildHiddenLineFaces)() = [] {};
+// shell/name_list_ops.h: the register-driven name-list operations (2: the members in the band of a
+// key member, OpArg1 their number and their head rows in ElementTable.Mark from 1; 12: scale
+// adaptation for the drawing windows).
+inline void (*NameListOps)() = [] {};
 
 }  // namespace vovida::up

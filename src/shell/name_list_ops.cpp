@@ -1,4 +1,5 @@
 #include "shell/name_list_ops.h"
+#include "shell/member_band_search.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -152,7 +153,9 @@ void NameListOps() {
   const float code = OpCode;
   const double head = VbRound(OpArg1);
   const auto h = head >= 1 && head <= ElementTable.Capacity ? static_cast<int32_t>(head) : 0;
-  if (code == 3) {
+  if (code == 2) {
+    FindMembersInBand();
+  } else if (code == 3) {
     ReadUserNameLists();
   } else if (code == 6) {
     if (h > 0) DependentRows(h, Act::Remove);

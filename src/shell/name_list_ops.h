@@ -4,6 +4,7 @@
 namespace vovida {
 
 // By operation code in OpCode:
+//   2   the members in the band of a key member (FindMembersInBand, member_band_search.h).
 //   3   reads the three user name lists of the master-data folder into UiText (cutting classes,
 //       packages, verge lines) and refreshes CuttingClassMasterNames (ReadUserNameLists).
 //   6   OpArg1 = an element head row: removes the rows that depend on it (saved for undo first).
