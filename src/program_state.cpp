@@ -37,6 +37,7 @@
 #include "state/view_definitions.h"
 #include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
+#include "editing/delete_marked.h"
 #include "geometry/geometry_state.h"
 #include "geometry/member_frame.h"
 #include "state/machine_processing_list.h"
@@ -181,6 +182,7 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetDeleteMarkedState();
   ResetPlotOutputState();
   ResetDxfEntitiesState();
   ResetPlanFontsState();

@@ -1,0 +1,267 @@
+#include "editing/delete_marked.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "base/param_block.h"
+#include "geometry/annotation_follow.h"
+#include "geometry/processing_records.h"
+#include "model/dimension_ops.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/project_file.h"
+#include "model/record_chains.h"
+#include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "model/upcalls.h"
+#include "platform/message_box.h"
+#include "state/command_state.h"
+#include "state/project_state.h"
+#include "state/selection.h"
+
+namespace vovida {
+namespace delete_marked {
+using namespace ElementKind;
+
+auto& T() { return ElementTable; }
+
+bool Row(int64_t n) { return n >= 1 && n <= ElementTable.Capacity; }
+int32_t KindAt(int64_t n) { return Row(n) ? ElementTable.Kind[n] : 0; }
+
+// Saves row n for undo and marks it deleted; clear also empties its kind.
+void Remove(int64_t n, bool clear = false) {
+  if (!Row(n)) return;
+  UndoSaveRecord(n);
+  ElementTable.State[n] = StateDeleted;
+  if (clear) ElementTable.Kind[n] = 0;
+}
+
+void RemoveRange(int64_t a, int64_t b, bool clear = false) {
+  for (int64_t n = std::max<int64_t>(a, 1); n <= b; ++n) Remove(n, clear);
+}
+
+// The answers of one call.
+struct CallState {
+  int32_t WallLineAnswer = 0;  // 0 not asked, 1 confirmed, 2 refused
+  bool MarkWarningShown = false;
+  bool OutlineRefusalShown = false;
+  bool BoardsChanged = false;
+};
+
+void ProcessingDelete(int32_t r) {
+  OpCode = 4;
+  OpArg1 = static_cast<float>(r);
+  OpArg2 = 1;
+  ProcessingRecordOps();
+}
+
+bool BelongsTo(int32_t x, int32_t h) { return Row(x) && ElementTable.Kind[x] + x == h; }
+
+// Follows a side chain of head h from start through Owner (or Param), at most limit rows.
+void WalkSideChain(int32_t h, int32_t start, int32_t limit, bool viaParam, bool rangeFromHead) {
+  auto& t = T();
+  int32_t row = start;
+  for (int32_t step = 0; step < limit && row > 0 && BelongsTo(row, h); ++step) {
+    EditRangeLast = rangeFromHead ? h : row;
+    EditRangeFirst = row;
+    int32_t r = row;
+    UpdateAttachedAnnotations(r, 0, 0, 0);
+    Remove(row);
+    int32_t& link = viaParam ? t.Param[row] : t.Owner[row];
+    const int32_t next = link;
+    link = 0;  // saved with the row above
+    row = next;
+  }
+}
+
+// The processing chain of head h, at most limit rows.
+void WalkProcessingChain(int32_t h, int32_t limit, bool pairs) {
+  auto& t = T();
+  int32_t row = t.Owner[h + 6];
+  for (int32_t step = 0; step < limit && Row(row) && t.Kind[row] >= 258 && row != h; ++step) {
+    const int32_t next = t.Ref[row];
+    if (t.Kind[row] == Processing2) ProcessingDelete(row);
+    if (pairs && Row(row + 1)) {
+      const bool p258 = t.Kind[row] == 258 && t.Kind[row + 1] == 262 &&
+                        std::fabs(t.X1[row] - t.X1[row + 1]) < 0.001f && std::fabs(t.Y1[row] - t.Y1[row + 1]) < 0.001f;
+      const bool p263 = t.Kind[row] == 263 && t.Kind[row + 1] == 264;
+      if (p258 || p263) Remove(row + 1);
+    }
+    Remove(row);
+    row = next;
+  }
+}
+
+void RemoveTextBlock(int32_t n) {
+  if (Row(n) && ElementTable.Kind[n] == TextBlockHead) Remove(n);
+}
+
+// The outer wall line n (kind 2): held by a profile mark, asked for once per call.
+void DeleteWallLine(int32_t n, CallState& s) {
+  auto& t = T();
+  const int32_t o = t.Owner[n];
+  if (o > 3 && Row(o) && t.Kind[o] == ProfileMark && IsLiveState(t.State[o]) &&
+      static_cast<int64_t>(t.Z2[o]) == n) {
+    if (!s.MarkWarningShown) {
+      platform::MsgBox(UiText[423], platform::MbWarning, UiText[54]);
+      s.MarkWarningShown = true;
+    }
+    return;
+  }
+  if (s.WallLineAnswer == 0)
+    s.WallLineAnswer =
+        platform::MsgBox(UiText[424], platform::MbYesNo | platform::MbQuestion, UiText[54]) == platform::MbResultYes ? 1 : 2;
+  if (s.WallLineAnswer != 1) return;
+  Remove(n);
+  if (o < 1 || o > t.Capacity - 1) return;
+  // Boards that stand on the line go with it.
+  int32_t q = OverlayTable.LineChainLast[2];
+  const int32_t stop = OverlayTable.LineChainFirst[2];
+  for (int32_t step = 0; step < t.Capacity && Row(q); ++step) {
+    if (t.Kind[q] == 280 && IsLiveState(t.State[q]) && t.Param[q] == n) Remove(q);
+    if (q == stop || t.Link[q] == q) break;
+    q = t.Link[q];
+  }
+}
+
+// One row n of a plain record range.
+void DeleteRangeRow(int32_t n, CallState& s) {
+  auto& t = T();
+  if (t.State[n] < -2) return;
+  const int32_t kind = t.Kind[n];
+  if (kind == 117) {
+    const int32_t o = t.Owner[n];
+    const bool isProtected = o > 1 && Row(o - 1) && t.Param[o - 1] == 50 && PlanMode == 20 &&
+                             SettingsMatrix(6, 26) != 1;
+    if (isProtected) {
+      if (!s.OutlineRefusalShown) {
+        platform::MsgBox(UiText[4620], platform::MbWarning, UiText[4621]);
+        s.OutlineRefusalShown = true;
+      }
+    } else {
+      Remove(n);  // the face's own outline rebuild comes with the element surfaces
+    }
+  } else if (kind == 118) {
+    if (std::nearbyint(t.Ref[n] / 10.0) == 3) {
+      CollectPolygonFromRows(n, 118, 118, 118, 118, t.Owner[n], t.SubCode[n], CurrentOverlay);
+      for (int32_t k = 1; k <= FaceCount && k < static_cast<int32_t>(SurfaceIndex.size()); ++k) Remove(SurfaceIndex[k]);
+    } else if (OverlayTableColumns::IsOverlay(CurrentOverlay)) {
+      int32_t q = OverlayTable.MemberChainHead[CurrentOverlay];
+      const int32_t stop = OverlayTable.MemberChainTail[CurrentOverlay];
+      for (int32_t step = 0; step < t.Capacity && Row(q); ++step) {
+        if (t.Kind[q] == 118 && IsLiveState(t.State[q]) && t.Owner[q] == t.Owner[n]) {
+          Remove(q);
+          if (KindAt(q - 1) == 272 && KindAt(q - 2) == 272 && KindAt(q - 3) == 255 && KindAt(q - 4) == Dimension)
+            RemoveRange(q - 5, q - 3);
+        }
+        if (q == stop || t.Link[q] == q) break;
+        q = t.Link[q];
+      }
+    }
+  } else if (kind == 2) {
+    DeleteWallLine(n, s);
+  } else {
+    UndoSaveRecord(n);
+    const int32_t o = t.Owner[n];
+    if (o > 3 && Row(o)) {
+      if (PlanMode == 10 && kind == 1 && (t.Kind[o] == 261 || t.Kind[o] == 265)) Remove(o);
+      if (o < t.Capacity && t.Kind[o] == Processing2) {
+        ProcessingDelete(o);
+        Remove(o);
+      }
+    }
+    if (!(kind == ProfileMark && PlanMode == 10)) t.State[n] = StateDeleted;
+  }
+  // A row of a polyline segment takes its segment of four rows with it.
+  if (kind == Arc && t.Angle[n] == 0 && (t.X2[n] == 116 || t.X2[n] == 117)) {
+    int32_t start = n;
+    for (int32_t k = 3; k >= 0; --k)
+      if (Row(n - k) && t.X2[n - k] == 116) {
+        start = n - k;
+        break;
+      }
+    RemoveRange(start, start + 3);
+    PolylinesChanged = 1;
+  }
+}
+
+}  // namespace delete_marked
+
+void DeleteMemberBlock(int32_t h, int32_t first, int32_t last) {
+  using namespace ElementKind;
+  using namespace delete_marked;
+  auto& t = T();
+  const int32_t kind = t.Kind[h];
+  if (kind == 185 || kind == 187 || kind == 188) {
+    if (t.Param[h + 11] > 0) RemoveTextBlock(t.Param[h + 11]);
+    if (t.Owner[h] + 2 > 4) Remove(h);
+  }
+  WalkProcessingChain(h, 50, true);
+  WalkSideChain(h, t.Owner[h + 3], 8, false, true);
+  WalkSideChain(h, t.Owner[h + 4], 8, false, false);
+  WalkSideChain(h, t.Owner[h + 5], 100, false, true);
+  EditRangeFirst = EditRangeLast = first;
+  int32_t head = h;
+  UpdateAttachedAnnotations(head, 0, 0, 0);
+  RemoveRange(std::max(first, 3), last);
+  if (kind >= HipRafter && kind <= 153) {
+    Remove(KindAt(h - 7) == 282 ? h - 11 : h - 7);
+    if (Row(h - 5)) {
+      if (t.Param[h - 5] > 0) RemoveTextBlock(t.Param[h - 5]);
+      if (t.Owner[h - 5] > 0) RemoveTextBlock(t.Owner[h - 5]);
+    }
+  }
+}
+
+void DeleteMarkedElements() {
+  using namespace ElementKind;
+  using namespace delete_marked;
+  auto& t = T();
+  CallState s;
+  RoofChangedFlag = 1;
+  PolylinesChanged = 0;
+  for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
+    const int32_t r = RecordList.C[i];
+    if (r <= 0 || !Row(r)) continue;
+    if (t.Kind[r] == 280) {
+      OpCode = 8;
+      OpArg1 = static_cast<float>(r);
+      OpArg2 = static_cast<float>(RecordList.A[i]);
+      up::BoardObjectOps();
+      if (OpArg2 == 1) s.BoardsChanged = true;
+      continue;
+    }
+    if (t.State[r] <= 0 || t.State[r] == 2) continue;
+    AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;
+    const bool head = Row(r + 1) && t.Kind[r + 1] == MemberEdge1;
+    if (t.Kind[r] == Processing2) {
+      ProcessingDelete(r);
+      Remove(r);
+    } else if (head && t.Kind[r] != 115 && t.Kind[r] != MemberHead) {
+      DeleteMemberBlock(r, RecordList.A[i], RecordList.B[i]);
+    } else if (head) {
+      // Free-form heads and wall elements keep their rows until their deletion is built.
+    } else {
+      for (int32_t n = std::max(RecordList.A[i], 3); n <= RecordList.B[i] && Row(n); ++n) DeleteRangeRow(n, s);
+    }
+  }
+  if (s.BoardsChanged) {
+    t.UpperZoneEnd = t.UpperZoneEnd2 = 0;
+    if (PlanMode != 20 && PlanMode != 40 && PlanMode != 50) {
+      OpCode = 13;
+      up::MasterDataOps();
+    }
+  }
+  if (s.BoardsChanged || PolylinesChanged == 1) {
+    const float code = OpCode;
+    OpCode = 5;
+    up::DrawPolylines();
+    OpCode = code;
+  }
+  RoofChangedFlag = 0;
+}
+
+void ResetDeleteMarkedState() { PolylinesChanged = 0; }
+
+}  // namespace vovida
