@@ -47,6 +47,7 @@ struct CallState {
   bool MarkWarningShown = false;
   bool OutlineRefusalShown = false;
   bool BoardsChanged = false;
+  int32_t LastElementHead = 0;  // the ceiling or roof element last asked for
 };
 
 void ProcessingDelete(int32_t r) {
@@ -125,6 +126,8 @@ void DeleteWallLine(int32_t n, CallState& s) {
   }
 }
 
+void DeleteCeilingElement(int32_t c);
+
 // One row n of a plain record range.
 void DeleteRangeRow(int32_t n, CallState& s) {
   auto& t = T();
@@ -166,6 +169,14 @@ void DeleteRangeRow(int32_t n, CallState& s) {
     const int32_t o = t.Owner[n];
     if (o > 3 && Row(o)) {
       if (PlanMode == 10 && kind == 1 && (t.Kind[o] == 261 || t.Kind[o] == 265)) Remove(o);
+      if (PlanMode == 1 && kind == CeilingElement && KindAt(n - 1) == 247) {
+        const bool ceiling = Row(n + 1) && t.Angle[n + 1] == 1;
+        const int answer = platform::MsgBox(UiText[ceiling ? 4622 : 4624], platform::MbOkCancel,
+                                            UiText[ceiling ? 4623 : 4625]);
+        s.LastElementHead = n;
+        if (answer != platform::MbResultOk) return;  // the head stays
+        DeleteCeilingElement(n);
+      }
       if (o < t.Capacity && t.Kind[o] == Processing2) {
         ProcessingDelete(o);
         Remove(o);
@@ -184,6 +195,95 @@ void DeleteRangeRow(int32_t n, CallState& s) {
     RemoveRange(start, start + 3);
     PolylinesChanged = 1;
   }
+}
+
+
+// Empties the element view of overlay k (its entry saved first).
+void EmptyOverlay(int64_t k) {
+  if (!OverlayTableColumns::IsOverlay(k)) return;
+  UndoSaveRecord(static_cast<int64_t>(ElementTable.Capacity) + k);
+  auto& o = OverlayTable;
+  o.MemberChainTail[k] = o.MemberChainHead[k] = o.MemberChainAnchor[k] = 0;
+  o.LineChainFirst[k] = o.LineChainLast[k] = o.LineChainAnchor[k] = 0;
+}
+
+bool IsRailBeamBracePost(int32_t kind) {
+  return kind == 171 || kind == 170 || kind == ElementKind::Beam || kind == ElementKind::Brace ||
+         kind == ElementKind::Post;
+}
+
+// A part member q of an element (rows q - 4 to q + 7), its outline chain 3 and, for rails, beams,
+// braces and posts, its processing chain.
+void DeletePartMember(int32_t q, bool clear, int32_t outlineLimit, int32_t processingLimit) {
+  RemoveRange(q - 4, q + 7, clear);
+  auto& t = ElementTable;
+  int32_t row = t.Owner[q + 5];
+  for (int32_t step = 0; step < outlineLimit && row > 0 && BelongsTo(row, q); ++step) {
+    Remove(row);
+    const int32_t next = t.Owner[row];
+    t.Owner[row] = 0;
+    row = next;
+  }
+  if (processingLimit > 0) WalkProcessingChain(q, processingLimit, false);
+}
+
+// The wall element of head h (kind 145 followed by an edge row).
+void DeleteWallElement(int32_t h) {
+  auto& t = ElementTable;
+  EditRangeFirst = h - 9;
+  EditRangeLast = h;
+  int32_t a = h - 9, b = h;
+  UpdateAttachedAnnotations(a, 0, 0, 0);
+  UpdateAttachedAnnotations(b, 0, 0, 0);
+  if (h - 2 > 0) {
+    const int64_t view = static_cast<int64_t>(t.Z1[h - 2]);
+    if (view > 0) EmptyOverlay(view);
+  }
+  auto earlier = [&](int32_t r) { return KindAt(r) == ElementKind::MemberHead && t.Owner[r] + 2 == h; };
+  int32_t first = h - 9;
+  if (earlier(h - 29)) first = earlier(h - 45) ? h - 45 : h - 29;
+  RemoveRange(first, h + 8, true);
+  // The layouts of the element's faces in the floor plan. Saved for undo like every other change,
+  // so that undo brings the faces back as they were.
+  WalkChain(OverlayTable.LineChainLast[2], OverlayTable.LineChainFirst[2], [&](int32_t q) {
+    if (q > 4 && t.Kind[q] == 279 && t.Kind[q - 1] == 272 && t.Owner[q] + 2 == h && t.SubCode[q] > 0) {
+      const int32_t code = t.Param[q - 1];
+      if (code == 51 || code == 52 || code == 53) {
+        UndoSaveRecord(q);
+        t.SubCode[q] = -3;
+      }
+    }
+    return true;
+  });
+  // The element's parts in the floor plan's member chain.
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t q) {
+    const int32_t kind = t.Kind[q];
+    const bool head = KindAt(q + 1) == ElementKind::MemberEdge1;
+    if (kind == ElementKind::MemberHead && KindAt(q + 1) == ElementKind::MemberHead2 && t.Param[q] == 171 &&
+        t.Owner[q] == h) {
+      RemoveRange(q, q + 3, true);
+    } else if (head && (kind == 187 || kind == 185 || kind == 188) && t.Owner[q] + 2 == h) {
+      const int32_t text = Row(q + 11) ? t.Param[q + 11] : 0;
+      DeletePartMember(q, true, 50, 0);
+      if (text > 0) RemoveTextBlock(text);
+    } else if (head && IsRailBeamBracePost(kind) && t.Owner[q] + 2 == h) {
+      DeletePartMember(q, true, 8, 50);
+    }
+    return true;
+  });
+}
+
+// The ceiling or roof element of head c (kind 283 after a kind-247 row), after the question.
+void DeleteCeilingElement(int32_t c) {
+  auto& t = ElementTable;
+  AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;
+  EmptyOverlay(static_cast<int64_t>(t.Z1[c]));
+  RemoveRange(c - 7, c + 1);
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t q) {
+    if (KindAt(q + 1) == ElementKind::MemberEdge1 && IsRailBeamBracePost(t.Kind[q]) && t.Owner[q] == c)
+      DeletePartMember(q, false, 8, 150);
+    return true;
+  });
 }
 
 }  // namespace delete_marked
@@ -240,8 +340,10 @@ void DeleteMarkedElements() {
       Remove(r);
     } else if (head && t.Kind[r] != 115 && t.Kind[r] != MemberHead) {
       DeleteMemberBlock(r, RecordList.A[i], RecordList.B[i]);
+    } else if (t.Kind[r] == MemberHead) {
+      DeleteWallElement(r);
     } else if (head) {
-      // Free-form heads and wall elements keep their rows until their deletion is built.
+      // Free-form heads keep their rows until their deletion is built.
     } else {
       for (int32_t n = std::max(RecordList.A[i], 3); n <= RecordList.B[i] && Row(n); ++n) DeleteRangeRow(n, s);
     }

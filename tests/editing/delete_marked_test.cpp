@@ -13,6 +13,7 @@
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
+#include "state/command_state.h"
 #include "state/selection.h"
 #include "support/fixture.h"
 
@@ -171,6 +172,112 @@ TEST_F(DeleteMarkedTest, RangeNeverReachesTheStartRows) {
   EXPECT_EQ(RowOf(1), start);
   EXPECT_EQ(RowOf(2), second);
   EXPECT_TRUE(Deleted(line));
+}
+
+// The chain marks of overlay k.
+std::array<int32_t, 6> Marks(int32_t k) {
+  const auto& o = OverlayTable;
+  return {o.MemberChainTail[k], o.MemberChainHead[k], o.MemberChainAnchor[k], o.LineChainFirst[k], o.LineChainLast[k],
+          o.LineChainAnchor[k]};
+}
+void SetMarks(int32_t k, int32_t v) {
+  auto& o = OverlayTable;
+  o.MemberChainTail[k] = o.MemberChainHead[k] = o.MemberChainAnchor[k] = v;
+  o.LineChainFirst[k] = o.LineChainLast[k] = o.LineChainAnchor[k] = v;
+}
+
+TEST_F(DeleteMarkedTest, WallElementTakesItsBlocksPartsFacesAndView) {
+  // rows of earlier blocks in the table: 2 (h - 45 and h - 29), 1 (h - 29), 0
+  const struct {
+    int earlier;
+    int32_t firstOffset;
+  } cases[] = {{2, -45}, {1, -29}, {0, -9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.earlier);
+    const int32_t base = t.Count;
+    for (int32_t k = 0; k < 90; ++k) Add(1);
+    const int32_t h = base + 50;
+    t.Kind[h] = MemberHead;
+    t.Kind[h + 1] = MemberEdge1;
+    if (c.earlier >= 1) t.Kind[h - 29] = MemberHead, t.Owner[h - 29] = h - 2;
+    if (c.earlier >= 2) t.Kind[h - 45] = MemberHead, t.Owner[h - 45] = h - 2;
+    t.Z1[h - 2] = 7;
+    SetMarks(7, h);
+    // A rail of the element in the floor plan's member chain, and a face layout in its line chain.
+    const int32_t rail = h + 20;
+    t.Kind[rail] = 171;
+    t.Kind[rail + 1] = MemberEdge1;
+    t.Owner[rail] = h - 2;
+    const int32_t face = h + 35;
+    t.Kind[face - 1] = 272;
+    t.Param[face - 1] = 52;
+    t.Kind[face] = 279;
+    t.Owner[face] = h - 2;
+    t.SubCode[face] = 4;
+    OverlayTable.MemberChainHead[2] = OverlayTable.MemberChainTail[2] = rail;
+    OverlayTable.LineChainLast[2] = OverlayTable.LineChainFirst[2] = face;
+    Checkpoint();
+    const auto before = Rows();
+    const auto marksBefore = Marks(7);
+
+    Mark({{h, h - 9, h + 8}});
+    DeleteMarkedElements();
+    Checkpoint();
+    int32_t deleted = 0;
+    for (int32_t n = base + 1; n <= t.Count; ++n) deleted += Deleted(n) ? 1 : 0;
+    EXPECT_EQ(deleted, (8 - c.firstOffset + 1) + 12);  // the element's rows and the rail's
+    EXPECT_TRUE(Deleted(h + c.firstOffset));
+    EXPECT_FALSE(Deleted(h + c.firstOffset - 1));
+    EXPECT_EQ(t.Kind[h], 0);
+    EXPECT_TRUE(Deleted(rail - 4) && Deleted(rail + 7));
+    EXPECT_EQ(t.SubCode[face], -3);
+    EXPECT_EQ(Marks(7), (std::array<int32_t, 6>{}));
+
+    Undo();
+    EXPECT_EQ(Rows(), before);
+    EXPECT_EQ(Marks(7), marksBefore);
+  }
+}
+
+TEST_F(DeleteMarkedTest, CeilingElementIsAskedForAndGoesWithItsMembers) {
+  PlanMode = 1;
+  for (const int answer : {platform::MbResultCancel, platform::MbResultOk}) {
+    SCOPED_TRACE(answer);
+    const int32_t base = t.Count;
+    for (int32_t k = 0; k < 40; ++k) Add(1);
+    const int32_t c = base + 10;
+    t.Kind[c - 1] = 247;
+    t.Kind[c] = CeilingElement;
+    t.Owner[c] = c - 1;
+    t.Angle[c + 1] = 1;  // a ceiling
+    t.Z1[c] = 8;
+    SetMarks(8, c);
+    const int32_t beam = c + 15;
+    t.Kind[beam] = Beam;
+    t.Kind[beam + 1] = MemberEdge1;
+    t.Owner[beam] = c;
+    OverlayTable.MemberChainHead[2] = OverlayTable.MemberChainTail[2] = beam;
+    Checkpoint();
+    const auto before = Rows();
+
+    platform::headless::ExpectMsgBox(answer);
+    Mark({{c, c, c}});
+    DeleteMarkedElements();
+    Checkpoint();
+    const bool gone = answer == platform::MbResultOk;
+    EXPECT_EQ(Deleted(c), gone);
+    EXPECT_EQ(Deleted(c - 7), gone);
+    EXPECT_EQ(Deleted(c + 1), gone);
+    EXPECT_EQ(Deleted(beam - 4), gone);
+    EXPECT_EQ(Deleted(beam + 7), gone);
+    EXPECT_FALSE(Deleted(c - 8));
+    EXPECT_EQ(Marks(8)[0], gone ? 0 : c);
+    if (gone) {
+      Undo();
+      EXPECT_EQ(Rows(), before);
+      EXPECT_EQ(Marks(8)[0], c);
+    }
+  }
 }
 
 }  // namespace
