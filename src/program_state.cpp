@@ -38,6 +38,7 @@
 #include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
 #include "editing/delete_marked.h"
+#include "editing/move_records.h"
 #include "geometry/geometry_state.h"
 #include "geometry/member_frame.h"
 #include "state/machine_processing_list.h"
@@ -183,6 +184,7 @@ void ResetProgramState() {
   ResetDrawingWindowsState();
   ResetLineToolState();
   ResetDeleteMarkedState();
+  ResetMoveRecordsState();
   ResetPlotOutputState();
   ResetDxfEntitiesState();
   ResetPlanFontsState();
