@@ -51,6 +51,8 @@
 #include "state/dormer_state.h"
 #include "state/roof_tool_presets.h"
 #include "state/command_state.h"
+#include "lists/lists_state.h"
+#include "lists/material_definitions.h"
 #include "state/element_input_registers.h"
 #include "state/main_window_state.h"
 #include "state/master_data.h"
@@ -138,6 +140,8 @@ void InstallUpcalls() {
 
 void ResetProgramState() {
   InstallUpcalls();
+  ResetListsState();
+  ResetMaterialDefinitions();
   ResetModelState();
   ResetGeometryState();
   ResetMemberGeometryState();

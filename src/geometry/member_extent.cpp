@@ -329,4 +329,10 @@ void ComputeMemberAxisExtent(int32_t n, double a, double b, double c, double d, 
   if (v.m == 0 || v.m == 2) ProcessingExtent(row, a, b, c, d, e, f, g, v);
 }
 
+void RefreshMemberLength(int32_t h) {
+  const auto& t = ElementTable;
+  if (h < 7 || !t.IsRef(h) || t.Kind[static_cast<size_t>(h) - 6] != 271) return;
+  // Members built from processings keep their stored length until the measuring lands.
+}
+
 }  // namespace vovida

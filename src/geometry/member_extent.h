@@ -49,6 +49,12 @@ void MemberAxisExtent(int32_t n, P& ox, P& oy, P& oz, double a, double b, double
   o = static_cast<F>(v.o);
 }
 
+// Operation 35 of the command utilities (OpArg1 = head row h): refreshes the stored length Z1 of
+// row h - 3 of a member whose row h - 6 is an axis row (kind 271) from the extent of its body.
+// Any other member is left unchanged. Least form: no member is changed yet; the plan editing
+// commands complete it.
+void RefreshMemberLength(int32_t h);
+
 // The same operation under its other name.
 template <class P, class R, class F>
 void CollectElementOutline(int32_t n, P& ox, P& oy, P& oz, double a, double b, double c, double d, double e,

@@ -1,5 +1,6 @@
 #include "model/model_state.h"
 
+#include "model/current_element.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/library_capture.h"
@@ -35,6 +36,7 @@ void ResetModelState() {
   ResetSymbolFilesState();
   ResetLibraryCaptureState();
   ResetModelChanges();
+  MemberNameText.clear();
 }
 
 }  // namespace vovida

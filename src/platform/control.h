@@ -24,7 +24,7 @@ using Event = std::function<void(Args...)>;
 
 enum class ControlKind : std::uint8_t {
   Form, Label, TextBox, CommandButton, CheckBox, OptionButton, ComboBox, ListBox, Frame,
-  PictureBox, Line, Shape, Menu, Timer, HScrollBar, VScrollBar, CommonDialog, Image, Other,
+  PictureBox, Line, Shape, Menu, Timer, HScrollBar, VScrollBar, CommonDialog, Image, Grid, Other,
 };
 
 // What changed on a control, for its peer.

@@ -78,9 +78,6 @@ void ResetProjectCommandsState() {
   ProgramTitle = "Korvane";
   MainWindowCaption.clear();
   RecentFiles = {};
-  FirmName.clear();
-  UserFirmTown.clear();
-  FirmText2.clear();
   DefaultProjectFolder.clear();
 }
 

@@ -4,6 +4,7 @@
 // line 9 the default project folder).
 #pragma once
 #include "state/main_window_state.h"
+#include "state/master_data.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -13,8 +14,9 @@ namespace vovida {
 
 // The four recent project files as the File menu shows them, most recent first ("" = none).
 inline std::array<std::string, 4> RecentFiles;
-// Lines 6 to 9 of "Datoffen.txt".
-inline std::string FirmName, UserFirmTown, FirmText2, DefaultProjectFolder;
+// Line 9 of "Datoffen.txt" (lines 6 to 8, FirmName, UserFirmTown and FirmText2, are in
+// state/master_data.h).
+inline std::string DefaultProjectFolder;
 
 // MDIForm1.Datei_namen: puts the path at the head of the recent-file list unless it is there
 // already. A list file that is missing, unreadable or cannot be written is replaced by the

@@ -216,7 +216,6 @@ void ResetUserDataFolderState() {
   ProgramFolder.clear();
   DefaultDataFolder.clear();
   SettingsFolder.clear();
-  WorkFolder.clear();
   for (std::string& s : CuttingClassMasterNames) s.clear();
 }
 

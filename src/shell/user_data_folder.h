@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/master_data.h"
+
 namespace vovida {
 
 // The program folder: the folder of the running program, without a trailing separator. The
@@ -24,8 +26,7 @@ inline std::string DefaultDataFolder;
 
 // The folder of the recent-file list "Datoffen.txt" and "Datoffen3.txt", and the folder the
 // project commands work in; both are DataFolder after the main window's load.
-inline std::string SettingsFolder;
-inline std::string WorkFolder;
+inline std::string SettingsFolder;  // WorkFolder: state/master_data.h
 
 // The cutting-class names as they stood after the last reading of "Schnitkl.txt" (index 0 to 15
 // for cutting classes 1 to 16).

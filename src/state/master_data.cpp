@@ -4,6 +4,10 @@ namespace vovida {
 
 void ResetMasterDataState() {
   DataFolder.clear();
+  WorkFolder.clear();
+  FirmName.clear();
+  UserFirmTown.clear();
+  FirmText2.clear();
   MasterDataFolder.clear();
   StammLibPath.clear();
   ClipboardSymbolPath.clear();

@@ -8,6 +8,12 @@ namespace vovida {
 
 // The user data folder, without a trailing separator.
 inline std::string DataFolder;
+// The folder the project commands and the list window work in (DataFolder after the main
+// window's load); the list window writes its grid files here.
+inline std::string WorkFolder;
+// The user's firm, its town and the editor's name (lines 6 to 8 of "Datoffen.txt"), printed in
+// list headers.
+inline std::string FirmName, UserFirmTown, FirmText2;
 // The folder of "Stamm.ini", "Stamm.lib" and the library tree "bib99", without a trailing separator.
 inline std::string MasterDataFolder;
 // The full path of "Stamm.lib"; set only by master-data operation 1.
