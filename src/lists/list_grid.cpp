@@ -16,6 +16,12 @@ namespace vovida {
 
 double TextNumber(const std::string& text) { return ReadLeadingNumber(NormalizeNumberText(std::string_view(text))); }
 
+std::string FixedText(double v, int decimals) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, std::isfinite(v) ? v : 0.0);
+  return buf;
+}
+
 double CellNumber(const platform::Grid& g, int32_t col, int32_t row) { return TextNumber(g.Text(col, row)); }
 
 bool CellFilled(const platform::Grid& g, int32_t col, int32_t row) { return !g.Text(col, row).empty(); }

@@ -15,6 +15,8 @@ class Grid;
 // leading number (0 when there is none). Number texts are written with NumberText (base).
 double TextNumber(const std::string& text);
 // The number a cell shows (TextNumber of its text).
+// A number with a fixed count of decimals and the decimal point ("0.00" for 2, "##0.00" alike).
+std::string FixedText(double v, int decimals);
 double CellNumber(const platform::Grid& g, int32_t col, int32_t row);
 bool CellFilled(const platform::Grid& g, int32_t col, int32_t row);
 

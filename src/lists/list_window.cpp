@@ -60,14 +60,18 @@ Form13::Form13() : Form("Form13") {
   for (int16_t i = 0; i <= 1; ++i) chkMatAlleType.Add(i), optMatAlle.Add(i), Text3.Add(i), Command20.Add(i);
   for (int16_t i = 0; i <= 3; ++i) Check2.Add(i), Combo2.Add(i);
   for (int16_t i = 0; i <= 2; ++i) Label1.Add(i);
+  // The class selector: a row of small labels beside the view tabs that the window paints, and the
+  // package box at its end.
   for (int16_t i = 0; i <= 16; ++i) {
     platform::Label& l = optSchnittklasse.Add(i);
-    l.Move(60 + 1020 * (i % 9), 240 + 300 * (i / 9), 1000, 270);
+    l.Move(5 + 225 * i, 30, 220, 270);
     l.SetBorderStyle(1);
     l.SetAlignment(2);
+    l.SetFontSize(6);
   }
-  fraSchnittklasse.Move(140, 550, 8345, 900);
-  cmbPaket.Move(6300, 540, 1900, 300);
+  fraSchnittklasse.Move(2600, 520, 5800, 330);
+  fraSchnittklasse.SetBorderStyle(0);
+  cmbPaket.Move(3900, 20, 1850, 300);
   cmbPaket.SetStyle(2);
   Frame1.Move(60, -100, 8465, 600);
   Text1.Move(140, 1480, 5845, 300);

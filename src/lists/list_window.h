@@ -273,11 +273,16 @@ class Form13 : public platform::Form {
   void OpenAllowancePanel(int mode);
   void SaveUndoCopy();
   void PlaceConfiguredColumns();
+  void ShiftOpeningListRows(int32_t z);
 };
 
 }  // namespace forms
 
 inline platform::FormRef<forms::Form13> Form13;
+
+// The text of a stored header cell part of the timber list (class, header row, column, part 0 for
+// characters 1 to 17 and 1 for 18 to 34); empty when none is stored.
+std::string StoredHeaderText(int32_t cls, int32_t row, int32_t col, int32_t part);
 
 // Opening the list window, after the opener ended the running command: the title goes into
 // PathBuffer (for the timber list also OpCode = the requested class, -1 the first in use, and

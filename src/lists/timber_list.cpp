@@ -39,13 +39,6 @@ struct Member {
 
 enum class Naming { Name, NameAndElement };
 
-// Format "##0.00" with the decimal point.
-std::string TwoDecimals(double v) {
-  char buf[48];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  return buf;
-}
-
 bool PointLikePost(int32_t h) {
   const auto& t = ElementTable;
   return std::fabs(t.X1[static_cast<size_t>(h)] - t.X2[static_cast<size_t>(h)]) <= 0.001f &&
@@ -89,6 +82,7 @@ void Form13::Holzauf5() {
 
 void Form13::TimberListLayout() {
   fraSchnittklasse.SetVisible(true);
+  fraSchnittklasse.SetWidth(5800);
   Text1.SetWidth(5005);
   Text1.SetTop(1860);
   if (BaseGridWidth == 0) {
@@ -312,7 +306,7 @@ void Form13::Holzauf() {
         const float radius = t.Angle[i - 9];
         if (radius != 0 && p >= 100 && p <= roundUpTo) {
           L = t.Z2[i - 9];
-          name += radius > 0 ? "(r=" + TwoDecimals(radius) + ")" : std::string("(r=?)");
+          name += radius > 0 ? "(r=" + FixedText(radius, 2) + ")" : std::string("(r=?)");
         }
       }
       if (face && faces) {

@@ -604,12 +604,18 @@ void Grid::UserMoveTo(int32_t col, int32_t row) {
 }
 
 void Grid::UserClickCell(int32_t col, int32_t row) {
+  UserPressCell(col, row);
+  if (row >= 1 && col >= 1) UserMoveTo(col, row);
+  UserReleaseCell();
+}
+
+void Grid::UserPressCell(int32_t col, int32_t row) {
   pendingCol_ = col;
   pendingRow_ = row;
   input::MouseDown(*this, LeftButton, 0, 0, 0);
-  if (row >= 1 && col >= 1) UserMoveTo(col, row);
-  input::MouseUp(*this, LeftButton, 0, 0, 0);
 }
+
+void Grid::UserReleaseCell() { input::MouseUp(*this, LeftButton, 0, 0, 0); }
 
 void Grid::UserClick() {
   if (pendingCol_ >= 0 && pendingRow_ >= 0) Raise(OnCellClick, pendingCol_, pendingRow_);

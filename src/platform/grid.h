@@ -187,6 +187,10 @@ class Grid : public Control {
   // A click on a cell (row 0 is the heading row): mouse down and up, the active cell moves there
   // (LeaveCell), Click.
   void UserClickCell(int32_t col, int32_t row);
+  // The two halves of a click as a view reports them: the press on a cell (-1 outside the cells)
+  // and the release; the click follows the release.
+  void UserPressCell(int32_t col, int32_t row);
+  void UserReleaseCell();
   // The user moves to another cell by keyboard (arrow, Tab) or mouse: LeaveCell.
   void UserMoveTo(int32_t col, int32_t row);
   // The user types a text into a cell and confirms it: the content changes, Change.

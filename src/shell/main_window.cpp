@@ -431,7 +431,6 @@ MDIForm1::MDIForm1() : Form("MDIForm1", platform::FormKind::Mdi) {
   Timer2.SetEnabled(false);
 
   mnuBeenden.OnClick = [this] { mnuBeenden_Click(); };
-  mnuHolzliste.OnClick = [this] { mnuHolzliste_Click(); };
   mnuDeutsch.OnClick = [this] { mnuDeutsch_Click(); };
   mnuEnglisch.OnClick = [this] { mnuEnglisch_Click(); };
   mnuPol.OnClick = [this] { mnuPol_Click(); };

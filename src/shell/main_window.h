@@ -183,7 +183,6 @@ class MDIForm1 : public platform::Form {
   void Form_Unload(int16_t& Cancel) override;
 
   void mnuBeenden_Click();
-  void mnuHolzliste_Click();  // list_commands.cpp
   void mnuDeutsch_Click();
   void mnuEnglisch_Click();
   void mnuPol_Click();

@@ -7,6 +7,7 @@
 #include "base/param_block.h"
 #include "drawing/redraw.h"
 #include "editing/line_tool.h"
+#include "lists/list_window.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -50,12 +51,17 @@ void UnloadToolPanel() {
 void HidePanelPicture() {
   if (forms::Form1* panel = Form1.IfLoaded()) panel->Bild5.SetVisible(false);
 }
+// Opens the list window on the title in PathBuffer, 2000 twips right of the main window.
+void OpenListWindow() {
+  const forms::MDIForm1* main = MDIForm1.IfLoaded();
+  ShowListWindow(PathBuffer, main ? main->Left() : 0.0f);
+}
 void List(const std::string& name, int32_t a = -1, int32_t b = -1) {
   HidePanel();
   PathBuffer = name;
   if (a >= 0) WorkLong1 = a;
   if (b >= 0) WorkLong2 = b;
-  Open("Form13");
+  OpenListWindow();
 }
 bool ModelHasRows() { return ElementTable.Count > 0; }
 int32_t MemberChainTail() { return OverlayTable.MemberChainTail[CurrentOverlay]; }
@@ -444,7 +450,7 @@ void MDIForm1::WireMenuCommands() {
     End();
     WindowMode = 0;
     PathBuffer = UiText[680];
-    Open("Form13");
+    OpenListWindow();
   };
   mnuSchnitklasse.OnClick = [] { mnuSchnitklasse_Click(); };
   mnuPaket.OnClick = [] { mnuPaket_Click(); };

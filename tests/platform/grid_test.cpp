@@ -64,7 +64,9 @@ TEST(GridFormula, EvaluatesWhatTheListsWriteAndTurnsFaultsIntoErrors) {
   for (const Case& c : cases) {
     const std::optional<double> v = Eval(c.formula);
     ASSERT_EQ(v.has_value(), c.value.has_value()) << c.formula;
-    if (v) EXPECT_NEAR(*v, *c.value, 1e-12) << c.formula;
+    if (v) {
+      EXPECT_NEAR(*v, *c.value, 1e-12) << c.formula;
+    }
   }
   EXPECT_FALSE(Eval(std::string(200, '(') + "1" + std::string(200, ')')).has_value());
 }

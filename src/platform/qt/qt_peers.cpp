@@ -1035,6 +1035,7 @@ std::unique_ptr<ControlPeer> MakePeer(Control& c) {
   }
   QWidget* parent = host->ChildHost();
   if (!parent) return nullptr;
+  if (c.Kind() == ControlKind::Grid) return MakeGridPeer(c, parent);
   std::unique_ptr<WidgetPeer> p;
   switch (c.Kind()) {
     case ControlKind::Label: p = std::make_unique<LabelPeer>(c, parent); break;

@@ -45,6 +45,8 @@ class QtPeer : public ControlPeer {
 
 QtPeer* PeerOf(const Control* c);
 std::unique_ptr<ControlPeer> MakePeer(Control& c);
+// The view of a grid control (qt_grid.cpp).
+std::unique_ptr<ControlPeer> MakeGridPeer(Control& c, QWidget* parent);
 // The MDI area of the MDI main window when one is shown.
 QMdiArea* MainMdiArea();
 // The top-level window of a form.
