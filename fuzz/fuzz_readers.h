@@ -2,7 +2,10 @@
 // each reads one file the way the program does and tells what it found wrong (empty when
 // nothing).
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -15,6 +18,9 @@
 #include "model/project_file.h"
 #include "model/symbol_files.h"
 #include "platform/files.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "platform/grid_formula.h"
 #include "platform/headless/recorder_surface.h"
 #include "print/library_dialog.h"
 #include "program_state.h"
@@ -81,6 +87,59 @@ inline std::string ReadLibraryFileChecked(const std::string& path) {
   CurrentLibraryPosition = 1;
   LibraryEntryPreviewOps(1);
   static_cast<platform::headless::RecorderSurface&>(picture.GetSurface()).ClearRecords();
+  return {};
+}
+
+// A formula of the grid: evaluating it against a small sheet gives a finite number or an error,
+// and moving its rows gives a formula that evaluates as safely.
+inline std::string CheckGridFormula(const std::string& text) {
+  using namespace platform::grid_formula;
+  const CellReader read = [](int32_t col, int32_t row) -> std::optional<double> {
+    if (col > 20 || row > 50) return std::nullopt;
+    return static_cast<double>(col * 100 + row);
+  };
+  const std::optional<double> v = Evaluate(text, read);
+  if (v && !std::isfinite(*v)) return "a value that is not finite";
+  if (v && !Parses(text)) return "a value from a formula that does not parse";
+  const std::string moved = MoveRows(text, [](int32_t r) -> std::optional<int32_t> {
+    if (r == 7) return std::nullopt;
+    return r > 7 ? r - 1 : r;
+  });
+  const std::optional<double> w = Evaluate(moved, read);
+  if (w && !std::isfinite(*w)) return "a moved formula with a value that is not finite";
+  return {};
+}
+
+// A grid file read into a grid: a refused file leaves the grid as it was; an accepted one gives a
+// sheet whose every cell can be shown and whose file can be written and read back.
+class FuzzGridForm : public platform::Form {
+ public:
+  FuzzGridForm() : Form("FuzzGridForm") {}
+  platform::Grid Sheet{this, "Sheet"};
+};
+inline std::string ReadGridFileChecked(const std::string& path) {
+  static FuzzGridForm form;
+  platform::Grid& g = form.Sheet;
+  g.ClearAll();
+  g.SetMaxRows(3);
+  g.SetMaxCols(3);
+  g.SetText(1, 1, "kept");
+  if (!g.LoadFromFile(path)) {
+    if (g.Text(1, 1) != "kept" || g.MaxRows() != 3) return "a refused file changed the grid";
+    return {};
+  }
+  if (g.MaxRows() < 0 || g.MaxCols() < 0) return "negative sheet size";
+  const int32_t rows = std::min(g.MaxRows(), 200), cols = std::min(g.MaxCols(), 50);
+  for (int32_t r = 0; r <= rows; ++r)
+    for (int32_t c = 0; c <= cols; ++c) (void)g.Text(c, r);
+  if (static_cast<int64_t>(g.MaxRows()) * g.MaxCols() <= 20000) {
+    const std::string copy = path + ".copy";
+    if (!g.SaveToFile(copy)) return "an accepted sheet could not be written";
+    const std::string first = g.ClipText(1, 1, g.MaxCols(), std::min(g.MaxRows(), 50));
+    if (!g.LoadFromFile(copy)) return "a written sheet could not be read back";
+    if (g.ClipText(1, 1, g.MaxCols(), std::min(g.MaxRows(), 50)) != first) return "a sheet changed on its way through a file";
+    std::remove(copy.c_str());
+  }
   return {};
 }
 

@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "lists/cutting_classes.h"
 #include "lists/list_grid.h"
@@ -44,6 +47,49 @@ bool PointLikePost(int32_t h) {
   return std::fabs(t.X1[static_cast<size_t>(h)] - t.X2[static_cast<size_t>(h)]) <= 0.001f &&
          std::fabs(t.Y1[static_cast<size_t>(h)] - t.Y2[static_cast<size_t>(h)]) <= 0.001f;
 }
+
+// The rows written so far by the texts their position search compares (designation, width,
+// height and length as shown, and the position number when numbers are taken over), so that the
+// search looks only at rows that can match and stays fast for long lists. It finds the same row
+// as a walk over every row from the top: the first that meets the tolerances.
+class PositionIndex {
+ public:
+  void Add(const platform::Grid& g, int32_t r, bool takeOver) {
+    if (!CellFilled(g, 6, r)) return;
+    rows_[Key(g.Text(2, r), g.Text(3, r), g.Text(4, r), g.Text(6, r), takeOver ? g.Text(1, r) : std::string())].push_back(r);
+  }
+  // The first row up to `last` that matches, or 0.
+  int32_t Find(const platform::Grid& g, const std::string& name, double bCm, double tCm, double L,
+               const std::string* position, int32_t last) const {
+    // The shown width and height that can lie within 0.002 of the member's: the nearest tenths.
+    const double bShown = std::nearbyint(bCm * 10) / 10, tShown = std::nearbyint(tCm * 10) / 10;
+    if (std::fabs(bShown - bCm) >= 0.002 || std::fabs(tShown - tCm) >= 0.002) return 0;
+    const std::string bText = FixedText(bShown, 1), tText = FixedText(tShown, 1);
+    int32_t best = 0;
+    for (double k = std::floor((L - 0.001) * 1000); k <= std::ceil((L + 0.001) * 1000); ++k) {
+      const double shown = k / 1000;
+      if (std::fabs(shown - L) >= 0.001 + 1e-9) continue;
+      auto it = rows_.find(Key(name, bText, tText, FixedText(shown, 3), position ? *position : std::string()));
+      if (it == rows_.end()) continue;
+      for (int32_t r : it->second) {
+        if (r > last || (best != 0 && r >= best)) break;
+        if (std::fabs(CellNumber(g, 6, r) - L) >= 0.001 || std::fabs(CellNumber(g, 3, r) - bCm) >= 0.002 ||
+            std::fabs(CellNumber(g, 4, r) - tCm) >= 0.002)
+          continue;
+        best = r;
+        break;
+      }
+    }
+    return best;
+  }
+
+ private:
+  static std::string Key(const std::string& name, const std::string& b, const std::string& t, const std::string& L,
+                         const std::string& position) {
+    return name + '\x1f' + b + '\x1f' + t + '\x1f' + L + '\x1f' + position;
+  }
+  std::unordered_map<std::string, std::vector<int32_t>> rows_;
+};
 
 bool Collectable(int32_t h) {
   const auto& t = ElementTable;
@@ -182,6 +228,8 @@ void Form13::Holzauf() {
   double totalLength = 0, totalVolume = 0;
   const bool faces = chkFläche.Value() == 1;
   const bool takeOver = TakePositionNumbers == 1;
+  PositionIndex positions;
+  for (int32_t r = 7; r <= g.Row(); ++r) positions.Add(g, r, takeOver);
 
   // The position records of a member listed on grid row r.
   const auto records = [&](int32_t m, int32_t r) {
@@ -334,18 +382,13 @@ void Form13::Holzauf() {
       const std::string posText = std::to_string(VbRoundInt32(t.Z1[i - 4]));
       bool found = false;
       if (current > 6) {
-        for (int32_t r = 7; r <= current; ++r) {
-          if (!CellFilled(g, 6, r) || std::fabs(CellNumber(g, 6, r) - L) >= 0.001) continue;
-          if (std::fabs(CellNumber(g, 3, r) - 100.0 * b) >= 0.002) continue;
-          if (std::fabs(CellNumber(g, 4, r) - tCm) >= 0.002) continue;
-          if (g.Text(2, r) != name) continue;
-          if (takeOver && g.Text(1, r) != posText) continue;
+        const int32_t r = positions.Find(g, name, 100.0 * b, tCm, L, takeOver ? &posText : nullptr, current);
+        if (r > 0) {
           g.SetNumber(5, r, std::trunc(CellNumber(g, 5, r)) + 1);
           g.SetNumber(9, r, P + CellNumber(g, 9, r));
           records(m, r);
           g.SetRow(current);
           found = true;
-          break;
         }
       }
       if (!found) {
@@ -370,6 +413,7 @@ void Form13::Holzauf() {
         }
         g.SetFormula(11, r, "I" + R + "*J" + R + "*0.01");
         records(m, r);
+        positions.Add(g, r, takeOver);
       }
       totalLength += L;
       totalVolume += static_cast<double>(b) * th * L;

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,21 @@ TEST_F(FuzzCorpusTest, LibraryFileCorpusIsReadSafely) {
   const auto files = CorpusOf("library_file");
   ASSERT_FALSE(files.empty());
   for (const auto& f : files) EXPECT_EQ(fuzz::ReadLibraryFileChecked(Copy(f)), "") << f.filename();
+}
+
+TEST_F(FuzzCorpusTest, GridFormulaCorpusIsEvaluatedSafely) {
+  const auto files = CorpusOf("grid_formula");
+  ASSERT_FALSE(files.empty());
+  for (const auto& f : files) {
+    std::ifstream in(f, std::ios::binary);
+    EXPECT_EQ(fuzz::CheckGridFormula(std::string(std::istreambuf_iterator<char>(in), {})), "") << f.filename();
+  }
+}
+
+TEST_F(FuzzCorpusTest, GridFileCorpusIsReadSafely) {
+  const auto files = CorpusOf("grid_file");
+  ASSERT_FALSE(files.empty());
+  for (const auto& f : files) EXPECT_EQ(fuzz::ReadGridFileChecked(Copy(f)), "") << f.filename();
 }
 
 }  // namespace
