@@ -286,6 +286,18 @@ void DeleteCeilingElement(int32_t c) {
   });
 }
 
+// The free-form head h (kind 115 followed by an edge row): its outline chain through Param, the
+// head, and the member block it was made from.
+void DeleteFreeFormHead(int32_t h) {
+  auto& t = ElementTable;
+  WalkSideChain(h, t.Param[h], 1000, true, true);
+  int32_t head = h;
+  UpdateAttachedAnnotations(head, 0, 0, 0);
+  Remove(h);
+  const int32_t o = Row(h - 1) ? t.Owner[h - 1] : 0;
+  if (o > 0 && Row(o + 2) && KindAt(o + 1) == ElementKind::MemberEdge1 && t.Owner[o + 2] == h) RemoveRange(o - 7, o + 7);
+}
+
 }  // namespace delete_marked
 
 void DeleteMemberBlock(int32_t h, int32_t first, int32_t last) {
@@ -343,7 +355,7 @@ void DeleteMarkedElements() {
     } else if (t.Kind[r] == MemberHead) {
       DeleteWallElement(r);
     } else if (head) {
-      // Free-form heads keep their rows until their deletion is built.
+      DeleteFreeFormHead(r);
     } else {
       for (int32_t n = std::max(RecordList.A[i], 3); n <= RecordList.B[i] && Row(n); ++n) DeleteRangeRow(n, s);
     }

@@ -280,5 +280,32 @@ TEST_F(DeleteMarkedTest, CeilingElementIsAskedForAndGoesWithItsMembers) {
   }
 }
 
+TEST_F(DeleteMarkedTest, FreeFormHeadTakesItsOutlineAndSourceBlock) {
+  const int32_t base = t.Count;
+  for (int32_t k = 0; k < 40; ++k) Add(1);
+  const int32_t h = base + 25;
+  t.Kind[h] = 115;
+  t.Kind[h + 1] = MemberEdge1;
+  // Outline rows through Param: two that belong to h, then one that does not.
+  const int32_t a = h + 3, b = h + 4;
+  t.Kind[a] = h - a, t.Kind[b] = h - b;
+  t.Param[h] = a, t.Param[a] = b, t.Param[b] = h + 6;
+  // The member block the face came from (rows o - 7 to o + 7).
+  const int32_t o = base + 10;
+  t.Kind[o + 1] = MemberEdge1;
+  t.Owner[o + 2] = h;
+  t.Owner[h - 1] = o;
+  Checkpoint();
+  const auto before = Rows();
+  Mark({{h, h, h + 1}});
+  DeleteMarkedElements();
+  Checkpoint();
+  for (int32_t n : {h, a, b, o - 7, o, o + 7}) EXPECT_TRUE(Deleted(n)) << n;
+  for (int32_t n : {h + 6, o - 8, o + 8}) EXPECT_FALSE(Deleted(n)) << n;
+  EXPECT_EQ(t.Param[a], 0);
+  Undo();
+  EXPECT_EQ(Rows(), before);
+}
+
 }  // namespace
 }  // namespace vovida
