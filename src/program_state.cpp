@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
 #include "roof/profile_mark_geometry.h"
+#include "roof/rafter_division.h"
 #include "print/printer_profile.h"
 #include "print/library_dialog.h"
 #include "model/upcalls.h"
@@ -130,6 +131,7 @@ void InstallUpcalls() {
   up::MemberBoxOps = MemberBoxOps;
   up::Draw3DShapeOps = Draw3DShapeOps;
   up::BuildHiddenLineFaces = BuildHiddenLineFaces;
+  up::DivideRafters = DivideRafters;
   up::NameListOps = NameListOps;
   up::HandleLineTool = HandleLineTool;
   up::PrintStrokeNumber = PrintStrokeNumber;
@@ -163,6 +165,7 @@ void ResetProgramState() {
   ResetMemberLineRecordState();
   ResetModelViewFacesState();
   ResetRoofPlanState();
+  ResetRafterDivisionState();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

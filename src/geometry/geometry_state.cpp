@@ -5,6 +5,7 @@
 #include "geometry/change_member.h"
 #include "geometry/face_exchange.h"
 #include "geometry/member_faces.h"
+#include "geometry/roof_geometry_3d.h"
 #include "geometry/face_list.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/member_profile.h"
@@ -23,6 +24,7 @@ void ResetGeometryState() {
   ResetMemberProfileState();
   ResetRoomCellFrameState();
   ResetMemberFacesState();
+  ResetRoofGeometry3DState();
   ResetFaceExchangeState();
   ResetChangeMemberState();
   ResetAnnotationFollowState();

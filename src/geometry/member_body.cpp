@@ -267,7 +267,9 @@ void RebuildMemberBody(int32_t h, int32_t& tail) {
           below(a0, b0);
         }
       }
-      if (a0 >= -w - 0.001 && a0 <= 0.001 && a1 >= -w - 0.001 && a1 <= 0.001) {
+      // A cut lying in the body's own top or bottom face removes nothing and adds no face.
+      const bool onOwnFace = std::fabs(y2 - 90) <= 0.0001 && (std::fabs(z1) <= 0.0001 || std::fabs(z1 - ht) <= 0.0001);
+      if (!onOwnFace && a0 >= -w - 0.001 && a0 <= 0.001 && a1 >= -w - 0.001 && a1 <= 0.001) {
         const Local q4[4] = {{rb.lower, a0, b0}, {rb.lower, a1, b1}, {rb.upper, a1, b1}, {rb.upper, a0, b0}};
         for (int i = 0; i < 4; ++i) SetLocal(i + 1, q4[i]);
         b.Count = 4;

@@ -34,5 +34,7 @@ inline void (*BuildHiddenLineFaces)() = [] {};
 // key member, OpArg1 their number and their head rows in ElementTable.Mark from 1; 12: scale
 // adaptation for the drawing windows).
 inline void (*NameListOps)() = [] {};
+// roof/rafter_division.h: the rafter fields of a roof face recorded (mode 14) and re-divided (13).
+inline void (*DivideRafters)(int32_t mode, int32_t face, int32_t edge) = [](int32_t, int32_t, int32_t) {};
 
 }  // namespace vovida::up

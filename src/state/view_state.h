@@ -25,11 +25,14 @@ inline int32_t ActiveWindowWidth = 0, ActiveWindowHeight = 0;
 // View options of the drawing windows; entry 10 of the three holds the red, green and blue (0 to
 // 255) of the drawing background (SettingsMatrix (13,1), (14,1), (15,1) times 1000).
 inline std::array<float, 21> ViewOptionA{}, ViewOptionB{}, ViewOptionC{};
+// The member the single-member 3D view shows (0 none).
+inline int32_t ModelViewSingleRecord = 0;
 
 inline void ResetViewState() {
   ViewOptionA.fill(0);
   ViewOptionB.fill(0);
   ViewOptionC.fill(0);
+  ModelViewSingleRecord = 0;
   ViewOptionA[10] = ViewOptionB[10] = ViewOptionC[10] = 255;
   DrawnCount = 0;
   TextScale = 0.0f;
