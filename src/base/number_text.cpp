@@ -236,7 +236,9 @@ std::string FormatFeetInch(double v) {
   } else if (sixteenths != 0) {
     sixteenthsText = "''" + NumberText(sixteenths);
   }
-  const std::string feetText = feet > 0 ? NumberText(feet) + "'" : "";
+  // Whole inches below a foot carry the foot mark ("0'11"): a bare "11" would read back as feet.
+  const bool markedInches = feet == 0 && sixteenthsText.empty() && inches > 0;
+  const std::string feetText = feet > 0 || markedInches ? NumberText(feet) + "'" : "";
   return sign + feetText + NumberText(inches) + sixteenthsText;
 }
 

@@ -64,7 +64,9 @@ inline constexpr double SixteenthMetres = 0.0015875;
 // otherwise a unchanged.
 float Round4(float a);
 
-// A length in metres as feet, inches and sixteenths of an inch: 1 m gives "3'3''6".
+// A length in metres as feet, inches and sixteenths of an inch: 1 m gives "3'3''6", 0.0127 m
+// "0''8", 0.2794 m "0'11" (whole inches below a foot keep the foot mark, so that the text reads
+// back as the same length).
 std::string FormatFeetInch(double v);
 
 // ---- Catalogue texts ---------------------------------------------------------------------------

@@ -235,7 +235,10 @@ bool EntryRows(int32_t& first, int32_t& count) {
   }
   int64_t rows = 0;
   if (LibraryEntryLoaded == 1) {
-    rows = static_cast<int64_t>(ext.FirstRecord[entry]) - 5;
+    // The library reader fills rows 2 to FirstRecord of a single-entry file (record r into row r):
+    // the profile rows are 7 to FirstRecord, no row beyond, where an earlier entry may have left
+    // its lines.
+    rows = static_cast<int64_t>(ext.FirstRecord[entry]) - 6;
     first = 7;
   } else {
     rows = static_cast<int64_t>(ext.LastRecord[entry]) - ext.FirstRecord[entry] - 4;

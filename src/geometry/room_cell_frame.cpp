@@ -176,13 +176,16 @@ int32_t ListEnd(float reg, int32_t first) {
 // ---- operation 2: infill beams ------------------------------------------------------------------
 
 // Collects the crossings of the rotated outline edges (entries 1 to edges) with the line y0 into
-// PointBuffer.Attr2 from entry 1, the largest first; returns their number.
+// PointBuffer.Attr2 from entry 1, the largest first; returns their number. An edge crosses when its
+// higher end lies above the line and its lower end on or below it.
 int32_t CollectCrossings(int32_t edges, double y0) {
   auto& pb = PointBuffer;
   int32_t count = 0;
   for (int32_t k = 1; k <= edges; ++k) {
     const double hx = pb.X[k], hy = pb.Y[k], lx = pb.Code[k], ly = pb.Attr1[k];
-    if (!(ly < y0 && hy > y0)) continue;
+    // An end on the line counts with the lower side: a vertex the outline passes through gives one
+    // crossing, one where it turns back gives none (below the line) or two at one point (above).
+    if (!(ly <= y0 && hy > y0)) continue;
     const double x = std::fabs(hx - lx) < 0.0001 ? hx : hx - (hy - y0) / (hy - ly) * (hx - lx);
     int32_t pos = ++count;
     while (pos > 1 && pb.Attr2[pos - 1] < x) {

@@ -63,9 +63,21 @@ double ParseUserNumber(std::string& text, int& errorFlag) {
     return true;
   };
 
-  for (char c : text) {
-    if (c == '.' || c == ' ' || c == ',') {
-      ++field;
+  // The program shows lengths with a foot mark after the feet and two after the inches ("3'3''6",
+  // "0''8"); a shown length typed back is read through its marks, and a sign in front of such a
+  // text belongs to the whole length.
+  std::string_view rest = text;
+  const bool marked = rest.find('\'') != std::string_view::npos;
+  const bool negative = marked && !rest.empty() && rest.front() == '-';
+  if (negative) rest.remove_prefix(1);
+
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const char c = rest[i];
+    const bool inchMark = c == '\'' && i + 1 < rest.size() && rest[i + 1] == '\'';
+    if (c == '.' || c == ' ' || c == ',' || c == '\'') {
+      // A mark ends the field it names: the feet, or (two marks) the inches.
+      field = c != '\'' ? field + 1 : inchMark ? 2 : 1;
+      if (inchMark) ++i;
       if (!token.empty() && !convert(field, token)) {
         errorFlag = 1;
         return 0;
@@ -79,7 +91,7 @@ double ParseUserNumber(std::string& text, int& errorFlag) {
     errorFlag = 1;
     return 0;
   }
-  return result;
+  return negative ? -result : result;
 }
 
 double ParseUserNumber(std::string_view text) {

@@ -14,8 +14,11 @@ namespace vovida {
 
 // The length in metres of a feet-and-inch entry: fields separated by ".", "," or blanks are feet,
 // inches (at most 11), sixteenths of an inch (at most 15) and a decimal fraction of a sixteenth.
-// Leading blanks are removed from text. errorFlag becomes 0, or 1 when the inches or sixteenths
-// are too many; then a warning is shown and the result is 0.
+// The program's own marks read the same way: one apostrophe ends the feet, two end the inches, so
+// every length as FormatFeetInch shows it ("3'3''6", "12'6", "0''8") reads back as itself, a sign
+// in front of such a text belonging to the whole length. Leading blanks are removed from text.
+// errorFlag becomes 0, or 1 when the inches or sixteenths are too many; then a warning is shown
+// and the result is 0.
 double ParseUserNumber(std::string& text, int& errorFlag);
 // The same for a text that is not a variable of the caller, with the error flag not wanted.
 double ParseUserNumber(std::string_view text);

@@ -247,7 +247,9 @@ void LoadLanguageFile() {
   // Entry 1 gets its German text back before the warning, so that it is never left empty.
   UiText[1] = GermanSentinel();
   if (!name.empty()) {
-    platform::MsgBox(DataFolder + std::string(name) + " not found",
+    // A file that is there but gives no texts (empty, another encoding, not a text) is damaged.
+    const std::string path = DataFolder + std::string(name);
+    platform::MsgBox(path + (platform::FileExists(path) ? " is damaged" : " not found"),
                      platform::MbOk | platform::MbWarning, LanguageWarningTitle(code));
   }
 }

@@ -195,6 +195,9 @@ int IniWriteValue(std::string_view path, std::string_view section, std::string_v
     out += text;
   } else {
     out = EncodeCodePage(text, CodePage::Windows1252);
+    // Text the code page lacks would come back as '?': such a file is written as UTF-8, which the
+    // reader takes, so that every value reads back as written.
+    if (DecodeCodePage(out, CodePage::Windows1252) != text) out = text;
   }
   return WriteFileReplacing(path, out);
 }

@@ -18,7 +18,8 @@ std::optional<std::string> IniReadValue(std::string_view path, std::string_view 
 // Writes the key: the line of an existing key is replaced, a missing key goes after the last line
 // of its section, a missing section at the end of the file; a missing file is created (its
 // folder is not). Every other line stays as it was, byte for byte. The file keeps its encoding
-// (UTF-8 when it was UTF-8 with non-ASCII text, else Windows-1252) and its line ends (CR LF for a
+// (UTF-8 when it was UTF-8 with non-ASCII text, else Windows-1252, unless the text holds characters
+// Windows-1252 lacks: then the whole file becomes UTF-8) and its line ends (CR LF for a
 // new file); line breaks inside section, key or value become blanks, so a value cannot add
 // lines. The file is replaced only when the new one is complete. Returns a file error number.
 int IniWriteValue(std::string_view path, std::string_view section, std::string_view key,

@@ -205,8 +205,10 @@ void ReadLibrarySelections() {
   auto lines = ReadTextFileLines(platform::JoinPath(MasterDataFolder, "Datoffen2.txt"), 3);
   if (!lines) return;
   // A number that does not fit the 16-bit selection leaves it as it is.
+  // A line the file does not hold leaves its selection as it is.
   auto set = [&](std::size_t i, int16_t& target) {
-    const double v = VbRound(i < lines->size() ? ReadLeadingNumber(TextTrim((*lines)[i])) : 0);
+    if (i >= lines->size()) return;
+    const double v = VbRound(ReadLeadingNumber(TextTrim((*lines)[i])));
     if (v >= -32768.0 && v <= 32767.0) target = static_cast<int16_t>(v);
   };
   set(0, LibraryDir1Selection[0]);

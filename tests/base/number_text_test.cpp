@@ -212,7 +212,7 @@ TEST_F(NumberTextTest, ParseUserNumberReadsFeetInchesAndSixteenths) {
       {"12 6 15", 3.6576 + 0.1524 + 15 * 0.0015875},
       {"12 11", 3.6576 + 11 * 0.0254},
       {"-2 6", -0.6096 + 0.1524},
-      {"3'6", 0.9144},
+      {"3'6", 0.9144 + 0.1524},  // the program's own foot mark ends the feet
       {"0 0 10", 10 * 0.0015875},
       {"1 2 3 4 5 6", 0.3048 + 2 * 0.0254 + 3.4 * 0.0015875},
       {"1 2 3 4 ", 0.3048 + 2 * 0.0254 + 3.4 * 0.0015875},
@@ -287,7 +287,8 @@ TEST_F(NumberTextTest, FormatFeetInchWritesFeetInchesAndSixteenths) {
       {3.81, "12'6"},
       {0.0127, "0''8"},
       {0.30479, "1'0"},     // 16 sixteenths carry into the inches and the feet
-      {0.0253, "1"},        // 16 sixteenths carry into the inches only
+      {0.0253, "0'1"},      // 16 sixteenths carry into the inches only; no bare "1" (one foot)
+      {0.2794, "0'11"},
       {0.015875, "0''10"},  // ten sixteenths in full
       {0.0254 + 0.015875, "1''10"},
       {3 * 0.3048 + 0.0015875, "3'0''1"},
@@ -313,6 +314,42 @@ TEST_F(NumberTextTest, FormatFeetInchTextsReadBackThroughTheirFields) {
     const double metres = n * 0.0015875;
     const std::string text = FormatFeetInch(metres);
     EXPECT_NEAR(ParseUserNumber(fields(text)), metres, 1e-9) << text;
+  }
+}
+
+// A length shown in feet and inches, typed back as shown (with the program's foot and inch
+// marks), is the same length: confirming an input box filled with a displayed length keeps it.
+TEST_F(NumberTextTest, DisplayedFeetAndInchLengthsReadBackAsThemselves) {
+  SettingsMatrix(9, 1) = 0.5f;
+  struct Case {
+    const char* text;
+    double metres;
+  };
+  const Case cases[] = {
+      {"12'6", 3.81},
+      {"3'3''6", 0.9144 + 0.0762 + 6 * 0.0015875},
+      {"0''8", 0.0127},
+      {"1''10", 0.0254 + 10 * 0.0015875},
+      {"1'0", 0.3048},
+      {"3'0''1", 0.9144 + 0.0015875},
+      {"-3'3''6", -(0.9144 + 0.0762 + 6 * 0.0015875)},  // the sign belongs to the whole length
+      {"-0''8", -0.0127},
+      {"10000'0", 3048},
+      {"0'11", 0.2794},
+  };
+  for (const Case& c : cases) {
+    OpText = c.text;
+    ParseLength();
+    EXPECT_NEAR(OpArg1, c.metres, 1e-6) << c.text;
+  }
+  // Every sixteenth of the first three feet, and their negatives, as displayed.
+  for (int n = -16 * 12 * 3; n <= 16 * 12 * 3; ++n) {
+    const float metres = static_cast<float>(n * 0.0015875);
+    const std::string shown = FormatLength(metres);
+    OpText = shown;
+    ParseLength();
+    EXPECT_NEAR(OpArg1, metres, 1e-6) << shown;
+    EXPECT_EQ(FormatLength(OpArg1), shown);
   }
 }
 

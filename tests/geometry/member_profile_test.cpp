@@ -1,9 +1,11 @@
 #include "geometry/member_profile.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +16,9 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/library_files.h"
+#include "model/symbol_files.h"
+#include "print/library_dialog.h"
+#include "state/master_data.h"
 #include "base/param_block.h"
 #include "geometry/profile_outline.h"
 #include "model/settings_matrix.h"
@@ -32,6 +37,7 @@ namespace vovida {
 namespace {
 
 namespace headless = platform::headless;
+namespace fs = std::filesystem;
 
 struct P {
   float x, y;
@@ -44,20 +50,34 @@ class MemberProfileTest : public test::ProgramTest {
     ProgramTest::SetUp();
     WriteProjectStartRows();
     CurrentOverlay = 2;
+    folder_ = fs::temp_directory_path() / ("vovida_profile_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_ / "bib99" / "Querschnitte" / "Allgemein");
+  }
+  void TearDown() override {
+    ProgramTest::TearDown();
+    fs::remove_all(folder_);
   }
 
   // A library entry in LibraryBuffer: its frame rows with the box of width w and height h, the
-  // further value z1 in row 3, then the profile lines (kind 1, or the kind given).
-  static void LoadEntry(const std::vector<std::pair<P, P>>& lines, float w, float h, bool loadedByDialog,
-                        float z1 = 0, int32_t kind = 1) {
+  // further value z1 in row 3, then the profile lines (kind 1, or the kind given). An entry the
+  // library dialog loads is a single-entry file: it is written by the symbol writer and read back
+  // by the library reader, as the dialog gets it; the buffer keeps what earlier entries left
+  // beyond its rows.
+  void LoadEntry(const std::vector<std::pair<P, P>>& lines, float w, float h, bool loadedByDialog, float z1 = 0,
+                 int32_t kind = 1) {
     auto& b = LibraryBuffer;
-    const int32_t u = loadedByDialog ? 3 : 2;
+    // In the writer's rows the dialog's entry lies one row lower: the reader puts record r into
+    // row r, the writer row i into record i + 1.
+    const int32_t shift = loadedByDialog ? 1 : 0;
+    const int32_t u = 2;
     b.X1[u] = 0;
     b.X2[u] = w;
     b.Y1[u + 1] = 0;
     b.Y2[u + 1] = h;
-    b.Z1[3] = z1;
-    const int32_t first = loadedByDialog ? 7 : 6;
+    b.Z1[3 - shift] = z1;
+    const int32_t first = 6;
     const int32_t rows = static_cast<int32_t>(lines.size());
     for (int32_t i = 0; i < rows; ++i) {
       const int32_t r = first + i;
@@ -68,14 +88,32 @@ class MemberProfileTest : public test::ProgramTest {
       b.Kind[r] = kind;
     }
     CurrentLibraryEntry = 1;
-    LibraryEntryLoaded = loadedByDialog ? 1.0f : 0.0f;
-    if (loadedByDialog) {
-      LibraryExtents.FirstRecord[1] = LibraryExtents.LastRecord[1] = rows + 5;
-    } else {
+    if (!loadedByDialog) {
+      LibraryEntryLoaded = 0;
       LibraryExtents.FirstRecord[1] = 10;
       LibraryExtents.LastRecord[1] = 10 + rows + 4;
+      return;
     }
+    const std::string name = "profil" + std::to_string(++entries_);
+    MachineProcessingCount = first - 1 + rows;
+    MasterDataFolder = folder_.string();
+    LibraryPath = (folder_ / "bib99" / "Querschnitte" / "Allgemein" / (name + ".lib")).string();
+    WriteSymbolFile(6, 0);
+    auto& dialog = *Form14;
+    dialog.Combo1[0].SetText("Querschnitte");
+    dialog.Combo1[1].SetText("Allgemein");
+    dialog.Combo1[2].Clear();
+    dialog.Combo1[2].AddItem(name);
+    ASSERT_EQ(ReadLibraryFile(1), 0);
+    ASSERT_EQ(LibraryEntryLoaded, 1.0f);
+    ASSERT_EQ(ReadLibraryFile(2), 0);
+    ASSERT_EQ(LibraryEntryCount, 1);
+    CurrentLibraryEntry = 1;
+    ASSERT_EQ(ReadLibraryFile(3), 0);
   }
+
+  fs::path folder_;
+  int entries_ = 0;
 
   static std::vector<std::pair<P, P>> Ring(const std::vector<P>& pts) {
     std::vector<std::pair<P, P>> lines;
@@ -141,6 +179,22 @@ TEST_F(MemberProfileTest, RectangleStoresEachCornerOnceAndClosesTheRing) {
     ExpectOverlayLeft(2, count);
     EXPECT_EQ(OverlayTable.MemberChainTail[170], 0);
   }
+}
+
+// Showing one profile in the library dialog and then picking another reads only the second
+// entry's rows: nothing the first one left in the buffer joins the outline.
+TEST_F(MemberProfileTest, APickedEntryReadsOnlyItsOwnRows) {
+  LoadEntry(Ring(LShape), 0.12f, 0.2f, true);
+  Read();
+  ExpectSamePoints(OutlinePoints(), LShape);
+  // An entry shown in the dialog whose fifth line runs across the next entry's rectangle.
+  LoadEntry({{{0, 0}, {0.2f, 0}}, {{0.2f, 0}, {0.2f, 0.3f}}, {{0.2f, 0.3f}, {0, 0.3f}}, {{0, 0.3f}, {0, 0}},
+             {{0.1f, 0}, {0, 0.2f}}},
+            0.2f, 0.3f, true);
+  LoadEntry(Ring(Rectangle), 0.1f, 0.2f, true);
+  Read();
+  ExpectSamePoints(OutlinePoints(), Rectangle);
+  EXPECT_TRUE(headless::Shown().empty());
 }
 
 TEST_F(MemberProfileTest, TurnedEntryExchangesXAndY) {

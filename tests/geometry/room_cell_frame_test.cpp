@@ -231,6 +231,30 @@ TEST_F(RoomCellFrameTest, InfillBeamsCrossTheOutlineAtTheSpacing) {
   EXPECT_NEAR(RoofValueF, 1.875, 1e-5);
 }
 
+// A beam line through two vertices of the outline crosses it there: the line at the widest part
+// of a diamond gets its beam from corner to corner.
+TEST_F(RoomCellFrameTest, AnInfillLineThroughVerticesGetsItsBeam) {
+  SetOutline({{0, 1}, {1, 2}, {2, 1}, {1, 0}, {0, 1}});
+  OpArg6 = 0.5f;
+  OpArg1 = 0.1f;
+  OpArg2 = 0.04f;
+  OpCode = 2;
+  RoomCellFrameOps();
+  const auto beams = Heads(ElementKind::Beam);
+  ASSERT_EQ(beams.size(), 3u);  // at y = 0.5, 1 and 1.5
+  struct Span {
+    double y, x1, x2;
+  };
+  const Span spans[] = {{0.5, 0.5, 1.5}, {1, 0, 2}, {1.5, 0.5, 1.5}};
+  for (size_t i = 0; i < beams.size(); ++i) {
+    SCOPED_TRACE("beam " + std::to_string(i));
+    const auto [start, end] = RowEnds(beams[i]);
+    EXPECT_NEAR(start.x, spans[i].x1, 1e-5);
+    EXPECT_NEAR(end.x, spans[i].x2, 1e-5);
+    EXPECT_NEAR(start.y, spans[i].y + 0.02, 1e-5);
+  }
+}
+
 TEST_F(RoomCellFrameTest, InfillBeamsFollowTheHatchAngle) {
   SetOutline({{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}});
   HatchSettings[4] = 9000;  // 90 degrees: the beams run across the long side

@@ -21,13 +21,17 @@ std::string ReadAll(const std::string& path) {
   return s.str();
 }
 
-// The German texts by number, from the data file (copy lines "n=m" are left out).
+// The German texts by number, from the data file; a copy line "n=m" gives n the text of m.
 std::map<int, std::string> GermanTexts() {
   std::map<int, std::string> texts;
   std::istringstream in(ReadAll(std::string(VOVIDA_DATA) + "/texts_de.txt"));
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
+    if (const auto eq = line.find('='); eq != std::string::npos && line.find('\t') == std::string::npos) {
+      texts[std::stoi(line.substr(0, eq))] = texts[std::stoi(line.substr(eq + 1))];
+      continue;
+    }
     const auto tab = line.find('\t');
     if (tab == std::string::npos) continue;
     std::string text;
@@ -99,6 +103,11 @@ TEST_P(LanguageFilesTest, LoadsCompleteOverTheGermanTexts) {
     EXPECT_EQ(std::count(t.begin(), t.end(), '#'), std::count(text.begin(), text.end(), '#'))
         << lang.file << " " << n;
     EXPECT_EQ(t.find('\t'), std::string::npos) << lang.file << " " << n;
+  }
+  // The entries the German build copies from others have texts of their own in the language.
+  for (int n : {845, 1741, 1852, 2596}) {
+    EXPECT_TRUE(std::binary_search(numbers.begin(), numbers.end(), n)) << lang.file << ": no line for " << n;
+    EXPECT_NE(UiText[n], german.at(n)) << lang.file << " " << n;
   }
 }
 

@@ -73,8 +73,8 @@ class UiTextTest : public test::ProgramTest {
     RunUiTextOps(2);
   }
   // Loads a file that is expected to end in the "not found" warning, and returns that warning.
-  platform::headless::ShownDialog LoadExpectingWarning(float code) {
-    platform::headless::ExpectMsgBox(platform::MbResultOk, " not found");
+  platform::headless::ShownDialog LoadExpectingWarning(float code, const char* says = " not found") {
+    platform::headless::ExpectMsgBox(platform::MbResultOk, says);
     const std::size_t before = platform::headless::Shown().size();
     Load(code);
     EXPECT_EQ(platform::headless::Shown().size(), before + 1);
@@ -309,14 +309,16 @@ TEST_F(UiTextTest, MissingOrUnusableFileWarnsAndKeepsGermanTexts) {
       {"entry 1 set empty", Line(1, "") + "\r\n" + Line(12, "Info") + "\r\n" + Line(13, "x") + "\r\n",
        {{12, "Info"}}},
       {"binary", std::string("\0\x01\xff\xfe\r\r\n\x80", 8), {}},
+      {"UTF-16", std::string("\xff\xfe" "1\0 \0 \0 \0 \0 \0F\0r\0\r\0\n\0", 22), {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     ResetUiText();
     fs::remove(folder_ / "korva_french.txt");
     if (!c.bytes.empty()) WriteBytes("korva_french.txt", c.bytes);
-    const auto box = LoadExpectingWarning(LanguageFrench);
-    EXPECT_EQ(box.Text, DataFolder + "\\korva_french.txt not found");
+    // A file that is there but gives no texts is damaged, not missing.
+    const auto box = LoadExpectingWarning(LanguageFrench, c.bytes.empty() ? " not found" : " is damaged");
+    EXPECT_EQ(box.Text, DataFolder + "\\korva_french.txt" + (c.bytes.empty() ? " not found" : " is damaged"));
     EXPECT_EQ(box.Title, "French");
     EXPECT_EQ(box.Flags, platform::MbOk | platform::MbWarning);
     EXPECT_EQ(UiText[1], german_[1]);

@@ -158,6 +158,23 @@ TEST_F(IniFileTest, WritingKeepsEncodingAndLineEnds) {
   EXPECT_EQ(IniRead(Path("ascii.ini"), "S", "A", ""), "ü");
 }
 
+// A value reads back as written: text that Windows-1252 cannot hold makes the file UTF-8, which
+// the reader takes, and the file's other values keep their text.
+TEST_F(IniFileTest, TextBeyondWindows1252IsWrittenAsUtf8) {
+  ASSERT_EQ(WriteFileReplacing(Path("raum.ini"), EncodeCodePage("[Raum]\r\nA=Füllholz\r\n", CodePage::Windows1252)),
+            platform::FileOk);
+  EXPECT_TRUE(IniWrite(Path("raum.ini"), "Raum", "B", "Łazienka łódź"));
+  EXPECT_EQ(IniRead(Path("raum.ini"), "Raum", "B", ""), "Łazienka łódź");
+  EXPECT_EQ(IniRead(Path("raum.ini"), "Raum", "A", ""), "Füllholz");
+  EXPECT_EQ(Bytes("raum.ini"), "[Raum]\r\nA=Füllholz\r\nB=Łazienka łódź\r\n");
+  // A new file, and a section name of such text.
+  EXPECT_TRUE(IniWrite(Path("neu.ini"), "Ściana", "Ø", "Żebro"));
+  EXPECT_EQ(IniRead(Path("neu.ini"), "Ściana", "Ø", ""), "Żebro");
+  // Text Windows-1252 holds keeps the 8-bit file.
+  EXPECT_TRUE(IniWrite(Path("acht.ini"), "S", "A", "Maß"));
+  EXPECT_EQ(Bytes("acht.ini"), "[S]\r\nA=Ma\xDF\r\n");
+}
+
 TEST_F(IniFileTest, AValueCannotAddLines) {
   EXPECT_TRUE(IniWrite(Path("x.ini"), "S", "A", "1\r\n[T]\r\nB=2"));
   EXPECT_EQ(IniRead(Path("x.ini"), "T", "B", "leer"), "leer");

@@ -153,6 +153,24 @@ TEST_F(MasterDataLoadTest, LibrarySelectionsBeyondTheirRegistersAreLeftAlone) {
   EXPECT_EQ(LibraryFileSelection[0], 12);
 }
 
+// A line the file does not hold leaves its selection as it was.
+TEST_F(MasterDataLoadTest, MissingLibrarySelectionLinesKeepTheirSelections) {
+  struct Case {
+    const char* file;
+    int16_t dir1, dir2, file3;
+  };
+  for (const Case& c : {Case{"7\r\n", 7, 4, 5}, Case{"7\r\n8", 7, 8, 5}, Case{"7\r\n8\r\n", 7, 8, 5}, Case{"", 3, 4, 5}}) {
+    test::WriteWholeFile(sandbox_->Root() / "Datoffen2.txt", c.file);
+    LibraryDir1Selection[0] = 3;
+    LibraryDir2Selection[0] = 4;
+    LibraryFileSelection[0] = 5;
+    RunMasterData(1);
+    EXPECT_EQ(LibraryDir1Selection[0], c.dir1) << c.file;
+    EXPECT_EQ(LibraryDir2Selection[0], c.dir2) << c.file;
+    EXPECT_EQ(LibraryFileSelection[0], c.file3) << c.file;
+  }
+}
+
 TEST_F(MasterDataLoadTest, ConstructionKindSetsBoardColoursAndNames) {
   RunMasterData(1);
   struct Case {
