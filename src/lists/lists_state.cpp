@@ -23,6 +23,9 @@ void ResetListsState() {
   OptimisationSheetIndex = -1;
   RailListExportActive = 0;
   PrintDrawingName.clear();
+  PlaningOutlineActive = 0;
+  SortDialogShown = 0;
+  SortDialogTop = SortDialogLeft = 0;
 }
 
 }  // namespace vovida

@@ -51,6 +51,12 @@ inline int32_t OptimisationSheetIndex = -1;
 inline int16_t RailListExportActive = 0;
 inline std::string PrintDrawingName;
 
+// 1 while the corners of a planing outline are being clicked.
+inline int32_t PlaningOutlineActive = 0;
+// Whether the cutting-class dialog is on screen, and where it was last closed (twips).
+inline int16_t SortDialogShown = 0;
+inline float SortDialogTop = 0, SortDialogLeft = 0;
+
 void ResetListsState();
 
 }  // namespace vovida

@@ -10,7 +10,26 @@
 #include "geometry/line_geometry.h"
 #include "geometry/member_frame.h"
 #include "geometry/point_buffer.h"
+#include "base/number_text.h"
+#include "component/solid_registration.h"
+#include "drawing/redraw.h"
+#include "drawing/view_redraw.h"
+#include "lists/class_dialog.h"
+#include "lists/cutting_classes.h"
 #include "lists/list_window.h"
+#include "model/dimension_ops.h"
+#include "model/edit_steps.h"
+#include "model/record_chains.h"
+#include "model/settings_loader.h"
+#include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "platform/message_box.h"
+#include "state/command_state.h"
+#include "state/main_window_state.h"
+#include "state/project_state.h"
+#include "state/segment_buffers.h"
+#include "state/view_state.h"
+#include "state/work_registers.h"
 #include "lists/lists_state.h"
 #include "model/element_table.h"
 
@@ -273,6 +292,316 @@ void PlanedFacesFormula() {
   if (!formula.empty()) g.SetFormula(g.Col(), g.Row(), formula);
 }
 
+// ---- the planing definitions -------------------------------------------------------------------
+
+// Walks a chain from its newest row; `member` the member chain of overlay 2, else the drawing chain.
+template <class F>
+void Walk(bool member, F&& f) {
+  const auto& t = ElementTable;
+  int32_t r = member ? OverlayTable.MemberChainHead[2] : OverlayTable.LineChainLast[2];
+  const int32_t last = member ? OverlayTable.MemberChainTail[2] : OverlayTable.LineChainFirst[2];
+  for (int64_t steps = 0; t.IsRef(r) && steps <= t.Capacity; ++steps) {
+    const int32_t next = t.Link[static_cast<size_t>(r)];
+    f(r);
+    if (r == last) break;
+    r = next;
+  }
+}
+
+// Removing a class's planing: its outline edges are deleted and its whole-planing markers voided.
+void RemovePlaning(int32_t cls) {
+  auto& t = ElementTable;
+  Walk(true, [&](int32_t r) {
+    const size_t i = static_cast<size_t>(r);
+    if (!IsLiveState(t.State[i]) || t.Kind[i] != 118) return;
+    const int32_t o = t.Owner[i];
+    if (o < 3 || !t.IsRef(o) || t.Kind[static_cast<size_t>(o) - 1] != 272 || t.Kind[static_cast<size_t>(o) - 2] != 272 ||
+        t.Param[static_cast<size_t>(o) - 2] != 220 || t.Owner[static_cast<size_t>(o) - 2] != cls)
+      return;
+    UndoSaveRecord(r);
+    t.State[i] = -3;
+  });
+  Walk(false, [&](int32_t r) {
+    const size_t i = static_cast<size_t>(r);
+    if (r < 2 || t.State[i] != -3 || t.Kind[i] != 272 || t.Z1[i] != 44758 || t.Param[i - 1] != 220 || t.Owner[i - 1] != cls)
+      return;
+    UndoSaveRecord(r);
+    t.SubCode[i] = -3;
+  });
+}
+
+// The side flags of the dialog's planing frame (1 checked).
+float SideFlag(int k) {
+  forms::frmSortier* d = frmSortier.IfLoaded();
+  return d && d->Check1.Exists(static_cast<int16_t>(k)) && d->Check1[static_cast<int16_t>(k)].Value() == 1 ? 1.0f : 0.0f;
+}
+
+// Appends the class record (and, with `whole`, a whole-planing marker; else an outline marker).
+void AppendDefinitionRecords(bool whole, bool setCreatedFlag) {
+  auto& t = ElementTable;
+  if (setCreatedFlag) MemberCreatedFlag = 1;
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 12, 272, 1);
+  const size_t a = static_cast<size_t>(t.Count);
+  t.State[a] = -3;
+  t.Z1[a] = SideFlag(0);
+  t.Z2[a] = SideFlag(1);
+  t.X1[a] = SideFlag(2);
+  t.Y1[a] = SideFlag(3);
+  t.Owner[a] = CurrentCuttingClass;
+  t.Param[a] = 220;
+  if (setCreatedFlag) MemberCreatedFlag = 1;
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 272, 1);
+  const size_t m = static_cast<size_t>(t.Count);
+  t.State[m] = -3;
+  if (whole) {
+    t.Z1[m] = 44758;
+    t.SubCode[m] = 1;
+  }
+}
+
+void RedrawPresentView() {
+  const float halfW = (8000 - 800) / 2 / std::max(ViewScale, 1e-6f), halfH = (6000 - ToolbarHeight - 800) / 2 / std::max(ViewScale, 1e-6f);
+  Redraw(ViewOriginX - halfW, ViewOriginY - halfH, ViewOriginX + halfW, ViewOriginY + halfH, CurrentOverlay);
+}
+
+// Operation 1: whole planing for the current class.
+void WholePlaning() {
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const int32_t layer = CurrentDrawingLayer, overlay = CurrentOverlay;
+  CurrentDrawingLayer = 15;
+  CurrentOverlay = 2;
+  RemovePlaning(CurrentCuttingClass);
+  AppendDefinitionRecords(true, true);
+  CurrentDrawingLayer = layer;
+  CurrentOverlay = overlay;
+  RefreshCuttingClassDialog();
+}
+
+// Operation 2: no planing for the current class.
+void NoPlaning() {
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  RemovePlaning(CurrentCuttingClass);
+  RedrawPresentView();
+  RefreshCuttingClassDialog();
+}
+
+// Stores the outline of OutlineBuffer 1..n (n = PointBuffer.Count), pushed out by the offset of the
+// dialog's box, as the current class's planing outline. Runs on drawing layer 15 in overlay 2.
+void StoreOutline(int32_t layer, int32_t overlay) {
+  auto& t = ElementTable;
+  forms::frmSortier* d = frmSortier.IfLoaded();
+  std::string text = d ? d->Text1.Text() : std::string();
+  const double offset = ReadLeadingNumber(NormalizeNumberText(text));
+  SavedKindSelection = 14;
+  const int32_t n = PointBuffer.Count;
+  const auto area = [&](const std::vector<float>& X, const std::vector<float>& Y) {
+    double a = 0;
+    for (int32_t k = 2; k <= n; ++k)
+      a += (Y[static_cast<size_t>(k - 1)] + Y[static_cast<size_t>(k)]) / 2.0 * (X[static_cast<size_t>(k)] - X[static_cast<size_t>(k - 1)]);
+    return a;
+  };
+  OpCode = static_cast<float>(offset);
+  ParallelOffset();
+  const double a0 = area(OutlineBuffer.X, OutlineBuffer.Y), a1 = area(PointBuffer.X, PointBuffer.Y);
+  if (std::fabs(offset) > 0.0001 && ((offset > 0 && std::fabs(a0) > std::fabs(a1)) || (offset < 0 && std::fabs(a0) < std::fabs(a1)))) {
+    OpCode = static_cast<float>(-offset);
+    ParallelOffset();
+  }
+  int32_t handle = 0;
+  for (int32_t k = 2; k <= n; ++k) {
+    if (k == 2) AppendDefinitionRecords(false, false);
+    const size_t p = static_cast<size_t>(k), q = static_cast<size_t>(k - 1);
+    EditStepOps(PointBuffer.X[p], PointBuffer.Y[p], PointBuffer.X[q], PointBuffer.Y[q], 14, 118, 0, 0);
+    const size_t e = static_cast<size_t>(t.Count);
+    t.State[e] = 1;
+    if (k == 2) handle = t.Count;
+    t.Owner[e] = handle;
+  }
+  CurrentDrawingLayer = layer;
+  CurrentOverlay = overlay;
+  RedrawPresentView();
+  RefreshCuttingClassDialog();
+}
+
+// Operation 3: the outline from the outer wall line.
+void OutlineFromWallLine() {
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const int32_t layer = CurrentDrawingLayer, overlay = CurrentOverlay;
+  CurrentDrawingLayer = 15;
+  CurrentOverlay = 2;
+  auto& t = ElementTable;
+  int32_t found = 0;
+  Walk(true, [&](int32_t r) {
+    const size_t i = static_cast<size_t>(r);
+    if (t.Kind[i] == 2 && IsLiveState(t.State[i]) && PointDistance(t.X1[i], t.Y1[i], t.X2[i], t.Y2[i]) > 0.1) found = r;
+  });
+  if (found == 0) {
+    platform::MsgBox(UiText[2050], platform::MbOk | platform::MbWarning, UiText[3361]);
+    CurrentDrawingLayer = layer;
+    CurrentOverlay = overlay;
+    return;
+  }
+  float angle = 0;
+  WalkConnectedLines(found, angle);
+  PointBuffer.Count = 0;
+  for (int32_t k = 2; k <= FaceCount + 2 && PointBuffer.Count + 1 < OutlineBufferLast; ++k) {
+    ++PointBuffer.Count;
+    OutlineBuffer.X[static_cast<size_t>(PointBuffer.Count)] = RoofFaceValues.A[static_cast<size_t>(k)];
+    OutlineBuffer.Y[static_cast<size_t>(PointBuffer.Count)] = RoofFaceValues.B[static_cast<size_t>(k)];
+  }
+  StoreOutline(layer, overlay);
+}
+
+// Operation 10 while the outline is being clicked: one corner.
+void OutlineCorner(int32_t pickKind, float x, float y) {
+  if (pickKind != 1) {
+    platform::MsgBox(UiText[118], platform::MbOk | platform::MbWarning, UiText[3362]);
+    return;
+  }
+  int32_t n = PointBuffer.Count;
+  const auto X = [](int32_t k) { return OutlineBuffer.X[static_cast<size_t>(k)]; };
+  const auto Y = [](int32_t k) { return OutlineBuffer.Y[static_cast<size_t>(k)]; };
+  if (n > 0 && std::fabs(x - X(n)) < 0.0001f && std::fabs(y - Y(n)) < 0.0001f) return;
+  if (n > 1) {
+    const double a1 = SegmentAngle(x, y, X(n), Y(n)), a2 = SegmentAngle(X(n), Y(n), X(n - 1), Y(n - 1));
+    const double d = a1 - a2;
+    if (std::fabs(d) < 0.001 || std::fabs(d - 180) < 0.001 || std::fabs(d + 180) < 0.001) {
+      platform::MsgBox(UiText[202], platform::MbOk | platform::MbWarning, UiText[3362]);
+      return;
+    }
+  }
+  if (n + 1 >= OutlineBufferLast) return;
+  SnapX = x;
+  SnapY = y;
+  ++n;
+  OutlineBuffer.X[static_cast<size_t>(n)] = x;
+  OutlineBuffer.Y[static_cast<size_t>(n)] = y;
+  PointBuffer.Count = n;
+  if (n > 2 && std::fabs(x - X(1)) < 0.0001f && std::fabs(y - Y(1)) < 0.0001f) {
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    const int32_t layer = CurrentDrawingLayer, overlay = CurrentOverlay;
+    CurrentDrawingLayer = 15;
+    CurrentOverlay = 2;
+    StoreOutline(layer, overlay);
+    PlaningOutlineActive = 0;
+    PointBuffer.Count = 0;
+    return;
+  }
+  if (n > 1) {
+    for (int32_t k = 2; k <= n; ++k) AddHighlightSegment(k - 1, X(k), Y(k), X(k - 1), Y(k - 1), k - 1, 14);
+    if (UseGlDrawing) RedrawView(1);
+    else DrawHighlightSegments();
+  }
+}
+
+// Operation 7: the dialog to the front after a release in a drawing window.
+void DialogToFront() {
+  WorkLong5 = 1;
+  forms::frmSortier& d = *frmSortier;
+  if (!SortDialogShown) {
+    d.SetTop(SortDialogTop);
+    d.SetLeft(SortDialogLeft);
+  }
+  d.Show();
+  d.SetFocus();
+  SortDialogShown = 1;
+}
+
+// Operation 10 otherwise: the clicked member, element group or roof face into the current class
+// or package.
+void AssignClicked(float& result) {
+  auto& t = ElementTable;
+  const int32_t p = WorkLong18;
+  result = static_cast<float>(p);
+  if (!t.IsRef(p) || !t.IsRef(static_cast<int64_t>(p) + 1) || t.Kind[static_cast<size_t>(p) + 1] != -1) return;
+  forms::frmSortier* d = frmSortier.IfLoaded();
+  const bool packages = d && d->PackageMode();
+  const int32_t ov = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(ov)) return;
+  int32_t first = 0, last = -1;
+  const auto boundary = [&](int32_t r) { return t.Code[static_cast<size_t>(r)] - 10 * (t.Code[static_cast<size_t>(r)] / 10) == 3; };
+  if (d && d->Option18.Value()) {
+    const int32_t oldest = OverlayTable.MemberChainTail[static_cast<size_t>(ov)];
+    if (p - 1 <= oldest) return;
+    int32_t s = 0;
+    for (int32_t r = p - 1; r >= oldest && r >= 1; --r)
+      if (boundary(r)) {
+        s = r;
+        break;
+      }
+    if (s == 0) return;
+    const int32_t newest = OverlayTable.MemberChainHead[static_cast<size_t>(ov)];
+    const int32_t top = s > t.Capacity - 100000 ? t.Capacity : newest;
+    int32_t e = newest;
+    for (int32_t r = s + 1; r <= top; ++r)
+      if (boundary(r)) {
+        e = r;
+        break;
+      }
+    first = s + 1, last = e;
+  } else if (d && (d->Option19.Value() || d->Option2.Value())) {
+    first = p, last = p + 5;
+  }
+  const bool in3d = SettingStrings[175] == "1";
+  const auto tell = [&](int32_t k) {
+    if (SettingsMatrix(11, 30) > 0 && IsLiveState(t.State[static_cast<size_t>(k)]) && in3d &&
+        t.Owner[static_cast<size_t>(k) + 2] != CurrentCuttingClass) {
+      OpCode = 7;
+      OpArg1 = static_cast<float>(k);
+      RegisterElementsWithComponent();
+    }
+  };
+  int32_t marked = 0;
+  for (int32_t k = std::max(first, 7); k <= last && t.IsRef(static_cast<int64_t>(k) + 3); ++k) {
+    const int32_t kind = t.Kind[static_cast<size_t>(k)];
+    const bool taken = kind == 10 || kind == 20 || kind == 30 || kind == 40 || kind == 50 || kind == 60 || kind == 70 ||
+                       kind == 90 || (kind >= 150 && kind <= 153);
+    if (!taken || t.Kind[static_cast<size_t>(k) + 1] != -1) continue;
+    if (!packages) {
+      if (const int32_t w = ElementEntryRow(k)) {
+        UndoSaveRecord(w + 3);
+        t.Z1[static_cast<size_t>(w) + 3] = static_cast<float>(CurrentCuttingClass);
+        tell(k);
+      } else {
+        tell(k);
+        UndoSaveRecord(k + 2);
+        t.Owner[static_cast<size_t>(k) + 2] = CurrentCuttingClass;
+      }
+    } else if (HasPackageRow(k)) {
+      UndoSaveRecord(k - 5);
+      t.SubCode[static_cast<size_t>(k) - 5] = -CurrentCuttingClass;
+      marked = k;
+    }
+  }
+  if (packages && d && d->Option2.Value() && marked > 6) {
+    const size_t m = static_cast<size_t>(marked);
+    const int32_t mk = t.Kind[m];
+    const bool hip = mk >= 150 && mk <= 153;
+    if (hip || mk == 10 || mk == 20 || mk == 30 || mk == 50) {
+      Walk(true, [&](int32_t r) {
+        const size_t i = static_cast<size_t>(r);
+        if (r <= 6 || !IsLiveState(t.State[i]) || !t.IsRef(static_cast<int64_t>(r) + 1) || t.Kind[i + 1] != -1 || !HasPackageRow(r))
+          return;
+        bool same = false;
+        if (hip) {
+          same = t.Kind[i] >= 150 && t.Kind[i] <= 153 &&
+                 (t.Owner[i - 6] == t.Owner[m - 6] || t.Param[i - 6] == t.Param[m - 6] || t.Param[i - 6] == t.Owner[m - 6] ||
+                  t.Owner[i - 6] == t.Param[m - 6]);
+        } else {
+          same = t.Kind[i] == mk && t.Owner[i] == t.Owner[m];
+        }
+        if (!same) return;
+        UndoSaveRecord(r - 5);
+        t.SubCode[i - 5] = -CurrentCuttingClass;
+      });
+    }
+  }
+  DialogToFront();
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  RefreshCuttingClassDialog();
+  if (in3d) RedrawPresentView();
+}
+
 }  // namespace planing
 
 bool InsidePlaningOutline(int32_t handle, double x, double y) {
@@ -320,6 +649,14 @@ PlaningDefinition FindPlaningDefinition(int32_t cls) {
 
 void PlaningAndPackagingOps(int32_t& operation, float& result, int32_t& pickKind, float& x, float& y) {
   switch (operation) {
+    case 1: planing::WholePlaning(); break;
+    case 2: planing::NoPlaning(); break;
+    case 3: planing::OutlineFromWallLine(); break;
+    case 7: planing::DialogToFront(); break;
+    case 10:
+      if (PlaningOutlineActive == 1) planing::OutlineCorner(pickKind, x, y);
+      else planing::AssignClicked(result);
+      break;
     case 5: planing::ParallelOffset(); break;
     case 11: planing::PlanedPortion(); break;
     case 12: planing::PlanedFacesFormula(); break;

@@ -7,6 +7,7 @@
 #include "base/param_block.h"
 #include "drawing/redraw.h"
 #include "editing/line_tool.h"
+#include "lists/class_dialog.h"
 #include "lists/list_window.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
@@ -291,7 +292,7 @@ void SortWindow(int32_t help, int text) {
   PathBuffer = UiText[text];
   WindowMode = 29;
   WorkLong5 = 0;
-  Open("frmSortier");
+  ShowClassDialog(text == 1740);
 }
 
 void mnuSchnitklasse_Click() {

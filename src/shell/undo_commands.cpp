@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "lists/class_dialog.h"
+
 #include "base/param_block.h"
 #include "drawing/redraw.h"
 #include "editing/line_tool.h"
@@ -168,6 +170,7 @@ void UndoCommand(bool forward) {
       if (!forward) {
         CentredRedraw();
         ToolEvent("RefreshCuttingClassDialog", 0);
+        RefreshCuttingClassDialog();
         return;
       }
       GoOn(forward);

@@ -5,10 +5,12 @@
 #include "drawing/view_commands.h"
 #include "drawing/window_events.h"
 #include "editing/line_tool.h"
+#include "lists/planing.h"
 #include "model/element_table.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/tool_values.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 namespace window_mode_dispatch {
@@ -78,7 +80,11 @@ void Release(ToolHandOver& h) {
     case 10: Registers(p, "RoofLayerDrawOps", h, 8, h.PX, h.PY); break;
     case 20: Record(p, "xtoolrwnr4", h, 62, h.CX, h.CY); break;
     case 25: Record(p, "drucktools", h, 7, h.CX, h.CY); break;
-    case 29: Record(p, "PlaningAndPackagingOps", h, 7, h.CX, h.CY); break;
+    case 29: {
+      Record(p, "PlaningAndPackagingOps", h, 7, h.CX, h.CY);
+      PlaningAndPackagingOps(7);
+      break;
+    }
     case 51: Registers(p, "BoardDivisionEditOps", h, 5, h.PX, h.PY); break;
     case 202: Record(p, "ChimneyInput", h, 17, h.PX, h.PY); break;
     default: break;
@@ -119,7 +125,15 @@ void Click(ToolHandOver& h) {
       break;
     case 20: Record(p, "arwtools1", h, 7, h.PX, h.PY); break;
     case 21: Record(p, "HandleElementTool", h, 10, h.F2X, h.F2Y); break;
-    case 29: Record(p, "PlaningAndPackagingOps", h, 10, h.F2X, h.F2Y); break;
+    case 29: {
+      Record(p, "PlaningAndPackagingOps", h, 10, h.F2X, h.F2Y);
+      // The pick kind: 1 a point was taken, 2 a line or member (its row in WorkLong18).
+      WorkLong18 = h.Record;
+      int32_t op = 10, pick = h.Priority;
+      float result = 0, x = h.F2X, y = h.F2Y;
+      PlaningAndPackagingOps(op, result, pick, x, y);
+      break;
+    }
     case 31: Record(p, "akreis", h, 10, h.PX, h.PY); break;
     case 33: Record(p, "Dxf_zwischen", h, 0, h.PX, h.PY); break;
     case 34: Record(p, "LibraryOps", h, 10, h.F2X, h.F2Y); break;

@@ -27,6 +27,7 @@ class ListTest : public ProgramTest {
     std::filesystem::remove_all(work_);
     std::filesystem::create_directories(work_);
     WorkFolder = work_.string() + "/";
+    WriteProjectStartRows();
     CurrentOverlay = 2;
   }
   void TearDown() override {
