@@ -72,6 +72,8 @@
 #include "drawing/dimension_text.h"
 #include "drawing/text_block_drawing.h"
 #include "drawing/label_spreading.h"
+#include "drawing/preview_frame.h"
+#include "drawing/circle_tool.h"
 #include "print/print_stroke_number.h"
 #include "shell/name_list_ops.h"
 #include "drawing/drawing_mouse.h"
@@ -138,6 +140,8 @@ void InstallUpcalls() {
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::MeasureTextWidthTwips = MeasureTextWidthTwips;
   up::SpreadLabels = SpreadLabels;
+  up::PreviewSheetFrame = PreviewSheetFrame;
+  up::PreviewRectangle = PreviewRectangle;
 }
 
 void ResetProgramState() {
@@ -208,6 +212,7 @@ void ResetProgramState() {
   ResetRedrawStateValues();
   ResetWindowModeDispatchState();
   ResetLabelSpreadingState();
+  ResetCircleToolState();
 }
 
 }  // namespace vovida

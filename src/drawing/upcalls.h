@@ -119,4 +119,17 @@ inline void (*GlFormStrokeText)(float x, float y, float angle, float height, int
 // editing: the face operations (22: the section catalogue value of two sizes into OpArg3).
 inline void (*FaceOps)(int32_t op) = [](int32_t) {};
 
+// print: the printer margins (mm) of the active printer profile, portrait or landscape.
+inline void (*PrinterMargins)(bool portrait, double& left, double& right, double& top, double& bottom) =
+    [](bool, double&, double&, double&, double&) {};
+// machines: a board object of the outside component from the current board settings.
+inline void (*CreateBoardObjectFromSettings)() = [] {};
+// shell: the tool panel's label lblMenu(k + 1) of the circle tool shows white text.
+inline bool (*CircleLabelWhite)(int32_t k) = [](int32_t) { return false; };
+// shell: the numeric input window frmInput is unloaded.
+inline void (*UnloadInputWindow)() = [] {};
+// shell: the tool panel's length entry comes back after a circle shape (the line tool's free mode
+// cleared, the length box, "M" and "Länge " shown, the three length options for a sloped tool).
+inline void (*RestoreLengthEntry)() = [] {};
+
 }  // namespace vovida::up

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/settings_matrix.h"
+#include "model/upcalls.h"
 #include "base/vb_math.h"
 
 namespace vovida {
@@ -77,8 +78,8 @@ double FeetInchWidth(double value) {
     }
   }
   if (sixteenths != 0) {
+    // Every count is written in full, ten as "10", as the feet-and-inch texts write it.
     std::string s = std::to_string(static_cast<long long>(sixteenths));
-    if (s.size() > 1 && s.back() == '0') s = s.substr(0, 1);
     width += 120.0 * static_cast<double>(s.size() + 2) - 60;  // "''" and the digits
   }
   if (feet > 0) width += 120.0 * (TextLength(feet) + 1) - 60;  // the digits and "'"
@@ -117,6 +118,14 @@ double MillimetreWidth(double value) {
 
 void MeasureNumberText(double value, double& result, int mode) {
   using namespace number_width_detail;
+  if (mode == 302) {
+    up::PreviewSheetFrame();
+    return;
+  }
+  if (mode == 301) {
+    up::PreviewRectangle(static_cast<int32_t>(result));
+    return;
+  }
   if (mode != 0 && mode != -4) return;
   // No layout writes a value that is not a finite number or too large for its digits to be
   // counted as whole numbers.

@@ -77,6 +77,9 @@ inline double (*MeasureTextWidthTwips)(int32_t fontNumber, int32_t heightPixels,
                                        bool underline, const std::string& text) =
     [](int32_t, int32_t, bool, bool, bool, const std::string&) { return 0.0; };
 
+// The print preview's sheet frame (MeasureNumberText mode 302) and one rectangle of it (301).
+inline void (*PreviewSheetFrame)() = [] {};
+inline void (*PreviewRectangle)(int32_t colour) = [](int32_t) {};
 // The label spreading of a drawing row whose labels may overlap others (DimensionOps 80).
 inline void (*SpreadLabels)(int32_t row) = [](int32_t) {};
 

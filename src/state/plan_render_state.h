@@ -51,7 +51,22 @@ inline float TextAngle = 0;
 inline int16_t TextColour = 0;
 inline int16_t TextOption = 0;
 
+// The print sheet of the preview: its centre on the plan (plot coordinates), its size in model
+// units (its scales: state/redraw_state.h), the "Info" box of the print dialog, the information
+// block's width register and the frame the preview leaves.
+inline float PrintOffsetX = 0, PrintOffsetY = 0, PrintSheetWidth = 0, PrintSheetHeight = 0;
+inline float PrintRefY = 0;
+inline bool PreviewInfoBlock = false;
+inline float PrintFrameLeft = 0, PrintFrameRight = 0, PrintFrameTop = 0, PrintFrameBottom = 0;
+// Where the current mouse drag or pick started (window twips).
+inline float DragStartX = 0, DragStartY = 0;
+
 inline void ResetPlanRenderState() {
+  PrintOffsetX = PrintOffsetY = PrintSheetWidth = PrintSheetHeight = 0;
+  PrintRefY = 0;
+  PreviewInfoBlock = false;
+  PrintFrameLeft = PrintFrameRight = PrintFrameTop = PrintFrameBottom = 0;
+  DragStartX = DragStartY = 0;
   TextFontIndex = TextRecordFontIndex = 3;
   TextAngle = 0;
   TextColour = 0;
