@@ -47,6 +47,16 @@ int FacePlane(int32_t count, Vector3& pa, Vector3& n) {
   return PlaneNormal(pa, Point(k), Point(third), n);
 }
 
+// The point where the line A B meets the face plane through pa with normal n, as the line-plane
+// primitive finds it on the face's own three points (whose normal n is); x is left as it is when
+// the line runs along the plane.
+void MeetFacePlane(const Vector3& pa, const Vector3& n, const Vector3& a, const Vector3& b, Vector3& x) {
+  const double s1 = Dot(n, pa - a), s2 = Dot(n, pa - b);
+  if (std::fabs(s1 - s2) < LinePlaneTolerance) return;
+  const double q = s1 - s2;
+  x = {a.x + s1 * (b.x - a.x) / q, a.y + s1 * (b.y - a.y) / q, a.z + s1 * (b.z - a.z) / q};
+}
+
 // Clips the polygon by one plane; returns false when the face is dropped (count 0 then).
 // status receives the plane flag of the computation (2: parallel, decided whole).
 bool ClipByPlane(int32_t p, int32_t member, int32_t mode, Vector3& n, int& status) {
@@ -78,13 +88,9 @@ bool ClipByPlane(int32_t p, int32_t member, int32_t mode, Vector3& n, int& statu
   Vector3 u, e2;
   PlaneNormal(e1, Vector3{}, d, u);
   PlaneNormal(e1, Vector3{}, n, e2);
-  // Plane points of the face for the line-plane meetings.
-  const int32_t k = (Length(Point(2) - pa) < 0.001 && count > 3) ? 3 : 2;
-  const int32_t third = (Length(Point(k + 1) - Point(k)) < 0.001 && k + 1 < count) ? k + 2 : k + 1;
-  const Vector3 pb = Point(k), pc = Point(third);
   Vector3 x1 = l, x2 = l - d;
-  LinePlanePoint(pa, pb, pc, l, l + u, x1);
-  LinePlanePoint(pa, pb, pc, l - d, l - d + u, x2);
+  MeetFacePlane(pa, n, l, l + u, x1);
+  MeetFacePlane(pa, n, l - d, l - d + u, x2);
   if (Dot(x1 - x2, e2) < 0) e2 = -e2;
 
   // Plane coordinates: c along the cut line, a across it (positive on the kept side).
