@@ -82,6 +82,12 @@
 #include "drawing/hover_marker.h"
 #include "drawing/plan_mark_pick.h"
 #include "shell/window_mode_dispatch.h"
+#include "shell/window_requests.h"
+#include "shell/pick_dialog.h"
+#include "shell/menu_window.h"
+#include "shell/shortcuts.h"
+#include "shell/tool_panel.h"
+#include "shell/calculator.h"
 #include "state/gl_vertex.h"
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
@@ -142,6 +148,21 @@ void InstallUpcalls() {
   up::SpreadLabels = SpreadLabels;
   up::PreviewSheetFrame = PreviewSheetFrame;
   up::PreviewRectangle = PreviewRectangle;
+  up::TakeFreePointBox = TakeFreePointBox;
+  up::PickQueryActive = PickQueryOn;
+  up::ShowPickCandidates = ShowPickCandidates;
+  up::CloseAngleDialog = CloseAngleDialog;
+  up::PlaceZeroPoint = PlaceZeroPoint;
+  up::DimensioningChosen = DimensioningChosen;
+  up::WithdrawToolTip = WithdrawMenuToolTip;
+  up::MeasureMenuItemChosen = MeasureMenuItemChosen;
+  up::ProfilePanelShown = ProfilePanelShown;
+  up::RepaintProfileMenu = RepaintProfileMenu;
+  up::WallCutoutActive = WallCutoutActive;
+  up::DoubleClickElement = DoubleClickElement;
+  up::ShowLibraryWindow = ShowLibraryWindow;
+  up::ShortcutKey = k_pre;
+  up::ReturnToFloorPlan = ReturnToFloorPlan;
 }
 
 void ResetProgramState() {
@@ -213,6 +234,9 @@ void ResetProgramState() {
   ResetWindowModeDispatchState();
   ResetLabelSpreadingState();
   ResetCircleToolState();
+  ResetMenuWindowState();
+  ResetToolPanelState();
+  ResetCalculatorState();
 }
 
 }  // namespace vovida

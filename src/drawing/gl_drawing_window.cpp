@@ -31,6 +31,13 @@ void GlKeyUp(int16_t keyCode) {
   }
 }
 
+void OpenGlDrawingWindow() {}
+
+void UnloadGlDrawingWindow() {
+  GlWindowOpen = 0;
+  HeldKeys = HeldKeyFlags{};
+}
+
 void ResetGlDrawingWindowState() {
   GlWindowOpen = 0;
   HeldKeys = HeldKeyFlags{};

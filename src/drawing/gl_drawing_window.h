@@ -32,6 +32,11 @@ platform::Canvas* GlDrawingCanvas();
 void GlKeyDown(int16_t keyCode);
 void GlKeyUp(int16_t keyCode);
 
+// Opens the OpenGL drawing window over the active plain window (UseGlDrawing and GlWindowOpen are
+// set by the caller), and takes it down.
+void OpenGlDrawingWindow();
+void UnloadGlDrawingWindow();
+
 void ResetGlDrawingWindowState();
 
 }  // namespace vovida

@@ -22,6 +22,15 @@ void InputArea(int32_t event, int32_t row, int32_t& priority, float px, float py
   (void)py;
 }
 
+void Show3DRoofAndWalls(float z, float x, float y, int32_t mode) {
+  (void)z;
+  (void)x;
+  (void)y;
+  (void)mode;
+}
+
+void ShowPlan3DView(int32_t mode) { (void)mode; }
+
 void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2) {
   // Until the print layout measures its sheet, the frame is the floor plan's remembered view.
   if (OverlayTable.ViewX1.empty()) return;

@@ -18,6 +18,11 @@ void PlaceDetailFrame(float x, float y, int32_t mode);
 // The area input: event 10 a click with the row, pick option and point.
 void InputArea(int32_t event, int32_t row, int32_t& priority, float px, float py);
 
+// The perspective of the roof and walls from the eye (x, y, z); mode 6 redraws it.
+void Show3DRoofAndWalls(float z, float x, float y, int32_t mode);
+// The 3D view of the plan (mode 1 switch into it, 2 redraw, 3 redraw for the print layout).
+void ShowPlan3DView(int32_t mode);
+
 // The print sheet's frame (left and right x, lower and upper y) around the print offset.
 void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2);
 

@@ -15,15 +15,17 @@ void PressToolbarButton(int32_t n);
 // highlight colour).
 void DrawToolbarButtonUp(int32_t n);
 void DrawToolbarButtonDown(int32_t n);
-// Draws the floor-plan tool menu on the menu window.
-void DrawFloorPlanMenu(int32_t mode);
 // Hides the tool panel with its pictures Picture1 and Bild5.
 void HideToolPanel();
 // Shows three texts, joined by two blanks, in the hint line of the active drawing window: colour
 // mode 1175 white on red, 1176 red text, any other value black text.
 void ShowHint(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode);
-// Ends the running command; closes the edit step (code 1000) unless SuppressCheckpoint is set.
+// Ends whatever the previous command left behind (its dialogs, tool-panel controls, markers and
+// registers) and shows or hides the tool panel by WindowMode, which it leaves as it found it;
+// closes the edit step unless KeepEditStepOpen or SuppressCheckpoint is set.
 void ResetCommand();
+// Clears (1, 11), shows (10 and above) and focuses (all but 255) the input box of the running tool.
+void PrepareToolInput(int32_t action);
 
 }  // namespace vovida
 

@@ -1,5 +1,7 @@
 #include "shell/window_mode_dispatch.h"
 
+#include "drawing/drawing_window.h"
+
 #include "base/param_block.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/view_commands.h"
@@ -10,7 +12,12 @@
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/tool_values.h"
+#include "component/work_view.h"
+#include "roof/roof_tools.h"
+#include "state/picture_registers.h"
+#include "state/project_state.h"
 #include "state/work_registers.h"
+#include "walls/wall_tools.h"
 
 namespace vovida {
 namespace window_mode_dispatch {
@@ -253,6 +260,52 @@ void DispatchToWindowMode(ToolPhase phase, ToolHandOver& h) {
       break;
     case ToolPhase::Preview: Move(h); break;
   }
+}
+
+void RecordHandOver(const char* receiver, int32_t mode, int32_t event, int32_t record, int32_t priority) {
+  WindowModeHandOvers.push_back({ToolPhase::KeyPress, receiver, mode, event, record, priority, 0, 0, 0, 0});
+}
+
+void DispatchPanelKey(int16_t index, int16_t& key) {
+  auto rec = [&](const char* r) { RecordHandOver(r, WindowMode, 4, key, PickPriority); };
+  if ((WindowMode == 2 || WindowMode == 202) && PostChimneyInputActive == 1) {
+    ActiveInputIndex = 5;
+    rec("ChimneyPostPanelEvent");
+  } else if (WindowMode == 2 || WindowMode == 202) {
+    ActiveInputIndex = 0;
+    if (WorkViewMode == 2 && key == 13) {
+      OpArg1 = 13;
+      PickInWorkView();
+      key = 0;
+      return;
+    }
+    rec("HandleLineTool");
+    HandleLineTool(4, 0, 0, 0, key, PickPriority, 0);
+  }
+  if (WindowMode == 5) {
+    rec("atools1");
+    int32_t pri = PickPriority;
+    atools1(4, key, pri, 0, 0);
+  }
+  if (WindowMode == 7) rec("apara");
+  if (WindowMode == 8) rec("adrei");
+  if (WindowMode == 10) {
+    rec("agrtools1");
+    int32_t pri = PickPriority;
+    agrtools1(4, key, pri, 0, 0);
+  }
+  if (WindowMode == 20) {
+    rec("arwtools1");
+    int32_t pri = PickPriority;
+    arwtools1(4, key, pri, 0, 0);
+  }
+  if (UseGlDrawing != 1 && (WorkLong20 != 0 || WindowMode == 22)) rec("SetViewEyePoint");
+  if (WindowMode == 31) rec("akreis");
+  if (InsertMode == 10 && WindowMode == 0) {
+    ActiveInputIndex = 0;
+    rec("SectionViewOps");
+  }
+  (void)index;
 }
 
 void ResetWindowModeDispatchState() { WindowModeHandOvers.clear(); }

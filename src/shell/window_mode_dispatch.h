@@ -25,6 +25,13 @@ inline std::vector<WindowModeHandOverRecord> WindowModeHandOvers;
 // Hands the event to the receiver of h.Mode (see the table in the .cpp).
 void DispatchToWindowMode(ToolPhase phase, ToolHandOver& h);
 
+// A key typed into the tool panel's input box Index goes to the tool that owns the drawing
+// windows as event 4; the tool may change or clear the key.
+void DispatchPanelKey(int16_t index, int16_t& key);
+
+// Records a hand-over that a command starter makes itself (the shortcut keys, the menu window).
+void RecordHandOver(const char* receiver, int32_t mode, int32_t event, int32_t record = 0, int32_t priority = 0);
+
 void ResetWindowModeDispatchState();
 
 }  // namespace vovida

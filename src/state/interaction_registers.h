@@ -48,7 +48,35 @@ inline int32_t OffsetLineActive = 0;
 inline float ProfileWidth = 0, PbaBoardWidth = 0, TextFieldHeight = 0, MemberDrawWidth = 0;
 inline int32_t ElementInputKind = 0;
 
+// While -1 a window's Load returns at once (code that unloads windows by reference sets it).
+inline int32_t DialogOpenFlag = 0;
+// The element's type 1 (set when an element view opens).
+inline int32_t ElementTypeOne = 0;
+// The numeric entry of the tool panel: the box in use (0 to 5), 0 nothing typed / 1 typed / 3 clear
+// at the next key, the last accepted value in metres, a plain number (no unit), the last result
+// (0 nothing taken, 1 Enter on an empty entry, 2 a value taken).
+inline int32_t ActiveInputIndex = 0;
+inline int32_t NumericEntryState = 0;
+inline float InputValue = 0;
+inline int32_t PlainNumberEntry = 0;
+inline int32_t LengthEntryResult = 0;
+// While 1 the command reset does not close the edit step.
+inline int32_t KeepEditStepOpen = 0;
+// The dormer input's cancel state.
+inline int32_t CancelFlag = 0;
+// The measured length of the measuring tool.
+inline float DimensionValue = 0;
+// 1 while the post and chimney panel takes the typed keys.
+inline int32_t PostChimneyInputActive = 0;
+// The points of a leader or path being entered.
+inline int32_t PathPointCount = 0;
+
 inline void ResetInteractionRegisters() {
+  DialogOpenFlag = ElementTypeOne = 0;
+  ActiveInputIndex = NumericEntryState = PlainNumberEntry = LengthEntryResult = PathPointCount = PostChimneyInputActive = 0;
+  KeepEditStepOpen = CancelFlag = 0;
+  DimensionValue = 0;
+  InputValue = 0;
   DimensionValues.fill(0);
   OffsetLineActive = 0;
   ProfileWidth = PbaBoardWidth = TextFieldHeight = MemberDrawWidth = 0;

@@ -80,7 +80,7 @@ TEST_F(MainWindowQtTest, FirstWindowShowsMenusToolBarAndItsChildWindows) {
   for (QMdiSubWindow* sub : area->subWindowList())
     if (sub->isVisible()) shown.push_back(sub->windowTitle().toStdString());
   std::sort(shown.begin(), shown.end());
-  EXPECT_EQ(shown, (std::vector<std::string>{"- Korvane -", "GrundrissMenü", "Zeichnung 1"}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"- Korvane -", "Grundriss Menü", "Zeichnung 1"}));
   QWidget* drawing = platform::qt::FormWindow(DrawingWindow(1));
   ASSERT_NE(drawing, nullptr);
   EXPECT_GT(drawing->x(), platform::qt::FormWindow(*frmMenü.IfLoaded())->x());

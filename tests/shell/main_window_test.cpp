@@ -480,11 +480,12 @@ TEST_F(MainWindowTest, MouseAndKeysReachTheLineToolInTheirOrder) {
   platform::input::MouseUp(window, platform::RightButton, 0, 700, 800);
   EXPECT_EQ(LineToolEvents, (std::vector<int32_t>{1}));
 
-  // A move without a button, then a typed character.
+  // A move without a button, then a typed character: the character (11), and at its release the
+  // key through the shortcut dispatcher (22).
   LineToolEvents.clear();
   platform::input::MouseMove(window, 0, 0, 900, 900);
   platform::input::PressKey(window, platform::KeyA);
-  EXPECT_EQ(LineToolEvents, (std::vector<int32_t>{2, 11}));
+  EXPECT_EQ(LineToolEvents, (std::vector<int32_t>{2, 11, 22}));
 
   // Outside the line tool's window mode nothing reaches it.
   WindowMode = 0;
