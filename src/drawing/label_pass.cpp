@@ -370,9 +370,12 @@ void SetUp() {
   u.U = PlotScale != 0 ? PlotTextScale / PlotScale : 0;
   if (PrintMode == 5 && PrintScaleDivisor != 0) {
     const double F = 4.8 / (PrintScaleDivisor / 11823.0);
-    // The circles of position numbers take the printer factor on both printer paths.
-    u.F5 = PrintScaleDivisor / 56700.0;
-    if (SettingsMatrix(10, 2) > 0) u.U /= F;
+    // The circles of position numbers take the printer factor on the device-context path only;
+    // the printer object draws them without it.
+    if (SettingsMatrix(10, 2) > 0) {
+      u.F5 = PrintScaleDivisor / 56700.0;
+      u.U /= F;
+    }
   }
   PassUnits = u;
   platform::Canvas* c = PrintMode == 5 ? PlotPrinterTarget() : PlotWindowTarget();
