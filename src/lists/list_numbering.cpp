@@ -101,7 +101,8 @@ void Form13::nummern() {
       continue;
     }
     ++counter;
-    if (r != s) g.SetText(0, r, std::to_string(counter));
+    // Rows marked "Sum" keep their marker (the wall list has three of them); they use up a number.
+    if (r != s && marker != T(757)) g.SetText(0, r, std::to_string(counter));
   }
   if (title != T(387) && title != T(3647)) {
     auto& pb = PointBuffer;

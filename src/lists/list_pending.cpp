@@ -12,17 +12,9 @@ void Form13::Holzauf9() {}
 void Form13::Holzauf13() {}
 void Form13::Holzauf14() {}
 void Form13::BuildTileList() {}
-void Form13::WallList() {}
 void Form13::RoofWindowList() {}
-void Form13::wnd_kalk() {}
 void Form13::Check1_Click() {}
-void Form13::Check8_Click() {}
 void Form13::Combo1_Click() {}
 void Form13::Command1_Click() {}
-void Form13::Combo4_Click() {}
-void Form13::Combo5_Click() {}
-void Form13::Check6_Click() {}
-void Form13::ckkLaengeHoehe_Click() {}
-void Form13::Text2_Change() {}
 
 }  // namespace vovida::forms
