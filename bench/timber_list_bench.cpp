@@ -13,6 +13,7 @@
 #include "lists/list_window.h"
 #include "lists/lists_state.h"
 #include "model/element_table.h"
+#include "model/text_records.h"
 #include "program_state.h"
 #include "support/member_builder.h"
 

@@ -48,6 +48,14 @@ bool PointLikePost(int32_t h) {
          std::fabs(t.Y1[static_cast<size_t>(h)] - t.Y2[static_cast<size_t>(h)]) <= 0.001f;
 }
 
+// The text a number cell shows for the whole number k of units of 10^-d (k = 5493, d = 3: "5.493").
+std::string UnitsText(int64_t k, int d) {
+  std::string digits = std::to_string(k < 0 ? -k : k);
+  if (static_cast<int>(digits.size()) <= d) digits.insert(0, static_cast<size_t>(d + 1) - digits.size(), '0');
+  digits.insert(digits.size() - static_cast<size_t>(d), 1, '.');
+  return k < 0 ? "-" + digits : digits;
+}
+
 // The rows written so far by the texts their position search compares (designation, width,
 // height and length as shown, and the position number when numbers are taken over), so that the
 // search looks only at rows that can match and stays fast for long lists. It finds the same row
@@ -58,27 +66,22 @@ class PositionIndex {
     if (!CellFilled(g, 6, r)) return;
     rows_[Key(g.Text(2, r), g.Text(3, r), g.Text(4, r), g.Text(6, r), takeOver ? g.Text(1, r) : std::string())].push_back(r);
   }
-  // The first row up to `last` that matches, or 0.
-  int32_t Find(const platform::Grid& g, const std::string& name, double bCm, double tCm, double L,
-               const std::string* position, int32_t last) const {
+  // The first row up to `last` that matches, or 0. Every row of a bucket shows the texts of its
+  // key, so the tolerances are tested on those texts' numbers.
+  int32_t Find(const std::string& name, double bCm, double tCm, double L, const std::string* position,
+               int32_t last) const {
     // The shown width and height that can lie within 0.002 of the member's: the nearest tenths.
-    const double bShown = std::nearbyint(bCm * 10) / 10, tShown = std::nearbyint(tCm * 10) / 10;
-    if (std::fabs(bShown - bCm) >= 0.002 || std::fabs(tShown - tCm) >= 0.002) return 0;
-    const std::string bText = FixedText(bShown, 1), tText = FixedText(tShown, 1);
+    const double bUnits = std::nearbyint(bCm * 10), tUnits = std::nearbyint(tCm * 10);
+    if (std::fabs(bUnits / 10 - bCm) >= 0.002 || std::fabs(tUnits / 10 - tCm) >= 0.002 || std::fabs(L) > 1e12) return 0;
+    const std::string bText = UnitsText(static_cast<int64_t>(bUnits), 1), tText = UnitsText(static_cast<int64_t>(tUnits), 1);
     int32_t best = 0;
     for (double k = std::floor((L - 0.001) * 1000); k <= std::ceil((L + 0.001) * 1000); ++k) {
-      const double shown = k / 1000;
-      if (std::fabs(shown - L) >= 0.001 + 1e-9) continue;
-      auto it = rows_.find(Key(name, bText, tText, FixedText(shown, 3), position ? *position : std::string()));
-      if (it == rows_.end()) continue;
-      for (int32_t r : it->second) {
-        if (r > last || (best != 0 && r >= best)) break;
-        if (std::fabs(CellNumber(g, 6, r) - L) >= 0.001 || std::fabs(CellNumber(g, 3, r) - bCm) >= 0.002 ||
-            std::fabs(CellNumber(g, 4, r) - tCm) >= 0.002)
-          continue;
-        best = r;
-        break;
-      }
+      if (std::fabs(k / 1000 - L) >= 0.001) continue;
+      const std::string lText = UnitsText(static_cast<int64_t>(k), 3);
+      auto it = rows_.find(Key(name, bText, tText, lText, position ? *position : std::string()));
+      if (it == rows_.end() || it->second.empty()) continue;
+      const int32_t r = it->second.front();
+      if (r <= last && (best == 0 || r < best)) best = r;
     }
     return best;
   }
@@ -90,6 +93,25 @@ class PositionIndex {
   }
   std::unordered_map<std::string, std::vector<int32_t>> rows_;
 };
+
+// The section (1 to 15) that lists a member, 0 for none; a member meets at most one section.
+int SectionOf(int32_t m) {
+  const auto& t = ElementTable;
+  const size_t i = static_cast<size_t>(m);
+  const int32_t kind = t.Kind[i];
+  const bool dormer = t.Owner[i + 3] == 100;
+  const int32_t sub = t.Owner[i - 2];
+  const bool purlin = kind == 20 || kind == 30 || kind == 50;
+  if (kind == 10) return dormer ? 12 : 1;
+  if (kind >= 150 && kind <= 153) return 2;
+  if (purlin) return dormer ? 13 : (std::fabs(t.Z2[i - 3]) <= 0.01f ? 3 : 4);
+  if (kind == 40) return dormer ? 14 : 5;
+  if (kind == 70) return sub == 70 ? 9 : dormer ? 15 : 6;
+  if (kind == 60) return dormer ? 15 : sub == 70 ? 0 : PointLikePost(m) ? 7 : 8;
+  if (kind == 90) return 10;
+  if (kind == 170 || kind == 171) return 11;
+  return 0;
+}
 
 bool Collectable(int32_t h) {
   const auto& t = ElementTable;
@@ -244,10 +266,15 @@ void Form13::Holzauf() {
     }
   };
 
+  // The members of each section in work-list order.
+  std::vector<std::vector<int32_t>> bySection(16);
+  for (int32_t k = 1; k <= n; ++k) {
+    const int32_t m = t.Mark[static_cast<size_t>(k)];
+    bySection[static_cast<size_t>(SectionOf(m))].push_back(m);
+  }
   for (int section = 1; section <= 15; ++section) {
     if (section == 11 && WallRailsInTimberList != 1) continue;
-    for (int32_t k = 1; k <= n; ++k) {
-      const int32_t m = t.Mark[static_cast<size_t>(k)];
+    for (const int32_t m : bySection[static_cast<size_t>(section)]) {
       const size_t i = static_cast<size_t>(m);
       const int32_t kind = t.Kind[i];
       const bool dormer = t.Owner[i + 3] == 100;
@@ -382,10 +409,10 @@ void Form13::Holzauf() {
       const std::string posText = std::to_string(VbRoundInt32(t.Z1[i - 4]));
       bool found = false;
       if (current > 6) {
-        const int32_t r = positions.Find(g, name, 100.0 * b, tCm, L, takeOver ? &posText : nullptr, current);
+        const int32_t r = positions.Find(name, 100.0 * b, tCm, L, takeOver ? &posText : nullptr, current);
         if (r > 0) {
-          g.SetNumber(5, r, std::trunc(CellNumber(g, 5, r)) + 1);
-          g.SetNumber(9, r, P + CellNumber(g, 9, r));
+          g.SetNumber(5, r, std::trunc(g.Value(5, r).value_or(0)) + 1);
+          g.SetNumber(9, r, P + g.Value(9, r).value_or(0));
           records(m, r);
           g.SetRow(current);
           found = true;

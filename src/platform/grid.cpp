@@ -78,6 +78,11 @@ uint32_t Grid::Intern(const CellStyle& s) {
   return static_cast<uint32_t>(styles_.size() - 1);
 }
 
+void Grid::IndexColumnStyles() {
+  colStyleIndex_.resize(colStyles_.size());
+  for (size_t c = 0; c < colStyles_.size(); ++c) colStyleIndex_[c] = c == 0 ? 0 : Intern(colStyles_[c]);
+}
+
 Grid::Grid(Control* parent, std::string name) : Control(parent, std::move(name), ControlKind::Grid) {
   maxRows_ = 100;
   maxCols_ = 26;
@@ -85,6 +90,7 @@ Grid::Grid(Control* parent, std::string name) : Control(parent, std::move(name),
   colStyles_.assign(static_cast<size_t>(maxCols_) + 1, CellStyle{});
   colWidths_.assign(static_cast<size_t>(maxCols_) + 1, DefaultColWidth);
   rowHeights_.assign(static_cast<size_t>(maxRows_) + 1, DefaultRowHeight);
+  IndexColumnStyles();
 }
 
 Grid::~Grid() = default;
@@ -112,23 +118,23 @@ void Grid::SetMaxCols(int32_t n) {
   if (n == maxCols_) return;
   maxCols_ = n;
   colStyles_.resize(static_cast<size_t>(n) + 1);
+  IndexColumnStyles();
   colWidths_.resize(static_cast<size_t>(n) + 1, DefaultColWidth);
+  // Rows hold cells up to the last column written; columns beyond the sheet go.
   for (auto& row : rows_)
-    if (!row.empty()) {
-      const size_t old = row.size();
-      row.resize(static_cast<size_t>(n) + 1);
-      for (size_t c = old; c < row.size(); ++c) row[c].style = Intern(colStyles_[c]);
-    }
+    if (row.size() > static_cast<size_t>(n) + 1) row.resize(static_cast<size_t>(n) + 1);
   if (activeCol_ > n) activeCol_ = std::max(n, 1);
   Touch();
 }
 
+// A row keeps cells from column 0 up to the last column written; the others take their column's
+// format until they are written.
 Grid::Cell& Grid::At(int32_t col, int32_t row) {
   auto& r = rows_[static_cast<size_t>(row)];
-  if (r.empty()) {
-    r.resize(static_cast<size_t>(maxCols_) + 1);
-    for (size_t c = 0; c < r.size(); ++c)
-      r[c].style = (row == 0 || c == 0) ? 0 : Intern(colStyles_[c]);
+  if (r.size() <= static_cast<size_t>(col)) {
+    const size_t old = r.size();
+    r.resize(static_cast<size_t>(col) + 1);
+    for (size_t c = old; c < r.size(); ++c) r[c].style = (row == 0 || c == 0) ? 0 : colStyleIndex_[c];
   }
   return r[static_cast<size_t>(col)];
 }
@@ -136,7 +142,7 @@ Grid::Cell& Grid::At(int32_t col, int32_t row) {
 const Grid::Cell* Grid::Find(int32_t col, int32_t row) const {
   if (col < 0 || row < 0 || col > maxCols_ || row > maxRows_) return nullptr;
   const auto& r = rows_[static_cast<size_t>(row)];
-  if (r.empty()) return nullptr;
+  if (r.size() <= static_cast<size_t>(col)) return nullptr;
   return &r[static_cast<size_t>(col)];
 }
 
@@ -280,12 +286,14 @@ void Grid::ForBlock(int32_t col1, int32_t row1, int32_t col2, int32_t row2,
   if (allRows) {
     // Whole columns: the format of their future cells too; rows not yet made keep using it.
     for (int32_t c = std::max(col1, 1); c <= col2; ++c) {
-      colStyles_[static_cast<size_t>(c)] = styles_[apply(Intern(colStyles_[static_cast<size_t>(c)]))];
+      const uint32_t index = apply(Intern(colStyles_[static_cast<size_t>(c)]));
+      colStyles_[static_cast<size_t>(c)] = styles_[index];
+      colStyleIndex_[static_cast<size_t>(c)] = index;
     }
     for (int32_t r = row1; r <= row2; ++r) {
       auto& row = rows_[static_cast<size_t>(r)];
-      if (row.empty()) continue;
-      for (int32_t c = col1; c <= col2; ++c) row[static_cast<size_t>(c)].style = apply(row[static_cast<size_t>(c)].style);
+      for (int32_t c = col1; c <= col2 && c < static_cast<int32_t>(row.size()); ++c)
+        row[static_cast<size_t>(c)].style = apply(row[static_cast<size_t>(c)].style);
     }
   } else {
     for (int32_t r = row1; r <= row2; ++r)
@@ -297,8 +305,8 @@ void Grid::ForBlock(int32_t col1, int32_t row1, int32_t col2, int32_t row2,
   // A number cell keeps only a number; a text cell takes the number's text.
   for (int32_t r = row1; r <= row2; ++r) {
     auto& row = rows_[static_cast<size_t>(r)];
-    if (row.empty() || r == 0) continue;
-    for (int32_t c = std::max(col1, 1); c <= col2; ++c) {
+    if (r == 0) continue;
+    for (int32_t c = std::max(col1, 1); c <= col2 && c < static_cast<int32_t>(row.size()); ++c) {
       Cell& cell = row[static_cast<size_t>(c)];
       const CellType t = styles_[cell.style].type;
       if (IsNumberType(t) && !cell.text.empty()) {
@@ -406,6 +414,7 @@ void Grid::ClearAll() {
   for (auto& r : rows_) r.clear();
   styles_.assign(1, CellStyle{});
   std::fill(colStyles_.begin(), colStyles_.end(), CellStyle{});
+  IndexColumnStyles();
   Touch();
 }
 
@@ -416,8 +425,7 @@ void Grid::ClearBlock(int32_t col1, int32_t row1, int32_t col2, int32_t row2) {
   if (row2 < row1) std::swap(row1, row2);
   for (int32_t r = std::max(row1, 0); r <= std::min(row2, maxRows_); ++r) {
     auto& row = rows_[static_cast<size_t>(r)];
-    if (row.empty()) continue;
-    for (int32_t c = std::max(col1, 0); c <= std::min(col2, maxCols_); ++c) {
+    for (int32_t c = std::max(col1, 0); c <= std::min(col2, maxCols_) && c < static_cast<int32_t>(row.size()); ++c) {
       Cell& cell = row[static_cast<size_t>(c)];
       cell.text.clear();
       cell.number.reset();
@@ -517,12 +525,20 @@ void Grid::MoveColumn(int32_t from, int32_t to) {
   if (from < 1 || to < 1 || from > maxCols_ || to > maxCols_ || from == to) return;
   for (size_t r = 0; r < rows_.size(); ++r) {
     auto& row = rows_[r];
-    if (row.empty()) continue;
+    if (row.size() <= static_cast<size_t>(from)) {
+      if (row.size() > static_cast<size_t>(to)) {
+        row[static_cast<size_t>(to)] = Cell{};
+        row[static_cast<size_t>(to)].style = r == 0 ? 0 : colStyleIndex_[static_cast<size_t>(from)];
+      }
+      continue;
+    }
+    At(std::max(from, to), static_cast<int32_t>(r));
     row[static_cast<size_t>(to)] = std::move(row[static_cast<size_t>(from)]);
     row[static_cast<size_t>(from)] = Cell{};
-    row[static_cast<size_t>(from)].style = r == 0 ? 0 : Intern(colStyles_[static_cast<size_t>(from)]);
+    row[static_cast<size_t>(from)].style = r == 0 ? 0 : colStyleIndex_[static_cast<size_t>(from)];
   }
   colStyles_[static_cast<size_t>(to)] = colStyles_[static_cast<size_t>(from)];
+  IndexColumnStyles();
   colWidths_[static_cast<size_t>(to)] = colWidths_[static_cast<size_t>(from)];
   Touch();
 }
@@ -533,6 +549,7 @@ void Grid::Adopt(Image&& img) {
   rows_ = std::move(img.rows);
   styles_ = std::move(img.styles);
   colStyles_ = std::move(img.colStyles);
+  IndexColumnStyles();
   colWidths_ = std::move(img.colWidths);
   rowHeights_ = std::move(img.rowHeights);
   hLines_ = img.hLines, vLines_ = img.vLines, editReplace_ = img.editReplace;

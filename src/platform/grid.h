@@ -231,6 +231,8 @@ class Grid : public Control {
   int32_t maxRows_ = 500, maxCols_ = 500;
   std::vector<std::vector<Cell>> rows_;  // rows_[row][col], rows 0..maxRows_, created on demand
   std::vector<CellStyle> colStyles_;     // the format of new cells, by column
+  std::vector<uint32_t> colStyleIndex_;  // the same as indices into styles_
+  void IndexColumnStyles();
   std::vector<double> colWidths_;
   std::vector<double> rowHeights_;
   bool hLines_ = true, vLines_ = true, editReplace_ = false;

@@ -283,9 +283,10 @@ struct GridFileAccess {
     for (PendingCell& p : cells) {
       if (p.style >= static_cast<int64_t>(img.styles.size())) return false;
       auto& row = img.rows[static_cast<size_t>(p.row)];
-      if (row.empty()) {
-        row.resize(static_cast<size_t>(cols) + 1);
-        for (size_t c = 0; c < row.size(); ++c) {
+      if (row.size() <= static_cast<size_t>(p.col)) {
+        const size_t old = row.size();
+        row.resize(static_cast<size_t>(p.col) + 1);
+        for (size_t c = old; c < row.size(); ++c) {
           const CellStyle& cs = (p.row == 0 || c == 0) ? CellStyle{} : img.colStyles[c];
           row[c].style = Intern(img.styles, cs);
         }
