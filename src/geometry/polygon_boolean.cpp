@@ -74,6 +74,14 @@ void AddInterval(SplitList& list, double lo, double hi) {
   ++list.intervals;
 }
 
+// A point of the other operand that meets this edge at position t (along it) and lies within the
+// tolerance of one of its ends is not split into it; its foot on the edge is a meeting point, which
+// joins the point and that end into one junction.
+void MeetAtFoot(const EdgeFrame& e, double tol, double t) {
+  if (t > tol && t < e.length - tol) return;
+  AddMeetingPoint(e.px - t * e.ux, e.py - t * e.uy);
+}
+
 // Splits the edge against the other operand's edge R S (entries j - 1, j).
 void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how, int32_t j) {
   const float* X = PointBuffer.X.data();
@@ -99,6 +107,8 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
     if (lo < L - tol && hi > tol) AddInterval(list, lo, hi);
     AddSplitPoint(list, e, tol, rx, ry, tR);
     AddSplitPoint(list, e, tol, sx, sy, tS);
+    MeetAtFoot(e, tol, tR);
+    MeetAtFoot(e, tol, tS);
     return;
   }
   const double dR = e.D(rx, ry), dS = e.D(sx, sy);
@@ -112,9 +122,23 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
   if (rNear || sNear) {
     if (rNear) AddSplitPoint(list, e, tol, rx, ry, e.T(rx, ry));
     if (sNear) AddSplitPoint(list, e, tol, sx, sy, e.T(sx, sy));
+    if (rNear) MeetAtFoot(e, tol, e.T(rx, ry));
+    if (sNear) MeetAtFoot(e, tol, e.T(sx, sy));
     return;
   }
-  if (NearSegment(e.px, e.py, rx, ry, sx, sy, tol) || NearSegment(e.qx, e.qy, rx, ry, sx, sy, tol)) return;
+  const bool pNear = NearSegment(e.px, e.py, rx, ry, sx, sy, tol);
+  const bool qNear = NearSegment(e.qx, e.qy, rx, ry, sx, sy, tol);
+  if (pNear || qNear) {
+    // The other pass splits the other edge at this end point, unless the point lies within the
+    // tolerance of the other edge's own end: the foot on the other edge joins the two ends.
+    auto foot = [&](double x, double y) {
+      const double d = (x - rx) * wy - (y - ry) * wx;  // offset from the other edge's line
+      AddMeetingPoint(x - d * wy, y + d * wx);
+    };
+    if (pNear) foot(e.px, e.py);
+    if (qNear) foot(e.qx, e.qy);
+    return;
+  }
   if (how.isA && std::fabs(dS - dR) <= CrossingSpanTolerance) return;
   // The crossing must lie on the other edge too: an edge that runs almost along this one's line
   // but ends before reaching it does not split it.
@@ -123,12 +147,18 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
   const double tR = e.T(rx, ry), tS = e.T(sx, sy);
   const double t = tR - dR * (tS - tR) / (dS - dR);
   const double cx = e.px - t * e.ux, cy = e.py - t * e.uy;
-  AddSplitPoint(list, e, tol, cx, cy, e.T(cx, cy));
+  const double pos = e.T(cx, cy);
+  AddSplitPoint(list, e, tol, cx, cy, pos);
+  if (!(pos > tol && pos < L - tol)) AddMeetingPoint(cx, cy);  // at an end of this edge
 }
 
-// Scratch storage of the pair filters, kept between calls only to avoid allocating again.
+// Scratch storage of the pair filter and the ray test, kept between calls only to avoid
+// allocating again.
 struct FilterScratch {
-  std::vector<int32_t> offsets, entries, stamp, candidates, edges, queries, active;
+  std::vector<int64_t> cellKeys;
+  std::vector<int32_t> cellFirst, cellCount, entries, stamp, candidates, order, rayOrder;
+  std::vector<float> edges;  // ray test: per edge the lower and the upper end (x, y, x, y)
+  std::vector<int32_t> queries, active;
   std::vector<double> keys;
 };
 FilterScratch& Scratch() {
@@ -141,16 +171,59 @@ T* Room(std::vector<T>& v, size_t n) {
   return v.data();
 }
 
-// Buckets along x of the other operand's edges, so that an edge is tested only against the edges
-// that come near it. Every skipped pair lies farther apart than any pair that contributes a split
-// point or an interval, so the split points are the same as from testing every pair (the
-// candidates are visited in range order, which keeps the first of two close split points).
-struct EdgeBuckets {
+// The other operand's edges in the cells of a square grid (only the cells they touch, in a hash
+// table), so that an edge is tested only against the edges near it. Every skipped pair lies
+// farther apart than any pair that contributes a split point or an interval, so the split points
+// are the same as from testing every pair; the candidates are visited in range order, which keeps
+// the first of two close split points.
+struct EdgeGrid {
   bool active = false;
-  int32_t first = 0, count = 0, buckets = 0;
-  double x0 = 0, width = 1, longest = 0;
+  int32_t first = 0, count = 0;
+  double x0 = 0, y0 = 0, cell = 1, longest = 0;
+  uint64_t mask = 0;
 
-  void Build(int32_t otherFirst, int32_t otherCount, double tol) {
+  static constexpr int64_t EmptyCell = INT64_MIN;
+  static uint64_t Hash(int64_t key) {
+    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
+  }
+  static int64_t Key(int64_t cx, int64_t cy) { return (cx << 32) | cy; }
+  // The cell index of a coordinate, kept within 0 .. 2^30 (a coordinate outside the operand's
+  // extent lands in a border cell, which only widens a query).
+  int64_t Cell(double v, double origin) const {
+    const double c = std::floor((v - origin) / cell);
+    if (!(c > 0)) return 0;
+    return c >= 1073741823.0 ? 1073741823 : static_cast<int64_t>(c);
+  }
+  // Slot of the cell in the hash table, or -1 when no edge touches it.
+  int32_t Find(int64_t key) const {
+    const int64_t* keys = Scratch().cellKeys.data();
+    for (uint64_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+      if (keys[h] == key) return static_cast<int32_t>(h);
+      if (keys[h] == EmptyCell) return -1;
+    }
+  }
+
+  // Visits every cell that holds a point within `margin` (in x and in y) of the segment A B,
+  // column by column, so that a long slanted segment visits the cells along it only.
+  template <class Visit>
+  void ForCells(double ax, double ay, double bx, double by, double margin, Visit visit) const {
+    const double minX = std::min(ax, bx), maxX = std::max(ax, bx);
+    const int64_t cx0 = Cell(minX - margin, x0), cx1 = Cell(maxX + margin, x0);
+    const double slope = maxX > minX ? (by - ay) / (bx - ax) : 0;
+    auto yAt = [&](double x) { return maxX > minX ? ay + (x - ax) * slope : ay; };
+    for (int64_t cx = cx0; cx <= cx1; ++cx) {
+      double xs = std::max(x0 + static_cast<double>(cx) * cell - margin, minX);
+      double xe = std::min(x0 + static_cast<double>(cx + 1) * cell + margin, maxX);
+      if (xs > xe) xs = xe = xs > maxX ? maxX : minX;
+      double ylo = std::min(yAt(xs), yAt(xe)), yhi = std::max(yAt(xs), yAt(xe));
+      if (!(maxX > minX)) ylo = std::min(ay, by), yhi = std::max(ay, by);
+      const int64_t cy0 = Cell(ylo - margin, y0), cy1 = Cell(yhi + margin, y0);
+      for (int64_t cy = cy0; cy <= cy1; ++cy) visit(Key(cx, cy));
+    }
+  }
+
+  void Build(int32_t otherFirst, int32_t otherCount) {
     active = false;
     first = otherFirst;
     count = otherCount;
@@ -158,48 +231,60 @@ struct EdgeBuckets {
     const float* X = PointBuffer.X.data();
     const float* Y = PointBuffer.Y.data();
     const int32_t* St = EdgeList.State.data();
-    double x1 = 0;
+    double x1 = 0, y1 = 0, extent = 0;
     int32_t edges = 0;
+    longest = 0;
     for (int32_t j = first; j <= first + count - 1; ++j) {
       if (St[j - 1] != 1) continue;
-      const double a = std::min(X[j - 1], X[j]), b = std::max(X[j - 1], X[j]);
-      x0 = edges == 0 ? a : std::min(x0, a);
-      x1 = edges == 0 ? b : std::max(x1, b);
-      longest = std::max(longest, std::hypot(double(X[j]) - X[j - 1], double(Y[j]) - Y[j - 1]));
+      const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j];
+      const double dx = std::fabs(ax - bx), dy = std::fabs(ay - by);
+      x0 = edges == 0 ? std::min(ax, bx) : std::min({x0, ax, bx});
+      y0 = edges == 0 ? std::min(ay, by) : std::min({y0, ay, by});
+      x1 = edges == 0 ? std::max(ax, bx) : std::max({x1, ax, bx});
+      y1 = edges == 0 ? std::max(ay, by) : std::max({y1, ay, by});
+      longest = std::max(longest, dx + dy);
+      extent += std::max(dx, dy);
       ++edges;
     }
-    if (edges < 64 || !(x1 >= x0) || !std::isfinite(x1 - x0)) return;
+    const double span = std::max(x1 - x0, y1 - y0);
+    if (edges < 64 || !std::isfinite(span) || !std::isfinite(extent) || !std::isfinite(longest)) return;
+    // Cells about twice the mean edge extent: an edge touches few cells, a cell holds few edges.
+    cell = std::max({2 * extent / edges, span / 1.0e6, 1e-9});
     FilterScratch& f = Scratch();
-    for (buckets = std::max(1, edges / 2);; buckets = std::max(1, buckets / 4)) {
-      width = x1 > x0 ? (x1 - x0) / buckets : 1;
-      int64_t total = 0;
-      for (int32_t j = first; j <= first + count - 1; ++j)
-        if (St[j - 1] == 1) total += Bucket(std::max(X[j - 1], X[j])) - Bucket(std::min(X[j - 1], X[j])) + 1;
-      if (total <= 16 * int64_t(edges) || buckets == 1) {
-        int32_t* off = Room(f.offsets, buckets + 2);
-        int32_t* ent = Room(f.entries, static_cast<size_t>(total));
-        std::fill(off, off + buckets + 2, 0);
-        for (int32_t j = first; j <= first + count - 1; ++j)
-          if (St[j - 1] == 1)
-            for (int32_t b = Bucket(std::min(X[j - 1], X[j])); b <= Bucket(std::max(X[j - 1], X[j])); ++b) ++off[b + 2];
-        for (int32_t b = 0; b < buckets; ++b) off[b + 2] += off[b + 1];
-        for (int32_t j = first; j <= first + count - 1; ++j)
-          if (St[j - 1] == 1)
-            for (int32_t b = Bucket(std::min(X[j - 1], X[j])); b <= Bucket(std::max(X[j - 1], X[j])); ++b)
-              ent[off[b + 1]++] = j;
-        int32_t* stamp = Room(f.stamp, static_cast<size_t>(count) + 1);
-        std::fill(stamp, stamp + count + 1, 0);
-        Room(f.candidates, static_cast<size_t>(count) + 1);
-        active = true;
-        return;
-      }
+    int64_t total = 0;
+    for (int32_t j = first; j <= first + count - 1; ++j)
+      if (St[j - 1] == 1)
+        ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t) { ++total; });
+    uint64_t size = 64;
+    while (size < static_cast<uint64_t>(2 * total)) size *= 2;
+    mask = size - 1;
+    int64_t* keys = Room(f.cellKeys, size);
+    int32_t* cellFirst = Room(f.cellFirst, size);
+    int32_t* cellCount = Room(f.cellCount, size);
+    std::fill(keys, keys + size, EmptyCell);
+    std::fill(cellCount, cellCount + size, 0);
+    auto slotOf = [&](int64_t key) {
+      uint64_t h = Hash(key) & mask;
+      while (keys[h] != EmptyCell && keys[h] != key) h = (h + 1) & mask;
+      keys[h] = key;
+      return h;
+    };
+    // Count per cell, then place the edges cell by cell, in range order within a cell.
+    for (int32_t j = first; j <= first + count - 1; ++j)
+      if (St[j - 1] == 1) ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t key) { ++cellCount[slotOf(key)]; });
+    int32_t* fill = Room(f.order, size);
+    int32_t next = 0;
+    for (uint64_t h = 0; h < size; ++h) {
+      cellFirst[h] = fill[h] = next;
+      next += cellCount[h];
     }
-  }
-
-  int32_t Bucket(double x) const {
-    const double b = std::floor((x - x0) / width);
-    if (!(b > 0)) return 0;  // also a coordinate that is no number
-    return b >= buckets - 1 ? buckets - 1 : static_cast<int32_t>(b);
+    int32_t* ent = Room(f.entries, static_cast<size_t>(total));
+    for (int32_t j = first; j <= first + count - 1; ++j)
+      if (St[j - 1] == 1) ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t key) { ent[fill[Find(key)]++] = j; });
+    int32_t* stamp = Room(f.stamp, static_cast<size_t>(count) + 1);
+    std::fill(stamp, stamp + count + 1, 0);
+    Room(f.candidates, static_cast<size_t>(count) + 1);
+    active = true;
   }
 
   // Splits the edge against the candidates near it, in range order.
@@ -210,30 +295,38 @@ struct EdgeBuckets {
       query = 1;
       std::fill(f.stamp.begin(), f.stamp.end(), 0);
     }
-    const float* X = PointBuffer.X.data();
-    const float* Y = PointBuffer.Y.data();
     const double margin = tol * (4 + 2 * (e.length + longest));
-    const double qx0 = std::min(e.px, e.qx) - margin, qx1 = std::max(e.px, e.qx) + margin;
-    const double qy0 = std::min(e.py, e.qy) - margin, qy1 = std::max(e.py, e.qy) + margin;
     int32_t n = 0;
+    // An edge far larger than the grid (or with coordinates that are no numbers) is tested
+    // against every edge instead.
+    const double columns = (std::fabs(e.px - e.qx) + 2 * margin) / cell;
+    const double rows = (std::fabs(e.py - e.qy) + 2 * margin) / cell;
+    if (!(columns + rows < 4.0e6)) {
+      const int32_t* St = EdgeList.State.data();
+      for (int32_t j = first; j <= first + count - 1 && !list.overflow; ++j)
+        if (St[j - 1] == 1) SplitAgainstEdge(list, e, tol, how, j);
+      return;
+    }
     int32_t* cand = f.candidates.data();
-    for (int32_t b = Bucket(qx0); b <= Bucket(qx1); ++b)
-      for (int32_t i = f.offsets[b]; i < f.offsets[b + 1]; ++i) {
-        const int32_t j = f.entries[i];
-        if (f.stamp[j - first] == query) continue;
-        f.stamp[j - first] = query;
-        if (std::max(X[j - 1], X[j]) < qx0 || std::min(X[j - 1], X[j]) > qx1) continue;
-        if (std::max(Y[j - 1], Y[j]) < qy0 || std::min(Y[j - 1], Y[j]) > qy1) continue;
-        cand[n++] = j;
-      }
-    std::sort(cand, cand + n);
+    const int32_t* ent = f.entries.data();
+    ForCells(e.px, e.py, e.qx, e.qy, margin, [&](int64_t key) {
+               const int32_t h = Find(key);
+               if (h < 0) return;
+               for (int32_t i = f.cellFirst[h], end = i + f.cellCount[h]; i < end; ++i) {
+                 const int32_t j = ent[i];
+                 if (f.stamp[j - first] == query) continue;
+                 f.stamp[j - first] = query;
+                 cand[n++] = j;
+               }
+             });
+    if (n > 1) std::sort(cand, cand + n);
     for (int32_t i = 0; i < n && !list.overflow; ++i) SplitAgainstEdge(list, e, tol, how, cand[i]);
   }
 };
 
 // Splits the edge against every edge of the other operand's range that starts at a state-1 entry.
 void SplitAgainstRange(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how,
-                       const EdgeBuckets& near) {
+                       const EdgeGrid& near) {
   if (near.active) return near.Split(list, e, tol, how);
   const int32_t* St = EdgeList.State.data();
   for (int32_t j = how.otherFirst; j <= how.otherFirst + how.otherCount - 1 && !list.overflow; ++j)
@@ -281,6 +374,7 @@ void SortSplitPoints(int32_t n) {
 
 int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t count, const EdgeSplitter& how) {
   using namespace polygon_boolean_detail;
+  if (operand == 0) ClearMeetingPoints();
   OperandSlots s = PolygonOperand(operand);
   const float* X = PointBuffer.X.data();
   const float* Y = PointBuffer.Y.data();
@@ -292,8 +386,8 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
   int32_t n = 0;
   bool open = false;
   int32_t openSlot = 0;
-  EdgeBuckets near;
-  if (!how.againstLine) near.Build(how.otherFirst, how.otherCount, tol);
+  EdgeGrid near;
+  if (!how.againstLine) near.Build(how.otherFirst, how.otherCount);
   auto fail = [&]() {
     call.failed = true;
     return -1;
@@ -378,17 +472,15 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
 }
 
 bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol, double xMargin) {
-  if (!(std::fabs(sy - ry) > tol)) return false;
-  const double lo = std::min(ry, sy), hi = std::max(ry, sy);
-  if (!(lo - tol < my && my < hi - tol)) return false;
-  bool counts;
-  if (std::fabs(my - ry) <= tol)
-    counts = sy > my + tol;
-  else if (std::fabs(my - sy) <= tol)
-    counts = ry > my + tol;
-  else
-    counts = lo < my - tol && hi > my + tol;
-  if (!counts) return false;
+  // Half-open in y: an end point counts as lying above when it is above the ray, so a vertex on
+  // the ray counts once where its edges go up and down, twice where both go up and not at all
+  // where both go down, and a level edge never counts. The x of the crossing is taken from the
+  // lower end, so that an edge counts the same whichever way it runs.
+  if ((ry > my) == (sy > my)) return false;
+  if (ry > sy) {
+    std::swap(rx, sx);
+    std::swap(ry, sy);
+  }
   return rx + (sx - rx) * (my - ry) / (sy - ry) > mx + xMargin;
 }
 
@@ -404,40 +496,52 @@ int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, do
   return crossings;
 }
 
-void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int32_t otherCount) {
+void MarkSlotsByRayTest(PolygonCall& call, int operand) {
   using namespace polygon_boolean_detail;
-  OperandSlots s = PolygonOperand(operand);
+  OperandSlots s = PolygonOperand(operand), o = PolygonOperand(1 - operand);
   const int32_t n = operand == 0 ? call.nA : call.nB;
-  const double tol = call.tol;
+  const int32_t on = operand == 0 ? call.nB : call.nA;
   auto midY = [&](int32_t k) { return (static_cast<double>(s.y[k]) + s.y[k + 1]) / 2; };
   auto midX = [&](int32_t k) { return (static_cast<double>(s.x[k]) + s.x[k + 1]) / 2; };
-  // The crossing test takes the sides exactly: a midpoint within the tolerance of the other
-  // boundary (a sub-edge that is no overlap but runs that close) gets its true side, the same as
-  // its neighbours on that side.
   auto mark = [&](int32_t k, int32_t crossings) { s.mark[k] = crossings % 2 == 1 ? SubEdgeInside : SubEdgeOutside; };
-  if (otherCount < 64 || n < 64) {
-    for (int32_t k = 1; k <= n; ++k)
-      if (s.State(k) > 0 && s.mark[k] == SubEdgeInside)
-        mark(k, RangeRayCrossings(otherFirst, otherCount, midX(k), midY(k), tol, 0));
+  // The other operand's sub-edges, each as its lower and its upper end. Level ones never count,
+  // nor do ends that are no numbers.
+  FilterScratch& f = Scratch();
+  float* edges = Room(f.edges, 4 * static_cast<size_t>(std::max(on, 0)) + 4);
+  int32_t ne = 0;
+  for (int32_t j = 1; j <= on; ++j) {
+    if (o.State(j) <= 0) continue;
+    float ax = o.x[j], ay = o.y[j], bx = o.x[j + 1], by = o.y[j + 1];
+    if (!(ay != by) || !std::isfinite(ay) || !std::isfinite(by)) continue;
+    if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+    float* e = edges + 4 * ne++;
+    e[0] = ax, e[1] = ay, e[2] = bx, e[3] = by;
+  }
+  auto crosses = [&](int32_t i, double mx, double my) {
+    const float* e = edges + 4 * i;
+    return e[1] <= my && my < e[3] && e[0] + (static_cast<double>(e[2]) - e[0]) * (my - e[1]) / (static_cast<double>(e[3]) - e[1]) > mx;
+  };
+  int32_t nq = 0;
+  for (int32_t k = 1; k <= n; ++k) nq += s.State(k) > 0 && s.mark[k] == SubEdgeInside;
+  if (static_cast<int64_t>(ne) * nq < 4096) {
+    for (int32_t k = 1; k <= n; ++k) {
+      if (s.State(k) <= 0 || s.mark[k] != SubEdgeInside) continue;
+      const double mx = midX(k), my = midY(k);
+      int32_t crossings = 0;
+      for (int32_t i = 0; i < ne; ++i) crossings += crosses(i, mx, my);
+      mark(k, crossings);
+    }
     return;
   }
   // Many pairs: sweep upward through the midpoints, keeping the edges whose height band contains
-  // the current one; the test of each such edge is the same as above, the others never count.
-  const float* X = PointBuffer.X.data();
-  const float* Y = PointBuffer.Y.data();
-  const int32_t* St = EdgeList.State.data();
-  FilterScratch& f = Scratch();
-  int32_t* edges = Room(f.edges, static_cast<size_t>(otherCount) + 1);
-  int32_t* queries = Room(f.queries, static_cast<size_t>(n) + 1);
-  int32_t* active = Room(f.active, static_cast<size_t>(otherCount) + 1);
+  // the current one; the others never count.
+  int32_t* order = Room(f.rayOrder, static_cast<size_t>(ne) + 1);
+  for (int32_t i = 0; i < ne; ++i) order[i] = i;
+  std::sort(order, order + ne, [&](int32_t a, int32_t b) { return edges[4 * a + 1] < edges[4 * b + 1]; });
+  int32_t* queries = Room(f.queries, static_cast<size_t>(nq) + 1);
+  int32_t* active = Room(f.active, static_cast<size_t>(ne) + 1);
   double* keys = Room(f.keys, static_cast<size_t>(n) + 1);
-  int32_t ne = 0, nq = 0;
-  auto low = [&](int32_t j) { return std::min<double>(Y[j - 1], Y[j]) - tol; };
-  // Edges that never count (level within the tolerance, or coordinates that are no numbers) stay
-  // out; so do midpoints that are no numbers, which no edge counts for.
-  for (int32_t j = otherFirst; j <= otherFirst + otherCount - 1; ++j)
-    if (St[j - 1] == 1 && std::fabs(double(Y[j]) - Y[j - 1]) > tol && std::isfinite(low(j))) edges[ne++] = j;
-  std::sort(edges, edges + ne, [&](int32_t a, int32_t b) { return low(a) < low(b); });
+  nq = 0;
   for (int32_t k = 1; k <= n; ++k)
     if (s.State(k) > 0 && s.mark[k] == SubEdgeInside) {
       keys[k] = midY(k);
@@ -451,13 +555,13 @@ void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int3
   for (int32_t q = 0; q < nq; ++q) {
     const int32_t k = queries[q];
     const double my = keys[k], mx = midX(k);
-    while (next < ne && low(edges[next]) < my) active[na++] = edges[next++];
+    while (next < ne && edges[4 * order[next] + 1] <= my) active[na++] = order[next++];
     int32_t kept = 0, crossings = 0;
     for (int32_t i = 0; i < na; ++i) {
-      const int32_t j = active[i];
-      if (!(my < std::max<double>(Y[j - 1], Y[j]) - tol)) continue;  // below this one for good
-      active[kept++] = j;
-      if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, tol, 0)) ++crossings;
+      const int32_t e = active[i];
+      if (!(my < edges[4 * e + 3])) continue;  // below this one for good
+      active[kept++] = e;
+      crossings += crosses(e, mx, my);
     }
     na = kept;
     mark(k, crossings);
@@ -527,8 +631,9 @@ bool ShortcutHolds(const PolygonCall& call, Shortcut shortcut) {
   OperandSlots a = PolygonOperand(0), b = PolygonOperand(1);
   bool allA = true, anyA = false, anyAOwn = false, allASharedKept = true, anyBOwn = false, allBOwn = true;
   int32_t aShared = 0, bShared = 0;
+  // Sub-edges that an operand runs forth and back (taken before the walk) are no boundary.
   for (int32_t k = 1; k <= call.nA; ++k) {
-    if (a.State(k) <= 0) continue;
+    if (a.State(k) <= 0 || a.mark[k] == SubEdgeTaken) continue;
     const float mk = a.mark[k];
     const bool kept = SubEdgeKept(call.op, 0, mk);
     allA &= kept;
@@ -541,7 +646,7 @@ bool ShortcutHolds(const PolygonCall& call, Shortcut shortcut) {
     }
   }
   for (int32_t k = 1; k <= call.nB; ++k) {
-    if (b.State(k) <= 0) continue;
+    if (b.State(k) <= 0 || b.mark[k] == SubEdgeTaken) continue;
     if (b.mark[k] == SubEdgeOn) {
       ++bShared;
       continue;
@@ -616,8 +721,7 @@ void ComputePolygonBoolean() {
   splitB.otherCount = aC;
   call.nB = BuildOperandSlots(call, 1, bF, bC, splitB);
   if (call.failed) return Fail();
-  MarkSlotsByRayTest(call, 0, bF, bC);
-  MarkSlotsByRayTest(call, 1, aF, aC);
+  MarkSubEdges(call);
 
   const int32_t resultLast = call.resultFirst + aC - 1;  // OpArg7 + OpArg2 - 1
   Shortcut shortcut = TableShortcut(call, bC);

@@ -3,6 +3,7 @@
 #include "geometry/polygon_walk.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -86,79 +87,309 @@ bool ContinueMark(PolygonOp op, int operand, float mark) {
 // The label of A's shared sub-edge that keeps it (10 or 12), for the extra start scan.
 float KeptSharedLabel(PolygonOp op) { return KeepsOutside(op) ? SharedLabel12 : SharedLabel10; }
 
-// Scratch of the walk, kept between calls only to avoid allocating again: per operand the first
-// point slot of every slot's contour, and the slots ordered by the x of their entry point.
-struct WalkScratch {
-  std::vector<int32_t> contourFirst[2], byEntry[2];
-  std::vector<double> entryX[2];
-  std::vector<int32_t> order;  // result assembly: contour rows in output order, negative for holes
-};
-WalkScratch& Scratch() {
-  static WalkScratch scratch;
-  return scratch;
-}
 template <class T>
 T* Room(std::vector<T>& v, size_t n) {
   if (v.size() < n) v.resize(n);
   return v.data();
 }
 
+// Open-addressing table from 64-bit keys to chains of entries (numbered from 0).
+struct KeyChains {
+  static constexpr int64_t Empty = INT64_MIN;
+  std::vector<int64_t> keys;
+  std::vector<int32_t> heads, next;
+  uint64_t mask = 0;
+
+  static uint64_t Hash(int64_t key) {
+    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
+  }
+  void Reset(size_t entries) {
+    uint64_t size = 64;
+    while (size < 2 * entries) size *= 2;
+    mask = size - 1;
+    int64_t* k = Room(keys, size);
+    std::fill(k, k + size, Empty);
+    Room(heads, size);
+    Room(next, entries + 1);
+  }
+  // Adds entry e under the key; returns the table slot of the key.
+  uint64_t Add(int64_t key, int32_t e) {
+    uint64_t h = Hash(key) & mask;
+    while (keys[h] != Empty && keys[h] != key) h = (h + 1) & mask;
+    if (keys[h] == Empty) {
+      keys[h] = key;
+      heads[h] = -1;
+    }
+    next[e] = heads[h];
+    heads[h] = e;
+    return h;
+  }
+  // First entry under the key, -1 when none.
+  int32_t Head(int64_t key) const {
+    for (uint64_t h = Hash(key) & mask;; h = (h + 1) & mask) {
+      if (keys[h] == key) return heads[h];
+      if (keys[h] == Empty) return -1;
+    }
+  }
+};
+
+// The junctions of one operation: every slot point of both operands, and every meeting point
+// the splitting found, joined with those within the tolerance (in x and in y) of it, directly or
+// through others. A walk passes from one operand to the other only at a junction, and closes
+// when it is back at the junction it started from. Points are numbered A slot k -> k, B slot
+// k -> nA + k, meeting point i -> nA + nB + 1 + i.
+struct Junctions {
+  int32_t nA = 0, nB = 0, total = 0;
+  std::vector<float> meetX, meetY;
+  std::vector<int32_t> root;
+  KeyChains cells, pairs;
+  // Per junction, the sub-edges a walk can enter from it (CSR; A slot k as k, B slot k as -k).
+  std::vector<int32_t> entryFirst, entries;
+  // Shared sub-edges: per A slot the B slot it coincides with (0 none); per B slot 1 when shared.
+  std::vector<int32_t> partnerA;
+  std::vector<uint8_t> sharedB;
+
+  int32_t Id(int operand, int32_t k) const { return operand == 0 ? k : nA + k; }
+  int32_t Of(int operand, int32_t k) const { return root[Id(operand, k)]; }
+
+  int32_t Find(int32_t i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  }
+  void Unite(int32_t a, int32_t b) {
+    a = Find(a);
+    b = Find(b);
+    if (a != b) root[std::max(a, b)] = std::min(a, b);
+  }
+  void Build(const PolygonCall& call);
+};
+Junctions& TheJunctions() {
+  static Junctions j;
+  return j;
+}
+
+void Junctions::Build(const PolygonCall& call) {
+  OperandSlots a = PolygonOperand(0), b = PolygonOperand(1);
+  nA = std::max(call.nA, 0);
+  // The line's pieces end at the slot after the last one.
+  nB = std::max(call.op == PolygonOp::LineCut ? call.nB + 1 : call.nB, 0);
+  const int32_t meets = static_cast<int32_t>(meetX.size());
+  total = nA + nB + meets + 1;
+  Room(root, static_cast<size_t>(total));
+  for (int32_t i = 0; i < total; ++i) root[i] = i;
+  const double tol = call.tol;
+  if (!(tol >= 0) || !std::isfinite(tol)) return;
+  const double cell = std::max(2 * tol, 1e-12);
+  auto point = [&](int32_t i, double& x, double& y) {
+    // Only the points a walk can stand on: point slots and the closing separators after them.
+    auto slot = [&](const OperandSlots& s, int32_t k) {
+      if (s.State(k) <= 0 && (k < 2 || s.State(k - 1) <= 0)) return false;
+      x = s.x[k];
+      y = s.y[k];
+      return true;
+    };
+    if (i <= nA) return slot(a, i);
+    if (i <= nA + nB) return slot(b, i - nA);
+    x = meetX[i - nA - nB - 1];
+    y = meetY[i - nA - nB - 1];
+    return true;
+  };
+  auto cellOf = [&](double v, int64_t& c) {
+    const double f = std::floor(v / cell);
+    if (!(std::fabs(f) < 1.0e9)) return false;  // far off or no number: a junction of its own
+    c = static_cast<int64_t>(f);
+    return true;
+  };
+  auto key = [](int64_t cx, int64_t cy) { return static_cast<int64_t>((static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy)); };
+  cells.Reset(static_cast<size_t>(total));
+  for (int32_t i = 1; i < total; ++i) {
+    double x, y;
+    int64_t cx, cy;
+    if (point(i, x, y) && cellOf(x, cx) && cellOf(y, cy)) cells.Add(key(cx, cy), i);
+  }
+  for (int32_t i = 1; i < total; ++i) {
+    double x, y, qx, qy;
+    int64_t cx, cy;
+    if (!point(i, x, y) || !cellOf(x, cx) || !cellOf(y, cy)) continue;
+    for (int64_t dx = -1; dx <= 1; ++dx)
+      for (int64_t dy = -1; dy <= 1; ++dy)
+        for (int32_t j = cells.Head(key(cx + dx, cy + dy)); j >= 0; j = cells.next[j])
+          if (j > i && point(j, qx, qy) && Near(x, y, qx, qy, tol)) Unite(i, j);
+  }
+  for (int32_t i = 1; i < total; ++i) root[i] = Find(i);
+}
+
+}  // namespace polygon_walk_detail
+
+void ClearMeetingPoints() {
+  auto& j = polygon_walk_detail::TheJunctions();
+  j.meetX.clear();
+  j.meetY.clear();
+}
+
+void AddMeetingPoint(double x, double y) {
+  auto& j = polygon_walk_detail::TheJunctions();
+  j.meetX.push_back(static_cast<float>(x));
+  j.meetY.push_back(static_cast<float>(y));
+}
+
+void MarkSubEdges(PolygonCall& call) {
+  using namespace polygon_walk_detail;
+  Junctions& J = TheJunctions();
+  J.Build(call);
+  call.junctions = true;
+  OperandSlots s[2] = {PolygonOperand(0), PolygonOperand(1)};
+  const int32_t n[2] = {std::max(call.nA, 0), std::max(call.nB, 0)};
+  int32_t* partnerA = Room(J.partnerA, static_cast<size_t>(n[0]) + 2);
+  uint8_t* sharedB = Room(J.sharedB, static_cast<size_t>(n[1]) + 2);
+  std::fill(partnerA, partnerA + n[0] + 2, 0);
+  std::fill(sharedB, sharedB + n[1] + 2, 0);
+  // Sub-edges by the pair of junctions they join (entry e: A slot k as k, B slot k as nA + k).
+  J.pairs.Reset(static_cast<size_t>(n[0] + n[1]) + 1);
+  auto pairKey = [&](int o, int32_t k) -> int64_t {
+    const int32_t u = J.Of(o, k), v = J.Of(o, k + 1);
+    if (u == v) return -1;
+    return static_cast<int64_t>(std::min(u, v)) * J.total + std::max(u, v);
+  };
+  for (int o = 0; o < 2; ++o)
+    for (int32_t k = 1; k <= n[o]; ++k)
+      if (s[o].State(k) > 0) {
+        const int64_t key = pairKey(o, k);
+        if (key >= 0) J.pairs.Add(key, o == 0 ? k : n[0] + k);
+      }
+  // Within one junction pair: an operand that runs it forth and back has no boundary there (a
+  // spike of no width); what is left of both operands is a shared sub-edge.
+  static std::vector<int32_t> members[2][2];  // [operand][direction], kept to avoid allocating
+  for (uint64_t h = 0; h <= J.pairs.mask; ++h) {
+    if (J.pairs.keys[h] == KeyChains::Empty) continue;
+    const int32_t head = J.pairs.heads[h];
+    if (J.pairs.next[head] < 0) continue;  // one sub-edge alone
+    for (auto& m : members)
+      for (auto& d : m) d.clear();
+    for (int32_t e = head; e >= 0; e = J.pairs.next[e]) {
+      const int o = e > n[0] ? 1 : 0;
+      const int32_t k = o == 0 ? e : e - n[0];
+      members[o][J.Of(o, k) < J.Of(o, k + 1) ? 0 : 1].push_back(k);
+    }
+    int32_t left[2] = {0, 0}, leftDir[2] = {0, 0};
+    for (int o = 0; o < 2; ++o) {
+      for (auto& d : members[o]) std::reverse(d.begin(), d.end());  // slot order
+      const size_t pairs = std::min(members[o][0].size(), members[o][1].size());
+      for (int d = 0; d < 2; ++d)
+        for (size_t i = 0; i < pairs; ++i) s[o].mark[members[o][d][i]] = SubEdgeTaken;
+      leftDir[o] = members[o][0].size() > pairs ? 0 : 1;
+      left[o] = static_cast<int32_t>(members[o][leftDir[o]].size() - pairs);
+    }
+    if (left[0] == 0 || left[1] == 0) continue;
+    const auto& as = members[0][leftDir[0]];
+    const auto& bs = members[1][leftDir[1]];
+    const size_t aFrom = as.size() - left[0], bFrom = bs.size() - left[1];
+    for (size_t i = aFrom; i < as.size(); ++i) {
+      s[0].mark[as[i]] = SubEdgeOn;
+      partnerA[as[i]] = bs[bFrom];
+    }
+    for (size_t i = bFrom; i < bs.size(); ++i) {
+      s[1].mark[bs[i]] = SubEdgeOn;
+      sharedB[bs[i]] = 1;
+    }
+  }
+  // A sub-edge on the other operand's edge by the overlap test, but with no sub-edge of the other
+  // operand between the same junctions, gets its side from the ray test like any other.
+  for (int32_t k = 1; k <= n[0]; ++k)
+    if (s[0].State(k) > 0 && s[0].mark[k] == SubEdgeOn && partnerA[k] == 0) s[0].mark[k] = SubEdgeInside;
+  for (int32_t k = 1; k <= n[1]; ++k)
+    if (s[1].State(k) > 0 && s[1].mark[k] == SubEdgeOn && !sharedB[k]) s[1].mark[k] = SubEdgeInside;
+  MarkSlotsByRayTest(call, 0);
+  MarkSlotsByRayTest(call, 1);
+}
+
+namespace polygon_walk_detail {
+
+// Scratch of the walk, kept between calls only to avoid allocating again: per operand the first
+// point slot of every slot's contour.
+struct WalkScratch {
+  std::vector<int32_t> contourFirst[2];
+  std::vector<int32_t> order;  // result assembly: contour rows in output order, negative for holes
+};
+WalkScratch& Scratch() {
+  static WalkScratch scratch;
+  return scratch;
+}
+
 struct Walker {
   PolygonCall& call;
+  Junctions& junctions;
   OperandSlots slots[2];
   int32_t* contourFirst[2] = {nullptr, nullptr};
-  int32_t* byEntry[2] = {nullptr, nullptr};
-  double* entryX[2] = {nullptr, nullptr};
-  int32_t entries[2] = {0, 0};
 
-  Walker(PolygonCall& c) : call(c), slots{PolygonOperand(0), PolygonOperand(1)} {
+  Walker(PolygonCall& c) : call(c), junctions(TheJunctions()), slots{PolygonOperand(0), PolygonOperand(1)} {
     WalkScratch& w = Scratch();
+    if (!call.junctions) {
+      junctions.Build(call);
+      call.junctions = true;
+    }
     for (int o = 0; o < 2; ++o) {
       const int32_t n = std::max(Count(o), 0);
       const OperandSlots& s = slots[o];
       contourFirst[o] = Room(w.contourFirst[o], n + 2);
-      byEntry[o] = Room(w.byEntry[o], n + 2);
-      entryX[o] = Room(w.entryX[o], n + 2);
       // A point slot's contour starts after the nearest separator before it, its opening one.
       int32_t first = 1;
       for (int32_t k = 1; k <= n; ++k) {
         if (s.State(k) == -3) first = k + 1;
         contourFirst[o][k] = first;
       }
-      // The slots that can ever continue a walk, by the x of the point a walk enters them at.
-      int32_t m = 0;
-      for (int32_t k = 1; k <= n; ++k) {
-        const int st = s.State(k);
-        if ((st == 1 || st == 2) && std::isfinite(EntryX(o, k))) byEntry[o][m++] = k;
-      }
-      std::sort(byEntry[o], byEntry[o] + m, [&](int32_t a, int32_t b) { return EntryX(o, a) < EntryX(o, b); });
-      for (int32_t i = 0; i < m; ++i) entryX[o][i] = EntryX(o, byEntry[o][i]);
-      entries[o] = m;
     }
+    ListEntries();
   }
 
   bool IsForward(int operand, int32_t k) const {
     return LineSlots(operand) || Forward(call.op, operand, slots[operand].State(k));
   }
-  double EntryX(int operand, int32_t k) const { return slots[operand].x[IsForward(operand, k) ? k : k + 1]; }
+  // The slot whose point a walk enters sub-edge k at, and the one it leaves it at.
+  int32_t EntrySlot(int operand, int32_t k) const { return IsForward(operand, k) ? k : k + 1; }
+  int32_t ExitSlot(int operand, int32_t k) const { return IsForward(operand, k) ? k + 1 : k; }
 
-  // The first slot in slot order of the operand that qualifies to continue and whose entry point
-  // lies within the tolerance of (x, y); 0 when there is none.
-  int32_t Junction(int operand, double x, double y) const {
-    const double tol = call.tol;
-    const double* ex = entryX[operand];
-    const int32_t* ks = byEntry[operand];
-    int32_t i = static_cast<int32_t>(std::lower_bound(ex, ex + entries[operand], x - tol - 1e-9) - ex);
-    int32_t best = 0;
-    for (; i < entries[operand] && ex[i] <= x + tol + 1e-9; ++i) {
-      const int32_t j = ks[i];
-      if (best != 0 && j > best) continue;
-      if (!Qualifies(operand, j)) continue;
-      const OperandSlots& t = slots[operand];
-      const int32_t entry = IsForward(operand, j) ? j : j + 1;
-      if (Near(t.x[entry], t.y[entry], x, y, tol)) best = j;
+  // Lists the kept sub-edges by the junction a walk enters them at. A kept sub-edge whose two
+  // ends are one junction is no boundary at all and is taken beforehand.
+  void ListEntries() {
+    Junctions& J = junctions;
+    int32_t* first = Room(J.entryFirst, static_cast<size_t>(J.total) + 2);
+    std::fill(first, first + J.total + 2, 0);
+    int32_t kept = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (int o = 0; o < 2; ++o)
+        for (int32_t k = 1; k <= Count(o); ++k) {
+          if (!Qualifies(o, k)) continue;
+          const int32_t entry = J.Of(o, EntrySlot(o, k));
+          if (entry == J.Of(o, ExitSlot(o, k))) {
+            slots[o].mark[k] = SubEdgeTaken;
+            continue;
+          }
+          if (pass == 0)
+            ++first[entry + 2];
+          else
+            J.entries[first[entry + 1]++] = o == 0 ? k : -k;
+          ++kept;
+        }
+      if (pass == 0) {
+        for (int32_t i = 0; i < J.total; ++i) first[i + 2] += first[i + 1];
+        Room(J.entries, static_cast<size_t>(kept) + 1);
+      }
     }
-    return best;
+  }
+
+  // The first sub-edge in slot order of the operand that qualifies to continue and that a walk
+  // enters at this junction; 0 when there is none.
+  int32_t Junction(int operand, int32_t junction) const {
+    const Junctions& J = junctions;
+    for (int32_t i = J.entryFirst[junction]; i < J.entryFirst[junction + 1]; ++i) {
+      const int32_t e = J.entries[i];
+      if ((e > 0) != (operand == 0)) continue;
+      const int32_t k = e > 0 ? e : -e;
+      if (Qualifies(operand, k)) return k;
+    }
+    return 0;
   }
 
   int32_t Count(int operand) const { return operand == 0 ? call.nA : call.nB; }
@@ -241,56 +472,48 @@ bool Walker::Close(int32_t first, int32_t last) {
   return true;
 }
 
-// One walk from slot k of the operand; a walk that does not come back to its start leaves no
-// contour and its work-zone entries are reused.
+// One walk from slot k of the operand. It closes when it is back at the junction it started
+// from; a walk that comes to a junction where no kept sub-edge goes on means that the marks do
+// not form closed contours, and the operation fails rather than give a wrong result.
 bool Walker::Walk(int operand, int32_t k) {
+  const Junctions& J = junctions;
   const int32_t zone = call.workNext;
   OperandSlots* s = &slots[operand];
-  bool forward = LineSlots(operand) || Forward(call.op, operand, s->State(k));
-  const int32_t startSlot = forward ? k : k + 1;
-  const double sx = s->x[startSlot], sy = s->y[startSlot];
-  if (!Put(zone, 0, 0, 0, -3) || !Put(zone + 1, sx, sy, s->z[startSlot], 1)) return false;
+  bool forward = IsForward(operand, k);
+  const int32_t startSlot = EntrySlot(operand, k);
+  const int32_t start = J.Of(operand, startSlot);
+  if (!Put(zone, 0, 0, 0, -3) || !Put(zone + 1, s->x[startSlot], s->y[startSlot], s->z[startSlot], 1)) return false;
   int32_t written = zone + 1;
   s->mark[k] = SubEdgeTaken;
   int32_t bf, bl;
   Bounds(operand, k, bf, bl);
   auto next = [&](int32_t c) { return (c == bl && !LineSlots(operand)) ? bf : c + 1; };
   auto prev = [&](int32_t c) { return c == bf ? bl : c - 1; };
-  int32_t cur;
-  double posX, posY;
-  if (forward) {
-    cur = next(k);
-    posX = s->x[k + 1];
-    posY = s->y[k + 1];
-  } else {
-    posX = s->x[k];
-    posY = s->y[k];
-    cur = prev(k);
-  }
-  const int32_t limit = call.nA + call.nB;
-  for (int32_t it = 0; it < limit; ++it) {
+  int32_t at = J.Of(operand, ExitSlot(operand, k));  // the junction the walk stands at
+  int32_t cur = forward ? next(k) : prev(k);
+  // A closed walk takes every sub-edge at most once and changes operand at most once per take.
+  const int64_t limit = 2 * (static_cast<int64_t>(call.nA) + call.nB) + 4;
+  for (int64_t it = 0; it < limit; ++it) {
     if (Qualifies(operand, cur)) {
       if (forward) {
         if (!Put(++written, s->x[cur], s->y[cur], s->z[cur], 1)) return false;
         s->mark[cur] = SubEdgeTaken;
-        posX = s->x[cur + 1];
-        posY = s->y[cur + 1];
+        at = J.Of(operand, cur + 1);
         cur = next(cur);
       } else {
-        posX = s->x[cur];
-        posY = s->y[cur];
         if (!Put(++written, s->x[cur + 1], s->y[cur + 1], s->z[cur + 1], 1)) return false;
         s->mark[cur] = SubEdgeTaken;
+        at = J.Of(operand, cur);
         cur = prev(cur);
       }
-      if (Near(posX, posY, sx, sy, WalkCloseTolerance)) return Close(zone + 1, written);
+      if (at == start) return Close(zone + 1, written);
       continue;
     }
-    // Junction: the first qualifying sub-edge that starts here, the other operand's first.
+    // Junction: the first kept sub-edge that starts here, the other operand's first.
     bool found = false;
     for (int pass = 0; pass < 2 && !found; ++pass) {
       const int o = pass == 0 ? 1 - operand : operand;
-      const int32_t j = Junction(o, posX, posY);
+      const int32_t j = Junction(o, at);
       if (j == 0) continue;
       operand = o;
       s = &slots[o];
@@ -299,10 +522,10 @@ bool Walker::Walk(int operand, int32_t k) {
       Bounds(o, j, bf, bl);
       found = true;
     }
-    if (!found) break;  // nothing changes in the remaining rounds: the walk is dropped
+    if (!found) break;
   }
-  call.workNext = zone;
-  return true;
+  call.failed = true;
+  return false;
 }
 
 }  // namespace polygon_walk_detail
@@ -315,6 +538,25 @@ void LabelSharedSubEdges(PolygonCall& call) {
   using polygon_walk_detail::Near;
   OperandSlots a = PolygonOperand(0), b = PolygonOperand(1);
   const bool keepsSameSide = call.op == PolygonOp::Union;
+  auto label = [&](int32_t k, int32_t j, bool sameDirection) {
+    // Same kind and same direction, or different kinds and opposite directions: both materials
+    // lie on the same side of the sub-edge.
+    const bool sameSide = (a.State(k) == b.State(j)) == sameDirection;
+    if (keepsSameSide)
+      a.mark[k] = sameSide ? SharedLabel12 : SharedLabel10;
+    else
+      a.mark[k] = sameSide ? SharedLabel10 : SharedLabel12;
+  };
+  if (call.junctions && call.op != PolygonOp::LineCut) {
+    // The partner found by the junctions.
+    polygon_walk_detail::Junctions& J = polygon_walk_detail::TheJunctions();
+    for (int32_t k = 1; k <= call.nA; ++k) {
+      if (a.State(k) <= 0 || a.mark[k] != SubEdgeOn || J.partnerA[k] == 0) continue;
+      const int32_t j = J.partnerA[k];
+      label(k, j, J.Of(0, k) == J.Of(1, j));
+    }
+    return;
+  }
   for (int32_t k = 1; k <= call.nA; ++k) {
     if (a.State(k) <= 0 || a.mark[k] != SubEdgeOn) continue;
     const double px = a.x[k], py = a.y[k], qx = a.x[k + 1], qy = a.y[k + 1];
@@ -327,13 +569,7 @@ void LabelSharedSubEdges(PolygonCall& call) {
         sameDirection = false;
       else
         continue;
-      // Same kind and same direction, or different kinds and opposite directions: both
-      // materials lie on the same side of the sub-edge.
-      const bool sameSide = (a.State(k) == b.State(j)) == sameDirection;
-      if (keepsSameSide)
-        a.mark[k] = sameSide ? SharedLabel12 : SharedLabel10;
-      else
-        a.mark[k] = sameSide ? SharedLabel10 : SharedLabel12;
+      label(k, j, sameDirection);
       break;
     }
   }
@@ -341,10 +577,10 @@ void LabelSharedSubEdges(PolygonCall& call) {
 
 bool WalkKeptSubEdges(PolygonCall& call) {
   using namespace polygon_walk_detail;
-  Walker w(call);
   call.contours = 0;
   call.workNext = call.workStart;
   const bool lineCut = call.op == PolygonOp::LineCut;
+  Walker w(call);
   for (int operand = 0; operand < (lineCut ? 1 : 2); ++operand) {
     const OperandSlots& s = w.slots[operand];
     for (int32_t k = 1; k <= w.Count(operand); ++k) {

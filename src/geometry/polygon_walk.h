@@ -28,9 +28,6 @@ inline constexpr float SubEdgeTaken = 3;    // already taken into a contour
 inline constexpr float SharedLabel10 = 10;
 inline constexpr float SharedLabel12 = 12;
 
-// Tolerance within which a walk counts as back at its start.
-inline constexpr double WalkCloseTolerance = 0.0001;
-
 // The state of one polygon operation.
 struct PolygonCall {
   PolygonOp op = PolygonOp::Union;
@@ -42,6 +39,7 @@ struct PolygonCall {
   int32_t workHigh = -1;      // highest work-zone entry written
   int32_t contours = 0;       // rows of the contour table
   bool dropsPoints = true;    // closing drops points that repeat their neighbours
+  bool junctions = false;     // the junctions of the slots are found (MarkSubEdges)
   bool failed = false;        // the input did not fit the stores
 };
 
@@ -85,23 +83,39 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
 // Number of edges of the range (first, count) starting at an entry of state 1 that the ray from
 // (mx, my) towards +x crosses, by the rules of the ray test.
 int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, double tol, double xMargin);
-// True when the edge R to S counts as a crossing of the ray from (mx, my) towards +x: the edge
-// rises more than tol, (mx, my) lies in its height band (an end point within tol of my counts
-// only when the other end lies above), and its x at height my exceeds mx + xMargin.
+// True when the edge R to S counts as a crossing of the ray from (mx, my) towards +x: one end lies
+// above the ray and the other not (an end on the ray counts as below it, so a level edge never
+// counts), and its x at height my exceeds mx + xMargin.
 bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, double my, double tol, double xMargin);
 
+// Points where an edge of one operand was found to meet an edge of the other without a split
+// point in one of them (the meeting lies within the tolerance of an end point); collected while
+// the slots are built, cleared when A's slots are started.
+void ClearMeetingPoints();
+void AddMeetingPoint(double x, double y);
+
 // Marks every point slot of mark 0 of the operand by the ray test against the other operand's
-// range: 0 for an odd number of crossings, 2 for an even one.
-void MarkSlotsByRayTest(PolygonCall& call, int operand, int32_t otherFirst, int32_t otherCount);
+// slots: 0 for an odd number of crossings, 2 for an even one.
+void MarkSlotsByRayTest(PolygonCall& call, int operand);
+
+// The marking of both operands' sub-edges once their slots are built: finds the junctions (slot
+// points within the tolerance of one another, directly, through others or through meeting
+// points); a sub-edge that an operand runs forth and back between two junctions is taken (it is
+// no boundary); sub-edges of both operands between the same two junctions are shared (mark 1), and
+// a sub-edge marked 1 without such a partner is not; the rest are marked by the ray test.
+void MarkSubEdges(PolygonCall& call);
 
 // True when the walk of the operation keeps a sub-edge of this mark of the operand (0 A, 1 B).
 bool SubEdgeKept(PolygonOp op, int operand, float mark);
 
-// Gives A's sub-edges of mark 1 the label of the matching B sub-edge (same or opposite direction).
+// Gives A's sub-edges of mark 1 the label of the matching B sub-edge (same or opposite direction):
+// after MarkSubEdges the B sub-edge between the same junctions, else the first B sub-edge of mark 1
+// whose ends lie within the tolerance of A's.
 void LabelSharedSubEdges(PolygonCall& call);
 
 // Walks every kept sub-edge into closed contours in the work zone, recording the contour table.
-// Returns false on failure (call.failed set).
+// Returns false on failure (call.failed set): the stores overflow, or a walk reaches a junction
+// where no kept sub-edge goes on (the marks do not form closed contours).
 bool WalkKeptSubEdges(PolygonCall& call);
 
 // Writes the recorded contours to the result range as outer contours, largest first, each

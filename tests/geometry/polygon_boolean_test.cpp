@@ -36,8 +36,7 @@ Phase1 RunPhase1(const Region& a, const Region& b, double tol = kTol) {
   sb.otherCount = aCount;
   p.call.nA = BuildOperandSlots(p.call, 0, 1001, aCount, sa);
   p.call.nB = BuildOperandSlots(p.call, 1, 3001, bCount, sb);
-  MarkSlotsByRayTest(p.call, 0, 3001, bCount);
-  MarkSlotsByRayTest(p.call, 1, 1001, aCount);
+  MarkSubEdges(p.call);
   return p;
 }
 // Mark of the sub-edge that starts at (x, y) in the operand's slots; -1 when no slot starts there.
