@@ -9,6 +9,7 @@
 
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
+#include "geometry/polygon_chains.h"
 #include "geometry/polygon_walk.h"
 
 namespace vovida {
@@ -19,9 +20,6 @@ namespace polygon_boolean_detail {
 inline constexpr int32_t MaxSplitPoints = 100;
 // Overlap intervals of that edge: OutlineBuffer slots from 101 (X from, Y to).
 inline constexpr int32_t FirstIntervalSlot = 101;
-// A crossing whose other edge spans less than this across this edge's line is left to the other
-// operand's pass (A's pass only).
-inline constexpr double CrossingSpanTolerance = 0.0001;
 
 struct EdgeFrame {
   double px, py, qx, qy, length, ux, uy, nx, ny;
@@ -47,20 +45,23 @@ struct SplitList {
 };
 
 // Records (x, y) at position pos as a split point when it lies strictly inside the edge and no
-// split point recorded so far lies within the tolerance of it.
-void AddSplitPoint(SplitList& list, const EdgeFrame& e, double tol, double x, double y, double pos) {
-  if (!(pos > tol && pos < e.length - tol)) return;
+// split point recorded so far lies within the tolerance of it. A meeting that is no split point
+// (at an end of the edge, or at a split point already there) is kept as a meeting point, which
+// joins the points of both operands there into one junction.
+bool AddSplitPoint(SplitList& list, const EdgeFrame& e, double tol, double x, double y, double pos) {
+  if (!(pos > tol && pos < e.length - tol)) return false;
   float* oz = OutlineBuffer.Z.data();
   for (int32_t i = 1; i <= list.points; ++i)
-    if (std::fabs(static_cast<double>(oz[i]) - pos) <= tol) return;
+    if (std::fabs(static_cast<double>(oz[i]) - pos) <= tol) return false;
   if (list.points >= MaxSplitPoints) {
     list.overflow = true;
-    return;
+    return false;
   }
   ++list.points;
   OutlineBuffer.X[list.points] = static_cast<float>(x);
   OutlineBuffer.Y[list.points] = static_cast<float>(y);
   oz[list.points] = static_cast<float>(pos);
+  return true;
 }
 
 void AddInterval(SplitList& list, double lo, double hi) {
@@ -74,12 +75,11 @@ void AddInterval(SplitList& list, double lo, double hi) {
   ++list.intervals;
 }
 
-// A point of the other operand that meets this edge at position t (along it) and lies within the
-// tolerance of one of its ends is not split into it; its foot on the edge is a meeting point, which
-// joins the point and that end into one junction.
-void MeetAtFoot(const EdgeFrame& e, double tol, double t) {
-  if (t > tol && t < e.length - tol) return;
-  AddMeetingPoint(e.px - t * e.ux, e.py - t * e.uy);
+// A point of the other operand that meets this edge at position t (along it) but is no split
+// point of it: its foot on the edge lies within the tolerance of the point and of the end or the
+// split point it met, and joins them into one junction.
+void SplitOrMeet(SplitList& list, const EdgeFrame& e, double tol, double x, double y, double t) {
+  if (!AddSplitPoint(list, e, tol, x, y, t)) AddMeetingPoint(e.px - t * e.ux, e.py - t * e.uy);
 }
 
 // Splits the edge against the other operand's edge R S (entries j - 1, j).
@@ -105,10 +105,8 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
     const double tR = e.T(rx, ry), tS = e.T(sx, sy);
     const double lo = std::min(tR, tS), hi = std::max(tR, tS);
     if (lo < L - tol && hi > tol) AddInterval(list, lo, hi);
-    AddSplitPoint(list, e, tol, rx, ry, tR);
-    AddSplitPoint(list, e, tol, sx, sy, tS);
-    MeetAtFoot(e, tol, tR);
-    MeetAtFoot(e, tol, tS);
+    SplitOrMeet(list, e, tol, rx, ry, tR);
+    SplitOrMeet(list, e, tol, sx, sy, tS);
     return;
   }
   const double dR = e.D(rx, ry), dS = e.D(sx, sy);
@@ -120,10 +118,8 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
   const bool rNear = NearSegment(rx, ry, e.px, e.py, e.qx, e.qy, tol);
   const bool sNear = NearSegment(sx, sy, e.px, e.py, e.qx, e.qy, tol);
   if (rNear || sNear) {
-    if (rNear) AddSplitPoint(list, e, tol, rx, ry, e.T(rx, ry));
-    if (sNear) AddSplitPoint(list, e, tol, sx, sy, e.T(sx, sy));
-    if (rNear) MeetAtFoot(e, tol, e.T(rx, ry));
-    if (sNear) MeetAtFoot(e, tol, e.T(sx, sy));
+    if (rNear) SplitOrMeet(list, e, tol, rx, ry, e.T(rx, ry));
+    if (sNear) SplitOrMeet(list, e, tol, sx, sy, e.T(sx, sy));
     return;
   }
   const bool pNear = NearSegment(e.px, e.py, rx, ry, sx, sy, tol);
@@ -139,7 +135,6 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
     if (qNear) foot(e.qx, e.qy);
     return;
   }
-  if (how.isA && std::fabs(dS - dR) <= CrossingSpanTolerance) return;
   // The crossing must lie on the other edge too: an edge that runs almost along this one's line
   // but ends before reaching it does not split it.
   const double along = dR / (dR - dS) * l;
@@ -147,19 +142,15 @@ void SplitAgainstEdge(SplitList& list, const EdgeFrame& e, double tol, const Edg
   const double tR = e.T(rx, ry), tS = e.T(sx, sy);
   const double t = tR - dR * (tS - tR) / (dS - dR);
   const double cx = e.px - t * e.ux, cy = e.py - t * e.uy;
-  const double pos = e.T(cx, cy);
-  AddSplitPoint(list, e, tol, cx, cy, pos);
-  if (!(pos > tol && pos < L - tol)) AddMeetingPoint(cx, cy);  // at an end of this edge
+  if (!AddSplitPoint(list, e, tol, cx, cy, e.T(cx, cy))) AddMeetingPoint(cx, cy);
 }
 
-// Scratch storage of the pair filter and the ray test, kept between calls only to avoid
-// allocating again.
+// Scratch storage of the ray test, kept between calls only to avoid allocating again.
 struct FilterScratch {
-  std::vector<int64_t> cellKeys;
-  std::vector<int32_t> cellFirst, cellCount, entries, stamp, candidates, order, rayOrder;
-  std::vector<float> edges;  // ray test: per edge the lower and the upper end (x, y, x, y)
-  std::vector<int32_t> queries, active;
+  std::vector<float> edges;  // per edge the lower and the upper end (x, y, x, y)
+  std::vector<int32_t> order, queries, active;
   std::vector<double> keys;
+  std::vector<int8_t> side;  // per slot: 1 inside, 0 outside, -1 not known
 };
 FilterScratch& Scratch() {
   static FilterScratch scratch;
@@ -171,163 +162,16 @@ T* Room(std::vector<T>& v, size_t n) {
   return v.data();
 }
 
-// The other operand's edges in the cells of a square grid (only the cells they touch, in a hash
-// table), so that an edge is tested only against the edges near it. Every skipped pair lies
-// farther apart than any pair that contributes a split point or an interval, so the split points
-// are the same as from testing every pair; the candidates are visited in range order, which keeps
-// the first of two close split points.
-struct EdgeGrid {
-  bool active = false;
-  int32_t first = 0, count = 0;
-  double x0 = 0, y0 = 0, cell = 1, longest = 0;
-  uint64_t mask = 0;
-
-  static constexpr int64_t EmptyCell = INT64_MIN;
-  static uint64_t Hash(int64_t key) {
-    uint64_t h = static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 29);
+// Splits the edge against the other operand's edges: those found near it (in range order, which
+// keeps the first of two close split points), or every edge of the range that starts at a
+// state-1 entry.
+void SplitAgainstRange(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how, int operand,
+                       int32_t end) {
+  if (how.nearPairs) {
+    const EdgeList32 near = NearEdges(operand, end);
+    for (const int32_t* j = near.begin; j != near.end && !list.overflow; ++j) SplitAgainstEdge(list, e, tol, how, *j);
+    return;
   }
-  static int64_t Key(int64_t cx, int64_t cy) { return (cx << 32) | cy; }
-  // The cell index of a coordinate, kept within 0 .. 2^30 (a coordinate outside the operand's
-  // extent lands in a border cell, which only widens a query).
-  int64_t Cell(double v, double origin) const {
-    const double c = std::floor((v - origin) / cell);
-    if (!(c > 0)) return 0;
-    return c >= 1073741823.0 ? 1073741823 : static_cast<int64_t>(c);
-  }
-  // Slot of the cell in the hash table, or -1 when no edge touches it.
-  int32_t Find(int64_t key) const {
-    const int64_t* keys = Scratch().cellKeys.data();
-    for (uint64_t h = Hash(key) & mask;; h = (h + 1) & mask) {
-      if (keys[h] == key) return static_cast<int32_t>(h);
-      if (keys[h] == EmptyCell) return -1;
-    }
-  }
-
-  // Visits every cell that holds a point within `margin` (in x and in y) of the segment A B,
-  // column by column, so that a long slanted segment visits the cells along it only.
-  template <class Visit>
-  void ForCells(double ax, double ay, double bx, double by, double margin, Visit visit) const {
-    const double minX = std::min(ax, bx), maxX = std::max(ax, bx);
-    const int64_t cx0 = Cell(minX - margin, x0), cx1 = Cell(maxX + margin, x0);
-    const double slope = maxX > minX ? (by - ay) / (bx - ax) : 0;
-    auto yAt = [&](double x) { return maxX > minX ? ay + (x - ax) * slope : ay; };
-    for (int64_t cx = cx0; cx <= cx1; ++cx) {
-      double xs = std::max(x0 + static_cast<double>(cx) * cell - margin, minX);
-      double xe = std::min(x0 + static_cast<double>(cx + 1) * cell + margin, maxX);
-      if (xs > xe) xs = xe = xs > maxX ? maxX : minX;
-      double ylo = std::min(yAt(xs), yAt(xe)), yhi = std::max(yAt(xs), yAt(xe));
-      if (!(maxX > minX)) ylo = std::min(ay, by), yhi = std::max(ay, by);
-      const int64_t cy0 = Cell(ylo - margin, y0), cy1 = Cell(yhi + margin, y0);
-      for (int64_t cy = cy0; cy <= cy1; ++cy) visit(Key(cx, cy));
-    }
-  }
-
-  void Build(int32_t otherFirst, int32_t otherCount) {
-    active = false;
-    first = otherFirst;
-    count = otherCount;
-    if (otherCount < 64) return;
-    const float* X = PointBuffer.X.data();
-    const float* Y = PointBuffer.Y.data();
-    const int32_t* St = EdgeList.State.data();
-    double x1 = 0, y1 = 0, extent = 0;
-    int32_t edges = 0;
-    longest = 0;
-    for (int32_t j = first; j <= first + count - 1; ++j) {
-      if (St[j - 1] != 1) continue;
-      const double ax = X[j - 1], ay = Y[j - 1], bx = X[j], by = Y[j];
-      const double dx = std::fabs(ax - bx), dy = std::fabs(ay - by);
-      x0 = edges == 0 ? std::min(ax, bx) : std::min({x0, ax, bx});
-      y0 = edges == 0 ? std::min(ay, by) : std::min({y0, ay, by});
-      x1 = edges == 0 ? std::max(ax, bx) : std::max({x1, ax, bx});
-      y1 = edges == 0 ? std::max(ay, by) : std::max({y1, ay, by});
-      longest = std::max(longest, dx + dy);
-      extent += std::max(dx, dy);
-      ++edges;
-    }
-    const double span = std::max(x1 - x0, y1 - y0);
-    if (edges < 64 || !std::isfinite(span) || !std::isfinite(extent) || !std::isfinite(longest)) return;
-    // Cells about twice the mean edge extent: an edge touches few cells, a cell holds few edges.
-    cell = std::max({2 * extent / edges, span / 1.0e6, 1e-9});
-    FilterScratch& f = Scratch();
-    int64_t total = 0;
-    for (int32_t j = first; j <= first + count - 1; ++j)
-      if (St[j - 1] == 1)
-        ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t) { ++total; });
-    uint64_t size = 64;
-    while (size < static_cast<uint64_t>(2 * total)) size *= 2;
-    mask = size - 1;
-    int64_t* keys = Room(f.cellKeys, size);
-    int32_t* cellFirst = Room(f.cellFirst, size);
-    int32_t* cellCount = Room(f.cellCount, size);
-    std::fill(keys, keys + size, EmptyCell);
-    std::fill(cellCount, cellCount + size, 0);
-    auto slotOf = [&](int64_t key) {
-      uint64_t h = Hash(key) & mask;
-      while (keys[h] != EmptyCell && keys[h] != key) h = (h + 1) & mask;
-      keys[h] = key;
-      return h;
-    };
-    // Count per cell, then place the edges cell by cell, in range order within a cell.
-    for (int32_t j = first; j <= first + count - 1; ++j)
-      if (St[j - 1] == 1) ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t key) { ++cellCount[slotOf(key)]; });
-    int32_t* fill = Room(f.order, size);
-    int32_t next = 0;
-    for (uint64_t h = 0; h < size; ++h) {
-      cellFirst[h] = fill[h] = next;
-      next += cellCount[h];
-    }
-    int32_t* ent = Room(f.entries, static_cast<size_t>(total));
-    for (int32_t j = first; j <= first + count - 1; ++j)
-      if (St[j - 1] == 1) ForCells(X[j - 1], Y[j - 1], X[j], Y[j], 0, [&](int64_t key) { ent[fill[Find(key)]++] = j; });
-    int32_t* stamp = Room(f.stamp, static_cast<size_t>(count) + 1);
-    std::fill(stamp, stamp + count + 1, 0);
-    Room(f.candidates, static_cast<size_t>(count) + 1);
-    active = true;
-  }
-
-  // Splits the edge against the candidates near it, in range order.
-  void Split(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how) const {
-    FilterScratch& f = Scratch();
-    static int32_t query = 0;
-    if (++query == INT32_MAX) {
-      query = 1;
-      std::fill(f.stamp.begin(), f.stamp.end(), 0);
-    }
-    const double margin = tol * (4 + 2 * (e.length + longest));
-    int32_t n = 0;
-    // An edge far larger than the grid (or with coordinates that are no numbers) is tested
-    // against every edge instead.
-    const double columns = (std::fabs(e.px - e.qx) + 2 * margin) / cell;
-    const double rows = (std::fabs(e.py - e.qy) + 2 * margin) / cell;
-    if (!(columns + rows < 4.0e6)) {
-      const int32_t* St = EdgeList.State.data();
-      for (int32_t j = first; j <= first + count - 1 && !list.overflow; ++j)
-        if (St[j - 1] == 1) SplitAgainstEdge(list, e, tol, how, j);
-      return;
-    }
-    int32_t* cand = f.candidates.data();
-    const int32_t* ent = f.entries.data();
-    ForCells(e.px, e.py, e.qx, e.qy, margin, [&](int64_t key) {
-               const int32_t h = Find(key);
-               if (h < 0) return;
-               for (int32_t i = f.cellFirst[h], end = i + f.cellCount[h]; i < end; ++i) {
-                 const int32_t j = ent[i];
-                 if (f.stamp[j - first] == query) continue;
-                 f.stamp[j - first] = query;
-                 cand[n++] = j;
-               }
-             });
-    if (n > 1) std::sort(cand, cand + n);
-    for (int32_t i = 0; i < n && !list.overflow; ++i) SplitAgainstEdge(list, e, tol, how, cand[i]);
-  }
-};
-
-// Splits the edge against every edge of the other operand's range that starts at a state-1 entry.
-void SplitAgainstRange(SplitList& list, const EdgeFrame& e, double tol, const EdgeSplitter& how,
-                       const EdgeGrid& near) {
-  if (near.active) return near.Split(list, e, tol, how);
   const int32_t* St = EdgeList.State.data();
   for (int32_t j = how.otherFirst; j <= how.otherFirst + how.otherCount - 1 && !list.overflow; ++j)
     if (St[j - 1] == 1) SplitAgainstEdge(list, e, tol, how, j);
@@ -386,8 +230,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
   int32_t n = 0;
   bool open = false;
   int32_t openSlot = 0;
-  EdgeGrid near;
-  if (!how.againstLine) near.Build(how.otherFirst, how.otherCount);
+  uint8_t* nearSlot = SlotNearFlags(operand, PolygonWorkLast);
   auto fail = [&]() {
     call.failed = true;
     return -1;
@@ -401,6 +244,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
       s.SetState(n, -3);
       s.mark[n] = 0;
       s.x[n] = s.y[n] = s.z[n] = 0;
+      nearSlot[n] = 0;
       if (!open) {
         open = true;  // X and Y of the opening separator follow when the contour closes
         openSlot = n;
@@ -411,6 +255,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
           s.y[n] = s.y[openSlot + 1];
           s.x[openSlot] = s.x[n - 1];
           s.y[openSlot] = s.y[n - 1];
+          nearSlot[n] = nearSlot[openSlot + 1];
         }
         s.mark[openSlot] = static_cast<float>(-points);
         open = false;
@@ -433,6 +278,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
     s.z[pSlot] = A1[prev];
     s.mark[pSlot] = 0;
     s.SetState(pSlot, state);
+    nearSlot[pSlot] = !how.nearPairs || EntryNearOther(operand, prev);
 
     EdgeFrame e{px, py, qx, qy, L, (px - qx) / L, (py - qy) / L, 0, 0};
     e.nx = e.uy;
@@ -441,7 +287,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
     if (how.againstLine)
       SplitAgainstLine(list, e, tol, how);
     else
-      SplitAgainstRange(list, e, tol, how, near);
+      SplitAgainstRange(list, e, tol, how, operand, cur);
     if (list.overflow) return fail();
     if (list.points >= 2) SortSplitPoints(list.points);
     if (n + list.points > PolygonWorkLast) return fail();
@@ -452,6 +298,7 @@ int32_t BuildOperandSlots(PolygonCall& call, int operand, int32_t first, int32_t
       s.z[n] = s.z[pSlot];
       s.mark[n] = 0;
       s.SetState(n, state);
+      nearSlot[n] = 1;
     }
     if (list.intervals > 0) {
       // A sub-edge whose midpoint lies well inside an overlap interval lies on the other operand.
@@ -499,73 +346,108 @@ int32_t RangeRayCrossings(int32_t first, int32_t count, double mx, double my, do
 void MarkSlotsByRayTest(PolygonCall& call, int operand) {
   using namespace polygon_boolean_detail;
   OperandSlots s = PolygonOperand(operand), o = PolygonOperand(1 - operand);
-  const int32_t n = operand == 0 ? call.nA : call.nB;
-  const int32_t on = operand == 0 ? call.nB : call.nA;
-  auto midY = [&](int32_t k) { return (static_cast<double>(s.y[k]) + s.y[k + 1]) / 2; };
-  auto midX = [&](int32_t k) { return (static_cast<double>(s.x[k]) + s.x[k + 1]) / 2; };
-  auto mark = [&](int32_t k, int32_t crossings) { s.mark[k] = crossings % 2 == 1 ? SubEdgeInside : SubEdgeOutside; };
-  // The other operand's sub-edges, each as its lower and its upper end. Level ones never count,
-  // nor do ends that are no numbers.
+  const int32_t n = std::max(operand == 0 ? call.nA : call.nB, 0);
+  const int32_t on = std::max(operand == 0 ? call.nB : call.nA, 0);
+  const uint8_t* near = SlotNearFlags(operand, n);
+  const SlotPoints sp = JunctionPoints(operand), op = JunctionPoints(1 - operand);
   FilterScratch& f = Scratch();
-  float* edges = Room(f.edges, 4 * static_cast<size_t>(std::max(on, 0)) + 4);
-  int32_t ne = 0;
-  for (int32_t j = 1; j <= on; ++j) {
-    if (o.State(j) <= 0) continue;
-    float ax = o.x[j], ay = o.y[j], bx = o.x[j + 1], by = o.y[j + 1];
-    if (!(ay != by) || !std::isfinite(ay) || !std::isfinite(by)) continue;
-    if (ay > by) std::swap(ax, bx), std::swap(ay, by);
-    float* e = edges + 4 * ne++;
-    e[0] = ax, e[1] = ay, e[2] = bx, e[3] = by;
-  }
-  auto crosses = [&](int32_t i, double mx, double my) {
-    const float* e = edges + 4 * i;
-    return e[1] <= my && my < e[3] && e[0] + (static_cast<double>(e[2]) - e[0]) * (my - e[1]) / (static_cast<double>(e[3]) - e[1]) > mx;
-  };
+  int8_t* side = Room(f.side, static_cast<size_t>(n) + 2);
+  auto pending = [&](int32_t k) { return s.State(k) > 0 && s.mark[k] == SubEdgeInside; };
+  auto midY = [&](int32_t k) { return (static_cast<double>(sp.y[k]) + sp.y[k + 1]) / 2; };
+  auto midX = [&](int32_t k) { return (static_cast<double>(sp.x[k]) + sp.x[k + 1]) / 2; };
+
+  // The side of a sub-edge changes only where the other operand comes near: at a slot whose
+  // point may meet it. Between two such slots (or around a whole contour without one) the
+  // sub-edges lie on one side, and the first of them is tested for all.
+  int32_t* queries = Room(f.queries, static_cast<size_t>(n) + 1);
   int32_t nq = 0;
-  for (int32_t k = 1; k <= n; ++k) nq += s.State(k) > 0 && s.mark[k] == SubEdgeInside;
-  if (static_cast<int64_t>(ne) * nq < 4096) {
+  auto forContours = [&](auto visit) {
     for (int32_t k = 1; k <= n; ++k) {
-      if (s.State(k) <= 0 || s.mark[k] != SubEdgeInside) continue;
-      const double mx = midX(k), my = midY(k);
-      int32_t crossings = 0;
-      for (int32_t i = 0; i < ne; ++i) crossings += crosses(i, mx, my);
-      mark(k, crossings);
+      if (s.State(k) != -3 || s.mark[k] >= 0) continue;  // opening separators hold -points
+      const int32_t first = k + 1, last = k - static_cast<int32_t>(s.mark[k]);
+      if (last >= first) visit(first, last);
+      k = last + 1;
     }
-    return;
-  }
-  // Many pairs: sweep upward through the midpoints, keeping the edges whose height band contains
-  // the current one; the others never count.
-  int32_t* order = Room(f.rayOrder, static_cast<size_t>(ne) + 1);
-  for (int32_t i = 0; i < ne; ++i) order[i] = i;
-  std::sort(order, order + ne, [&](int32_t a, int32_t b) { return edges[4 * a + 1] < edges[4 * b + 1]; });
-  int32_t* queries = Room(f.queries, static_cast<size_t>(nq) + 1);
-  int32_t* active = Room(f.active, static_cast<size_t>(ne) + 1);
-  double* keys = Room(f.keys, static_cast<size_t>(n) + 1);
-  nq = 0;
-  for (int32_t k = 1; k <= n; ++k)
-    if (s.State(k) > 0 && s.mark[k] == SubEdgeInside) {
+  };
+  auto startOf = [&](int32_t first, int32_t last) {
+    for (int32_t k = first; k <= last; ++k)
+      if (near[k]) return k;
+    return first;
+  };
+  forContours([&](int32_t first, int32_t last) {
+    const int32_t start = startOf(first, last);
+    for (int32_t i = 0, k = start; i <= last - first; ++i, k = k == last ? first : k + 1) {
+      side[k] = -1;
+      if ((k == start || near[k]) && pending(k)) queries[nq++] = k;
+    }
+  });
+
+  // The crossings of each tested sub-edge's midpoint: by the other operand's monotone chains
+  // when they are few, else by a sweep upward through the midpoints.
+  PrepareSlotChains(1 - operand, on);
+  const int64_t chains = SlotChainCount(1 - operand);
+  if (chains * nq <= 8 * (static_cast<int64_t>(nq) + on) + 4096) {
+    for (int32_t q = 0; q < nq; ++q) {
+      const int32_t k = queries[q];
+      side[k] = SlotRayCrossings(1 - operand, midX(k), midY(k)) % 2;
+    }
+  } else {
+    // The other operand's sub-edges, each as its lower and its upper end. Level ones never
+    // count, nor do ends that are no numbers.
+    float* edges = Room(f.edges, 4 * static_cast<size_t>(on) + 4);
+    int32_t ne = 0;
+    for (int32_t j = 1; j <= on; ++j) {
+      if (o.State(j) <= 0) continue;
+      float ax = op.x[j], ay = op.y[j], bx = op.x[j + 1], by = op.y[j + 1];
+      if (!(ay != by) || !std::isfinite(ay) || !std::isfinite(by)) continue;
+      if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+      float* e = edges + 4 * ne++;
+      e[0] = ax, e[1] = ay, e[2] = bx, e[3] = by;
+    }
+    int32_t* order = Room(f.order, static_cast<size_t>(ne) + 1);
+    for (int32_t i = 0; i < ne; ++i) order[i] = i;
+    std::sort(order, order + ne, [&](int32_t a, int32_t b) { return edges[4 * a + 1] < edges[4 * b + 1]; });
+    double* keys = Room(f.keys, static_cast<size_t>(n) + 1);
+    int32_t kept = 0;
+    for (int32_t q = 0; q < nq; ++q) {
+      const int32_t k = queries[q];
       keys[k] = midY(k);
       if (std::isfinite(keys[k]))
-        queries[nq++] = k;
+        queries[kept++] = k;
       else
-        mark(k, 0);
+        side[k] = 0;  // no edge counts for a midpoint that is no number
     }
-  std::sort(queries, queries + nq, [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
-  int32_t na = 0, next = 0;
-  for (int32_t q = 0; q < nq; ++q) {
-    const int32_t k = queries[q];
-    const double my = keys[k], mx = midX(k);
-    while (next < ne && edges[4 * order[next] + 1] <= my) active[na++] = order[next++];
-    int32_t kept = 0, crossings = 0;
-    for (int32_t i = 0; i < na; ++i) {
-      const int32_t e = active[i];
-      if (!(my < edges[4 * e + 3])) continue;  // below this one for good
-      active[kept++] = e;
-      crossings += crosses(e, mx, my);
+    nq = kept;
+    std::sort(queries, queries + nq, [&](int32_t a, int32_t b) { return keys[a] < keys[b]; });
+    int32_t* active = Room(f.active, static_cast<size_t>(ne) + 1);
+    int32_t na = 0, next = 0;
+    for (int32_t q = 0; q < nq; ++q) {
+      const int32_t k = queries[q];
+      const double my = keys[k], mx = midX(k);
+      while (next < ne && edges[4 * order[next] + 1] <= my) active[na++] = order[next++];
+      int32_t stay = 0, crossings = 0;
+      for (int32_t i = 0; i < na; ++i) {
+        const float* e = edges + 4 * active[i];
+        if (!(my < e[3])) continue;  // below this one for good
+        active[stay++] = active[i];
+        crossings += e[0] + (static_cast<double>(e[2]) - e[0]) * (my - e[1]) / (static_cast<double>(e[3]) - e[1]) > mx;
+      }
+      na = stay;
+      side[k] = static_cast<int8_t>(crossings % 2);
     }
-    na = kept;
-    mark(k, crossings);
   }
+
+  // Every pending sub-edge takes the side of its run.
+  forContours([&](int32_t first, int32_t last) {
+    const int32_t start = startOf(first, last);
+    int8_t run = -1;
+    for (int32_t i = 0, k = start; i <= last - first; ++i, k = k == last ? first : k + 1) {
+      if (k == start || near[k]) run = side[k];
+      if (!pending(k)) continue;
+      if (run < 0) run = side[k] = static_cast<int8_t>(SlotRayCrossings(1 - operand, midX(k), midY(k)) % 2);
+      s.mark[k] = run == 1 ? SubEdgeInside : SubEdgeOutside;
+    }
+  });
 }
 
 namespace polygon_boolean_detail {
@@ -709,14 +591,20 @@ void ComputePolygonBoolean() {
 
   const auto aF = static_cast<int32_t>(aFirst), aC = static_cast<int32_t>(aCount);
   const auto bF = static_cast<int32_t>(bFirst), bC = static_cast<int32_t>(bCount);
+  // Edges farther apart than this margin contribute nothing to each other (see SplitAgainstEdge;
+  // |dx| + |dy| is at least an edge's length).
+  const double margin = call.tol * (4 + 2 * (LongestEdge(aF, aC) + LongestEdge(bF, bC)));
+  FindNearEdgePairs(aF, aC, bF, bC, margin);
   EdgeSplitter splitA;
   splitA.isA = true;
+  splitA.nearPairs = true;
   splitA.otherFirst = bF;
   splitA.otherCount = bC;
   call.nA = BuildOperandSlots(call, 0, aF, aC, splitA);
   if (call.failed) return Fail();
   EdgeSplitter splitB;
   splitB.isA = false;
+  splitB.nearPairs = true;
   splitB.otherFirst = aF;
   splitB.otherCount = aC;
   call.nB = BuildOperandSlots(call, 1, bF, bC, splitB);

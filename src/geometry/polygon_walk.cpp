@@ -111,10 +111,10 @@ struct KeyChains {
     int64_t* k = Room(keys, size);
     std::fill(k, k + size, Empty);
     Room(heads, size);
-    Room(next, entries + 1);
   }
   // Adds entry e under the key; returns the table slot of the key.
   uint64_t Add(int64_t key, int32_t e) {
+    if (static_cast<size_t>(e) >= next.size()) next.resize(std::max<size_t>(2 * next.size(), static_cast<size_t>(e) + 1));
     uint64_t h = Hash(key) & mask;
     while (keys[h] != Empty && keys[h] != key) h = (h + 1) & mask;
     if (keys[h] == Empty) {
@@ -142,7 +142,10 @@ struct KeyChains {
 struct Junctions {
   int32_t nA = 0, nB = 0, total = 0;
   std::vector<float> meetX, meetY;
-  std::vector<int32_t> root;
+  std::vector<int32_t> root, memberScratch;
+  // Per operand, the slot points moved onto their junctions (the junction's first point).
+  std::vector<float> atX[2], atY[2];
+  bool placed = false;
   KeyChains cells, pairs;
   // Per junction, the sub-edges a walk can enter from it (CSR; A slot k as k, B slot k as -k).
   std::vector<int32_t> entryFirst, entries;
@@ -169,61 +172,130 @@ Junctions& TheJunctions() {
   return j;
 }
 
+std::vector<uint8_t>& NearFlags(int operand) {
+  static std::vector<uint8_t> flags[2];
+  return flags[operand];
+}
+
 void Junctions::Build(const PolygonCall& call) {
   OperandSlots a = PolygonOperand(0), b = PolygonOperand(1);
   nA = std::max(call.nA, 0);
   // The line's pieces end at the slot after the last one.
-  nB = std::max(call.op == PolygonOp::LineCut ? call.nB + 1 : call.nB, 0);
+  const bool lineCut = call.op == PolygonOp::LineCut;
+  nB = std::max(lineCut ? call.nB + 1 : call.nB, 0);
   const int32_t meets = static_cast<int32_t>(meetX.size());
   total = nA + nB + meets + 1;
   Room(root, static_cast<size_t>(total));
   for (int32_t i = 0; i < total; ++i) root[i] = i;
   const double tol = call.tol;
-  if (!(tol >= 0) || !std::isfinite(tol)) return;
-  const double cell = std::max(2 * tol, 1e-12);
+  const uint8_t* nearA = NearFlags(0).data();
+  const uint8_t* nearB = lineCut ? nullptr : NearFlags(1).data();
+  // The points that take part: the slots whose points may meet the other operand (all of them
+  // for the line cut), and the meeting points.
   auto point = [&](int32_t i, double& x, double& y) {
-    // Only the points a walk can stand on: point slots and the closing separators after them.
-    auto slot = [&](const OperandSlots& s, int32_t k) {
-      if (s.State(k) <= 0 && (k < 2 || s.State(k - 1) <= 0)) return false;
+    auto slot = [&](const OperandSlots& s, const uint8_t* near, int32_t k) {
+      // Point slots, and the slot after the last point (a closing separator, or the end of the
+      // line's last piece).
+      if ((s.State(k) <= 0 && (k < 2 || s.State(k - 1) <= 0)) || (near && !near[k])) return false;
       x = s.x[k];
       y = s.y[k];
       return true;
     };
-    if (i <= nA) return slot(a, i);
-    if (i <= nA + nB) return slot(b, i - nA);
+    if (i <= nA) return slot(a, nearA, i);
+    if (i <= nA + nB) return slot(b, nearB, i - nA);
     x = meetX[i - nA - nB - 1];
     y = meetY[i - nA - nB - 1];
     return true;
   };
-  auto cellOf = [&](double v, int64_t& c) {
-    const double f = std::floor(v / cell);
-    if (!(std::fabs(f) < 1.0e9)) return false;  // far off or no number: a junction of its own
-    c = static_cast<int64_t>(f);
-    return true;
-  };
-  auto key = [](int64_t cx, int64_t cy) { return static_cast<int64_t>((static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy)); };
-  cells.Reset(static_cast<size_t>(total));
-  for (int32_t i = 1; i < total; ++i) {
-    double x, y;
-    int64_t cx, cy;
-    if (point(i, x, y) && cellOf(x, cx) && cellOf(y, cy)) cells.Add(key(cx, cy), i);
+  if (tol >= 0 && std::isfinite(tol)) {
+    const double cell = std::max(2 * tol, 1e-12);
+    auto cellOf = [&](double v, int64_t& c) {
+      const double f = std::floor(v / cell);
+      if (!(std::fabs(f) < 1.0e9)) return false;  // far off or no number: a junction of its own
+      c = static_cast<int64_t>(f);
+      return true;
+    };
+    auto key = [](int64_t cx, int64_t cy) {
+      return static_cast<int64_t>((static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy));
+    };
+    std::vector<int32_t>& members = memberScratch;
+    members.clear();
+    double x = 0, y = 0, qx = 0, qy = 0;
+    int64_t cx = 0, cy = 0;
+    for (int32_t i = 1; i < total; ++i)
+      if (point(i, x, y) && cellOf(x, cx) && cellOf(y, cy)) members.push_back(i);
+    cells.Reset(members.size());
+    for (int32_t i : members) {
+      point(i, x, y);
+      cellOf(x, cx), cellOf(y, cy);
+      cells.Add(key(cx, cy), i);
+    }
+    for (int32_t i : members) {
+      point(i, x, y);
+      cellOf(x, cx), cellOf(y, cy);
+      for (int64_t dx = -1; dx <= 1; ++dx)
+        for (int64_t dy = -1; dy <= 1; ++dy)
+          for (int32_t j = cells.Head(key(cx + dx, cy + dy)); j >= 0; j = cells.next[j])
+            if (j > i && point(j, qx, qy) && Near(x, y, qx, qy, tol)) Unite(i, j);
+    }
+    for (int32_t i : members) root[i] = Find(i);
   }
-  for (int32_t i = 1; i < total; ++i) {
-    double x, y, qx, qy;
-    int64_t cx, cy;
-    if (!point(i, x, y) || !cellOf(x, cx) || !cellOf(y, cy)) continue;
-    for (int64_t dx = -1; dx <= 1; ++dx)
-      for (int64_t dy = -1; dy <= 1; ++dy)
-        for (int32_t j = cells.Head(key(cx + dx, cy + dy)); j >= 0; j = cells.next[j])
-          if (j > i && point(j, qx, qy) && Near(x, y, qx, qy, tol)) Unite(i, j);
+  // A closing separator (the contour's first point again) is the junction of that point.
+  for (int o = 0; o < 2; ++o) {
+    const OperandSlots& s = o == 0 ? a : b;
+    const int32_t n = o == 0 ? nA : nB;
+    for (int32_t k = 1; k <= n; ++k)
+      if (s.State(k) == -3 && s.mark[k] < 0) {  // opening separator: minus the point slots
+        const int32_t close = k + 1 - static_cast<int32_t>(s.mark[k]);
+        if (close <= n) root[Id(o, close)] = root[Id(o, k + 1)];
+        k = close;
+      }
   }
-  for (int32_t i = 1; i < total; ++i) root[i] = Find(i);
+  // Every point of a junction at the junction's first point, for the tests of sides: there the
+  // operands meet exactly where the walk passes from one to the other, and a spike that an
+  // operand runs forth and back within junctions has no width.
+  for (int o = 0; o < 2; ++o) {
+    const OperandSlots& s = o == 0 ? a : b;
+    const int32_t n = o == 0 ? nA : nB;
+    float* x = Room(atX[o], static_cast<size_t>(n) + 2);
+    float* y = Room(atY[o], static_cast<size_t>(n) + 2);
+    for (int32_t k = 0; k <= n; ++k) {
+      const int32_t r = root[Id(o, k)];
+      x[k] = s.x[k];
+      y[k] = s.y[k];
+      if (k == 0 || r == Id(o, k)) continue;
+      if (r <= nA) {
+        x[k] = a.x[r], y[k] = a.y[r];
+      } else if (r <= nA + nB) {
+        x[k] = b.x[r - nA], y[k] = b.y[r - nA];
+      } else {
+        x[k] = meetX[r - nA - nB - 1], y[k] = meetY[r - nA - nB - 1];
+      }
+    }
+    x[n + 1] = s.x[n + 1];
+    y[n + 1] = s.y[n + 1];
+  }
+  placed = true;
 }
 
 }  // namespace polygon_walk_detail
 
+SlotPoints JunctionPoints(int operand) {
+  auto& J = polygon_walk_detail::TheJunctions();
+  if (!J.placed) {
+    const OperandSlots s = PolygonOperand(operand);
+    return {s.x, s.y};
+  }
+  return {J.atX[operand].data(), J.atY[operand].data()};
+}
+
+uint8_t* SlotNearFlags(int operand, int32_t slots) {
+  return polygon_walk_detail::Room(polygon_walk_detail::NearFlags(operand), static_cast<size_t>(std::max(slots, 0)) + 2);
+}
+
 void ClearMeetingPoints() {
   auto& j = polygon_walk_detail::TheJunctions();
+  j.placed = false;
   j.meetX.clear();
   j.meetY.clear();
 }
@@ -246,18 +318,26 @@ void MarkSubEdges(PolygonCall& call) {
   std::fill(partnerA, partnerA + n[0] + 2, 0);
   std::fill(sharedB, sharedB + n[1] + 2, 0);
   // Sub-edges by the pair of junctions they join (entry e: A slot k as k, B slot k as nA + k).
-  J.pairs.Reset(static_cast<size_t>(n[0] + n[1]) + 1);
   auto pairKey = [&](int o, int32_t k) -> int64_t {
     const int32_t u = J.Of(o, k), v = J.Of(o, k + 1);
     if (u == v) return -1;
     return static_cast<int64_t>(std::min(u, v)) * J.total + std::max(u, v);
   };
-  for (int o = 0; o < 2; ++o)
+  // Only sub-edges between two points that may meet the other operand can be shared.
+  int32_t candidates = 0;
+  for (int o = 0; o < 2; ++o) {
+    const uint8_t* near = NearFlags(o).data();
+    for (int32_t k = 1; k <= n[o]; ++k) candidates += s[o].State(k) > 0 && near[k] && near[k + 1];
+  }
+  J.pairs.Reset(static_cast<size_t>(candidates));
+  for (int o = 0; o < 2; ++o) {
+    const uint8_t* near = NearFlags(o).data();
     for (int32_t k = 1; k <= n[o]; ++k)
-      if (s[o].State(k) > 0) {
+      if (s[o].State(k) > 0 && near[k] && near[k + 1]) {
         const int64_t key = pairKey(o, k);
         if (key >= 0) J.pairs.Add(key, o == 0 ? k : n[0] + k);
       }
+  }
   // Within one junction pair: an operand that runs it forth and back has no boundary there (a
   // spike of no width); what is left of both operands is a shared sub-edge.
   static std::vector<int32_t> members[2][2];  // [operand][direction], kept to avoid allocating
@@ -310,7 +390,10 @@ namespace polygon_walk_detail {
 // point slot of every slot's contour.
 struct WalkScratch {
   std::vector<int32_t> contourFirst[2];
-  std::vector<int32_t> order;  // result assembly: contour rows in output order, negative for holes
+  // Result assembly: contour rows in output order (negative for holes), the outer contours in
+  // placing order, the owner of every hole, the holes' test points and the ray test's lists.
+  std::vector<int32_t> order, outers, owner, holes, candidates, crossings, edgeOrder, active, ownerFirst, byOwner;
+  std::vector<double> testX, testY;
 };
 WalkScratch& Scratch() {
   static WalkScratch scratch;
@@ -614,25 +697,20 @@ Contour TableRow(const PolygonCall& call, int32_t row) {
   return {static_cast<int32_t>(PointBuffer.Attr4[r]), static_cast<int32_t>(PointBuffer.Attr5[r])};
 }
 
-// True when the midpoint of the contour's first edge lies inside the contour `outer`.
-bool InsideContour(const PolygonCall& call, const Contour& c, const Contour& outer) {
-  const float* X = PointBuffer.X.data();
-  const float* Y = PointBuffer.Y.data();
-  const double mx = (static_cast<double>(X[c.first]) + X[c.first + 1]) / 2;
-  const double my = (static_cast<double>(Y[c.first]) + Y[c.first + 1]) / 2;
-  int32_t crossings = 0;
-  for (int32_t j = outer.first; j <= outer.last; ++j)
-    if (RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], mx, my, call.tol, call.tol)) ++crossings;
-  return crossings % 2 == 1;
-}
-
-// Decides the order of the result: outer contours by falling key, each followed by its holes.
+// Decides the order of the result: outer contours (key above 0) by falling key, each followed by
+// its holes (key 0 or below) in table order. A hole belongs to the last placed outer contour
+// around the midpoint of its first edge (the innermost one); a hole inside none is left out.
 // Fills Scratch().order with the contour rows (holes negative) and returns the entries needed.
 int32_t PlaceContours(const PolygonCall& call, int32_t& placed) {
   float* attr2 = PointBuffer.Attr2.data();
   const float* attr3 = PointBuffer.Attr3.data();
-  const int32_t base = call.resultFirst;
-  int32_t* order = Room(Scratch().order, static_cast<size_t>(call.contours) + 1);
+  const float* X = PointBuffer.X.data();
+  const float* Y = PointBuffer.Y.data();
+  const int32_t base = call.resultFirst, rows = call.contours;
+  WalkScratch& w = Scratch();
+  int32_t* order = Room(w.order, static_cast<size_t>(rows) + 1);
+  int32_t* outers = Room(w.outers, static_cast<size_t>(rows) + 1);
+  int32_t* owner = Room(w.owner, static_cast<size_t>(rows) + 1);
   int32_t entries = 0;
   placed = 0;
   auto place = [&](int32_t row, bool hole) {
@@ -641,32 +719,99 @@ int32_t PlaceContours(const PolygonCall& call, int32_t& placed) {
     order[placed++] = hole ? -row : row;
     entries += c.last - c.first + 3;
   };
-  for (int32_t row = 1; row <= call.contours; ++row) attr2[base + row] = 1;
-  if (call.contours == 1) {
+  int32_t no = 0, nh = 0;
+  for (int32_t row = 1; row <= rows; ++row) {
+    attr2[base + row] = 1;
+    owner[row] = -1;
+    if (attr3[base + row] > 0)
+      outers[no++] = row;
+    else
+      ++nh;
+  }
+  if (rows == 1) {
     place(1, false);
     return entries;
   }
-  for (int32_t round = 0; round < call.contours; ++round) {
-    int32_t best = 0;
-    for (int32_t row = 1; row <= call.contours; ++row)
-      if (attr2[base + row] == 1 && attr3[base + row] > 0 && (best == 0 || attr3[base + row] > attr3[base + best]))
-        best = row;
-    if (best == 0) break;
-    place(best, false);
-    const Contour outer = TableRow(call, best);
-    for (int32_t row = 1; row <= call.contours; ++row) {
-      // Holes are the contours of key 0 or below; a contour of positive key is an outer contour
-      // of its own (an island inside a hole), never a hole.
-      if (attr2[base + row] != 1 || attr3[base + row] > 0) continue;
-      const Contour hole = TableRow(call, row);
-      if (!InsideContour(call, hole, outer)) continue;
-      // A hole belongs to the innermost outer contour around it.
-      bool inner = false;
-      for (int32_t other = 1; other <= call.contours && !inner; ++other)
-        inner = attr2[base + other] == 1 && attr3[base + other] > 0 &&
-                InsideContour(call, hole, TableRow(call, other));
-      if (!inner) place(row, true);
+  std::stable_sort(outers, outers + no, [&](int32_t a, int32_t b) { return attr3[base + a] > attr3[base + b]; });
+  if (nh > 0) {
+    // The holes' test points; per outer contour (in placing order) the ones that may lie inside
+    // it are counted against its edges by the ray test with the tolerance as margin.
+    double* px = Room(w.testX, static_cast<size_t>(rows) + 1);
+    double* py = Room(w.testY, static_cast<size_t>(rows) + 1);
+    int32_t* holes = Room(w.holes, static_cast<size_t>(nh) + 1);
+    int32_t* cand = Room(w.candidates, static_cast<size_t>(nh) + 1);
+    int32_t* crossings = Room(w.crossings, static_cast<size_t>(rows) + 1);
+    nh = 0;
+    for (int32_t row = 1; row <= rows; ++row) {
+      if (attr3[base + row] > 0) continue;
+      const Contour c = TableRow(call, row);
+      px[row] = (static_cast<double>(X[c.first]) + X[c.first + 1]) / 2;
+      py[row] = (static_cast<double>(Y[c.first]) + Y[c.first + 1]) / 2;
+      holes[nh++] = row;
     }
+    const double tol = call.tol;
+    for (int32_t p = 0; p < no; ++p) {
+      const Contour o = TableRow(call, outers[p]);
+      double y0 = Y[o.first], y1 = Y[o.first], x1 = X[o.first];
+      for (int32_t j = o.first; j <= o.last; ++j) {
+        y0 = std::min<double>(y0, Y[j]);
+        y1 = std::max<double>(y1, Y[j]);
+        x1 = std::max<double>(x1, X[j]);
+      }
+      // A point below, above or right of every edge is crossed by none.
+      int32_t nc = 0;
+      for (int32_t i = 0; i < nh; ++i) {
+        const int32_t h = holes[i];
+        if (py[h] >= y0 && py[h] < y1 && px[h] + tol < x1) cand[nc++] = h;
+      }
+      if (nc == 0) continue;
+      for (int32_t i = 0; i < nc; ++i) crossings[cand[i]] = 0;
+      const int64_t edges = o.last - o.first + 1;
+      if (static_cast<int64_t>(nc) * edges <= 4096) {
+        for (int32_t i = 0; i < nc; ++i)
+          for (int32_t j = o.first; j <= o.last; ++j)
+            crossings[cand[i]] += RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], px[cand[i]], py[cand[i]], tol, tol);
+      } else {
+        // Sweep upward through the points, keeping the edges whose height band contains them.
+        int32_t* byLow = Room(w.edgeOrder, static_cast<size_t>(edges) + 1);
+        int32_t* active = Room(w.active, static_cast<size_t>(edges) + 1);
+        auto low = [&](int32_t j) { return std::min(Y[j - 1], Y[j]); };
+        auto high = [&](int32_t j) { return std::max(Y[j - 1], Y[j]); };
+        int32_t ne = 0;
+        for (int32_t j = o.first; j <= o.last; ++j)
+          if (Y[j - 1] != Y[j]) byLow[ne++] = j;
+        std::sort(byLow, byLow + ne, [&](int32_t a, int32_t b) { return low(a) < low(b); });
+        std::sort(cand, cand + nc, [&](int32_t a, int32_t b) { return py[a] < py[b]; });
+        int32_t na = 0, next = 0;
+        for (int32_t i = 0; i < nc; ++i) {
+          const int32_t h = cand[i];
+          while (next < ne && low(byLow[next]) <= py[h]) active[na++] = byLow[next++];
+          int32_t stay = 0;
+          for (int32_t k = 0; k < na; ++k) {
+            const int32_t j = active[k];
+            if (!(py[h] < high(j))) continue;  // below this point for good
+            active[stay++] = j;
+            crossings[h] += RayCrossesEdge(X[j - 1], Y[j - 1], X[j], Y[j], px[h], py[h], tol, tol);
+          }
+          na = stay;
+        }
+      }
+      for (int32_t i = 0; i < nc; ++i)
+        if (crossings[cand[i]] % 2 == 1) owner[cand[i]] = p;
+    }
+  }
+  // Outer contours in placing order, each followed by its holes in table order.
+  int32_t* first = Room(w.ownerFirst, static_cast<size_t>(no) + 2);
+  std::fill(first, first + no + 2, 0);
+  for (int32_t row = 1; row <= rows; ++row)
+    if (attr3[base + row] <= 0 && owner[row] >= 0) ++first[owner[row] + 2];
+  for (int32_t p = 0; p < no; ++p) first[p + 2] += first[p + 1];
+  int32_t* byOwner = Room(w.byOwner, static_cast<size_t>(rows) + 1);
+  for (int32_t row = 1; row <= rows; ++row)
+    if (attr3[base + row] <= 0 && owner[row] >= 0) byOwner[first[owner[row] + 1]++] = row;
+  for (int32_t p = 0; p < no; ++p) {
+    place(outers[p], false);
+    for (int32_t i = first[p]; i < first[p + 1]; ++i) place(byOwner[i], true);
   }
   return entries;
 }

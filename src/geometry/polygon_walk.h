@@ -68,6 +68,7 @@ bool PolygonRangeFits(int64_t first, int64_t count);
 struct EdgeSplitter {
   bool againstLine = false;        // split only where the line P0 P1 crosses the edge
   bool isA = true;                 // building A (the crossing test differs slightly for B)
+  bool nearPairs = false;          // test only the edges FindNearEdgePairs found near each edge
   int32_t otherFirst = 0, otherCount = -1;
   double p0x = 0, p0y = 0, p1x = 0, p1y = 0;
 };
@@ -94,8 +95,25 @@ bool RayCrossesEdge(double rx, double ry, double sx, double sy, double mx, doubl
 void ClearMeetingPoints();
 void AddMeetingPoint(double x, double y);
 
+// The slot points of an operand as the tests of sides see them once MarkSubEdges has found the
+// junctions: every point of a junction at the junction's first point, other points where they
+// are (before that: the slots' own points).
+struct SlotPoints {
+  const float* x;
+  const float* y;
+};
+SlotPoints JunctionPoints(int operand);
+
+// Per slot of an operand (room for `slots` + 2), whether its point may meet the other operand: a
+// split point, or an end of an edge that comes near the other operand (every point when the
+// slots were built without the near pairs). BuildOperandSlots fills it; only such points take
+// part in junctions, and the side of a sub-edge can change only at them.
+uint8_t* SlotNearFlags(int operand, int32_t slots);
+
 // Marks every point slot of mark 0 of the operand by the ray test against the other operand's
-// slots: 0 for an odd number of crossings, 2 for an even one.
+// slots: 0 for an odd number of crossings, 2 for an even one. Only the first sub-edge after each
+// slot that may meet the other operand is tested; the sub-edges up to the next such slot lie on
+// the same side.
 void MarkSlotsByRayTest(PolygonCall& call, int operand);
 
 // The marking of both operands' sub-edges once their slots are built: finds the junctions (slot
