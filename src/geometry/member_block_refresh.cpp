@@ -78,17 +78,9 @@ void CollectUpperFaces(int32_t h, const Vector3& w, const Vector3& v, double len
   finish();
 }
 
-// Writes one plan row from p to q with the heights of its ends.
+Vector3 CornerVector(const MemberCorner& c) { return {c.x, c.y, c.z}; }
 void PlanRow(int32_t r, const MemberCorner& p, const MemberCorner& q, int32_t code, int32_t kind) {
-  auto& t = ElementTable;
-  RowPointsSwapped = 0;
-  ChangeRecordLine(r, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),
-                   static_cast<float>(q.y), static_cast<float>(code), static_cast<float>(kind), 0);
-  t.Param[r] = RowPointsSwapped;
-  t.Z1[r] = static_cast<float>(RowPointsSwapped == 1 ? q.z : p.z);
-  t.Z2[r] = static_cast<float>(RowPointsSwapped == 1 ? p.z : q.z);
-  t.Kind[r] = kind;
-  RowPointsSwapped = 0;
+  WritePlanRowWithHeights(r, CornerVector(p), CornerVector(q), code, kind);
 }
 
 void WriteOutline(int32_t h, int32_t first, const MemberCorner (&c)[4], bool head) {
@@ -248,6 +240,18 @@ void RefreshMemberBlock(int32_t h, const Vector3& o0, const Vector3& w, const Ve
     }
   }
   (void)tail;
+}
+
+void WritePlanRowWithHeights(int32_t r, const Vector3& p, const Vector3& q, int32_t code, int32_t kind) {
+  auto& t = ElementTable;
+  RowPointsSwapped = 0;
+  ChangeRecordLine(r, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),
+                   static_cast<float>(q.y), static_cast<float>(code), static_cast<float>(kind), 0);
+  t.Param[r] = RowPointsSwapped;
+  t.Z1[r] = static_cast<float>(RowPointsSwapped == 1 ? q.z : p.z);
+  t.Z2[r] = static_cast<float>(RowPointsSwapped == 1 ? p.z : q.z);
+  t.Kind[r] = kind;
+  RowPointsSwapped = 0;
 }
 
 }  // namespace vovida

@@ -17,4 +17,8 @@ void RebuildMemberBody(int32_t h, int32_t& tail);
 void RefreshMemberBlock(int32_t h, const Vector3& o, const Vector3& w, const Vector3& v, const Vector3& u,
                         int32_t& tail);
 
+// Writes row r as the plan line from p to q (its points ordered as the table orders them; Param 1
+// when they were swapped) with the heights of its ends in Z1, Z2, and kind.
+void WritePlanRowWithHeights(int32_t r, const Vector3& p, const Vector3& q, int32_t code, int32_t kind);
+
 }  // namespace vovida

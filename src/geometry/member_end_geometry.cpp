@@ -8,6 +8,7 @@
 #include "geometry/create_member.h"
 #include "geometry/cut_planes.h"
 #include "geometry/kernel_registers.h"
+#include "geometry/member_body.h"
 #include "geometry/member_extent.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_parts.h"
@@ -72,15 +73,7 @@ bool Corners(const MemberEndArgs& a, bool creation, EndCorners& k) {
 }
 
 void Row(int32_t r, const Vector3& p, const Vector3& q, int32_t code, int32_t kind) {
-  auto& t = ElementTable;
-  RowPointsSwapped = 0;
-  ChangeRecordLine(r, static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(q.x),
-                   static_cast<float>(q.y), static_cast<float>(code), static_cast<float>(kind), 0);
-  t.Param[r] = RowPointsSwapped;
-  t.Z1[r] = static_cast<float>(RowPointsSwapped == 1 ? q.z : p.z);
-  t.Z2[r] = static_cast<float>(RowPointsSwapped == 1 ? p.z : q.z);
-  t.Kind[r] = kind;
-  RowPointsSwapped = 0;
+  WritePlanRowWithHeights(r, p, q, code, kind);
 }
 
 void Label(int32_t r, float z1, float z2, float x1, float y1, float x2, float y2, float angle, int32_t colour,

@@ -134,19 +134,6 @@ void ProfileSymbol(Outline& o, const Frame& fr, int32_t d, int32_t count) {
   for (int q = 1; q < count; ++q) seg(px(q), py(q), px(q + 1), py(q + 1));
 }
 
-void LoadContour(int32_t d, int32_t points) {
-  const auto& t = ElementTable;
-  const int rows = points > 8 ? 3 : 2;
-  for (int row = 0; row < rows; ++row) {
-    const int32_t r = d - 3 - row;
-    const double vals[8] = {t.X1[r], t.Y1[r], t.Z1[r], t.X2[r], t.Y2[r], t.Z2[r], t.Angle[r], t.Owner[r] / 10000.0};
-    for (int j = 0; j < 4; ++j) {
-      PointBuffer.X[3001 + row * 4 + j] = static_cast<float>(vals[2 * j]);
-      PointBuffer.Y[3001 + row * 4 + j] = static_cast<float>(vals[2 * j + 1]);
-    }
-  }
-}
-
 void DrawOutline(int32_t d) {
   auto& t = ElementTable;
   const int32_t code = t.Param[d - 1];
@@ -189,7 +176,7 @@ void DrawOutline(int32_t d) {
       ProcessingParameterLogic();
       r = std::min(VbRoundInt32(OpArg1), 99);
     } else {
-      LoadContour(d, r);
+      LoadProcessingContour(d, r);
     }
     const int32_t n = std::min<int32_t>(r, code == 104 ? 99 : 12);
     if (n < 1) return;
@@ -206,7 +193,7 @@ void DrawOutline(int32_t d) {
   } else if (r >= 100 && r <= 199) {
     const int32_t n = std::min((r - 100) / 2, 6);
     if (n < 1) return;
-    LoadContour(d, 2 * n);
+    LoadProcessingContour(d, 2 * n);
     fr.Move(o1, o2, o3);
     ContourEdges(o, fr, 1, n, style);
     for (int q = 1; q <= n; ++q)

@@ -11,6 +11,7 @@
 #include "geometry/member_block.h"
 #include "geometry/member_outlines.h"
 #include "geometry/point_buffer.h"
+#include "geometry/processing_records.h"
 #include "geometry/processing_parameter_logic.h"
 #include "geometry/vector3.h"
 #include "model/element_table.h"
@@ -59,19 +60,6 @@ void Box(const Body& x, const Vector3& k) {
 double U(int i) { return PointBuffer.X[3000 + i]; }
 double V(int i) { return PointBuffer.Y[3000 + i]; }
 
-void LoadPairs(int32_t b, int points) {
-  const auto& t = ElementTable;
-  const int rows = points > 8 ? 3 : 2;
-  for (int row = 0; row < rows; ++row) {
-    const int32_t r = b - 3 - row;
-    const double vals[8] = {t.X1[r], t.Y1[r], t.Z1[r], t.X2[r], t.Y2[r], t.Z2[r], t.Angle[r], t.Owner[r] / 10000.0};
-    for (int j = 0; j < 4; ++j) {
-      PointBuffer.X[3001 + row * 4 + j] = static_cast<float>(vals[2 * j]);
-      PointBuffer.Y[3001 + row * 4 + j] = static_cast<float>(vals[2 * j + 1]);
-    }
-  }
-}
-
 void SingleOutline(const Body& x, int32_t code, int32_t type) {
   int n = code;
   if (type == 104) {
@@ -81,7 +69,7 @@ void SingleOutline(const Body& x, int32_t code, int32_t type) {
     n = std::clamp(VbRoundInt32(OpArg1), 0, 98);
   } else {
     n = std::min(n, 12);
-    LoadPairs(x.b, n);
+    LoadProcessingContour(x.b, n);
   }
   if (n < 1) return;
   auto bottom = [&](int i) { return x.g + U(i) * x.e + V(i) * x.l; };
@@ -110,7 +98,7 @@ void SingleOutline(const Body& x, int32_t code, int32_t type) {
 
 void TwoOutlines(const Body& x, int32_t code) {
   const int n = std::min((code - 100) / 2, 6);
-  LoadPairs(x.b, 2 * n);
+  LoadProcessingContour(x.b, 2 * n);
   if (n < 1) return;
   auto bottom = [&](int i) { return x.g + U(i) * x.e + V(i) * x.l; };
   auto top = [&](int i) { return x.g + x.s3 * x.t + U(n + i) * x.e + V(n + i) * x.l; };

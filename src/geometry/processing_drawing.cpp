@@ -136,12 +136,8 @@ bool Read(bool stored, Body& k) {
     k.contours = t.Owner[d - 1] >= 3 ? t.Param[d - 3] : 0;
     k.code = t.Param[d - 1];
     k.packed = t.Angle[d - 1];
-    const int rows = k.contours > 8 && k.contours < 100 ? 3 : 2;
-    for (int row = 0; row < rows; ++row) {
-      const int32_t r = d - 3 - row;
-      const double vals[8] = {t.X1[r], t.Y1[r], t.Z1[r], t.X2[r], t.Y2[r], t.Z2[r], t.Angle[r], t.Owner[r] / 10000.0};
-      for (int j = 0; j < 4; ++j) k.p[row * 4 + j + 1] = vals[2 * j], k.q[row * 4 + j + 1] = vals[2 * j + 1];
-    }
+    const int last = k.contours > 8 && k.contours < 100 ? 12 : 8;
+    for (int i = 1; i <= last; ++i) ProcessingContourPoint(d, i, k.p[i], k.q[i]);
   } else {
     o = {OpPoint1X, OpPoint1Y, OpPoint1Z};
     k.x = {OpPoint2X, OpPoint2Y, OpPoint2Z};

@@ -8,6 +8,7 @@
 #include "geometry/member_block.h"
 #include "geometry/member_end_geometry.h"
 #include "geometry/member_frame.h"
+#include "geometry/point_buffer.h"
 #include "geometry/processing_parameter_logic.h"
 #include "geometry/upcalls.h"
 #include "geometry/vector3.h"
@@ -505,6 +506,24 @@ void ProcessingRecordOps() {
     }
     default:
       break;
+  }
+}
+
+void ProcessingContourPoint(int32_t d, int32_t i, double& u, double& v) {
+  const auto& t = ElementTable;
+  const int32_t r = d - 3 - (i - 1) / 4;
+  const double vals[8] = {t.X1[r], t.Y1[r], t.Z1[r], t.X2[r], t.Y2[r], t.Z2[r], t.Angle[r], t.Owner[r] / 10000.0};
+  const int j = (i - 1) % 4;
+  u = vals[2 * j], v = vals[2 * j + 1];
+}
+
+void LoadProcessingContour(int32_t d, int32_t points) {
+  const int last = points > 8 ? 12 : 8;
+  for (int i = 1; i <= last; ++i) {
+    double u = 0, v = 0;
+    ProcessingContourPoint(d, i, u, v);
+    PointBuffer.X[3000 + i] = static_cast<float>(u);
+    PointBuffer.Y[3000 + i] = static_cast<float>(v);
   }
 }
 

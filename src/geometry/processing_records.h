@@ -48,6 +48,13 @@ int32_t ProcessingPartner(int32_t d, double shift);
 // Other codes do nothing.
 void ProcessingRecordOps();
 
+// Contour point i (1 to 12) of processing block d as its contour rows d - 3 to d - 5 store them: four
+// value pairs per row (X1 Y1, Z1 X2, Y2 Z2, Angle and Owner / 10000).
+void ProcessingContourPoint(int32_t d, int32_t i, double& u, double& v);
+// Contour points 1 to 8 of block d (1 to 12 when points > 8) into PointBuffer entries 3001 onward
+// (X and Y).
+void LoadProcessingContour(int32_t d, int32_t points);
+
 // The body polylines of operations 2 and 3 (processing_drawing.cpp).
 void DrawProcessingBody(bool stored);
 

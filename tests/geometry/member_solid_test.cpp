@@ -33,16 +33,7 @@ class MemberSolidTest : public test::ProgramTest {
     rafter = test::CreateReference(test::ReferenceRafterArgs());
   }
   // The frame of the extent records: the rafter's own axes.
-  static void FrameOf(int32_t member) {
-    MemberFrameArgs f;
-    f.Row = member;
-    GetMemberFrame(f);
-    OpPoint7X = f.A0X, OpPoint7Y = f.A0Y, OpPoint7Z = f.A0Z;
-    OpPoint8X = MemberFrame.WX, OpPoint8Y = MemberFrame.WY, OpPoint8Z = MemberFrame.WZ;
-    OpPoint9X = MemberFrame.UX, OpPoint9Y = MemberFrame.UY, OpPoint9Z = MemberFrame.UZ;
-    OpPoint10X = MemberFrame.VX, OpPoint10Y = MemberFrame.VY, OpPoint10Z = MemberFrame.VZ;
-    PointCursor4 = 40000;
-  }
+  static void FrameOf(int32_t member) { test::SetSolidFrameOf(member); }
   static void Load(int op, int32_t member) {
     OpCode = static_cast<float>(op);
     OpArg1 = static_cast<float>(member);

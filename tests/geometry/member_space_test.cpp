@@ -30,14 +30,7 @@ class MemberSpaceTest : public test::ProgramTest {
     WriteProjectStartRows();
   }
   static double SolidVolume(int32_t member) {
-    MemberFrameArgs f;
-    f.Row = member;
-    GetMemberFrame(f);
-    OpPoint7X = f.A0X, OpPoint7Y = f.A0Y, OpPoint7Z = f.A0Z;
-    OpPoint8X = MemberFrame.WX, OpPoint8Y = MemberFrame.WY, OpPoint8Z = MemberFrame.WZ;
-    OpPoint9X = MemberFrame.UX, OpPoint9Y = MemberFrame.UY, OpPoint9Z = MemberFrame.UZ;
-    OpPoint10X = MemberFrame.VX, OpPoint10Y = MemberFrame.VY, OpPoint10Z = MemberFrame.VZ;
-    PointCursor4 = 40000;
+    test::SetSolidFrameOf(member);
     OpCode = 1;
     OpArg1 = static_cast<float>(member);
     BuildMemberSolid();

@@ -3,7 +3,10 @@
 #include <cmath>
 #include <vector>
 
+#include "base/param_block.h"
 #include "geometry/face_list.h"
+#include "geometry/kernel_registers.h"
+#include "geometry/member_frame.h"
 
 namespace vovida::test {
 
@@ -93,6 +96,17 @@ SolidReport CheckSolidA() {
   }
   rep.closure = std::sqrt(Dot(closure, closure));
   return rep;
+}
+
+void SetSolidFrameOf(int32_t member) {
+  MemberFrameArgs f;
+  f.Row = member;
+  GetMemberFrame(f);
+  OpPoint7X = f.A0X, OpPoint7Y = f.A0Y, OpPoint7Z = f.A0Z;
+  OpPoint8X = MemberFrame.WX, OpPoint8Y = MemberFrame.WY, OpPoint8Z = MemberFrame.WZ;
+  OpPoint9X = MemberFrame.UX, OpPoint9Y = MemberFrame.UY, OpPoint9Z = MemberFrame.UZ;
+  OpPoint10X = MemberFrame.VX, OpPoint10Y = MemberFrame.VY, OpPoint10Z = MemberFrame.VZ;
+  PointCursor4 = 40000;
 }
 
 }  // namespace vovida::test

@@ -20,6 +20,10 @@ struct SolidReport {
 
 SolidReport CheckSolidA();
 
+// The frame of the extent records (OpPoint7 to OpPoint10) set to member's own corner A0 and axes,
+// and PointCursor4 to 40000, as a caller of the solid operations does before loading a member.
+void SetSolidFrameOf(int32_t member);
+
 // The area of face k of group A (outer contour less its holes) and its unit normal.
 double FaceAreaA(int32_t k, double n[3]);
 
