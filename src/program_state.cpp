@@ -8,6 +8,7 @@
 #include "shell/master_data_ops.h"
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
+#include "shell/tool_panel.h"
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
 #include "print/printer_profile.h"
@@ -16,6 +17,7 @@
 #include "geometry/upcalls.h"
 #include "editing/dimension_tool.h"
 #include "editing/command_utility.h"
+#include "drawing/overlay_upcalls.h"
 #include "drawing/upcalls.h"
 #include "component/undo_push.h"
 #include "component/undo_fetch.h"
@@ -34,6 +36,11 @@
 #include "model/number_width.h"
 #include "state/picture_registers.h"
 #include "drawing/redraw.h"
+#include "drawing/buffer_drawing.h"
+#include "drawing/gl_window.h"
+#include "drawing/plan_fill.h"
+#include "state/marker_state.h"
+#include "state/tool_preview_state.h"
 #include "state/segment_buffers.h"
 #include "state/view_definitions.h"
 #include "state/beam_input_registers.h"
@@ -165,7 +172,24 @@ void InstallUpcalls() {
   up::ReturnToFloorPlan = ReturnToFloorPlan;
 }
 
+// The seams of the figures over the plan (markers, cursor symbols, aids, fills).
+void InstallOverlayUpcalls() {
+  up::DrawHighlightSegments = DrawHighlightSegments;
+  up::ToolPanelPicture = [] {
+    forms::Form1* f = Form1.IfLoaded();
+    return f ? &f->Picture1 : static_cast<platform::PictureBox*>(nullptr);
+  };
+  up::SetToolPanelPointer = [](int16_t pointer) {
+    if (forms::Form1* f = Form1.IfLoaded()) f->SetMousePointer(pointer);
+  };
+  up::ToolPanelCaption29 = [] {
+    forms::Form1* f = Form1.IfLoaded();
+    return f ? f->Bezeichnung29.Caption() : std::string();
+  };
+}
+
 void ResetProgramState() {
+  InstallOverlayUpcalls();
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();
@@ -180,6 +204,10 @@ void ResetProgramState() {
   ResetPlotContextState();
   ResetCommandState();
   ResetRedrawState();
+  ResetMarkerState();
+  ResetToolPreviewState();
+  ResetPlanFillState();
+  ResetGlWindowState();
   ResetNumberWidthState();
   ResetDimensionOpsState();
   ResetSegmentBuffersState();

@@ -205,7 +205,7 @@ void SendPointList2() {
 
 void SendSegmentList() {
   auto& m = MachineProcessingList;
-  korvovida::PutSegmentListCall call{HighlightCount, &m.P1, &m.P2, &m.P5, &m.P3, &m.P4, &m.P6, &m.Side};
+  korvovida::PutSegmentListCall call{static_cast<int16_t>(std::min<int32_t>(HighlightCount, HighlightSlots)), &m.P1, &m.P2, &m.P5, &m.P3, &m.P4, &m.P6, &m.Side};
   KorVovida().PutSegmentList(call);
 }
 

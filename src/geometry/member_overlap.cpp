@@ -9,6 +9,7 @@
 #include "model/record_chains.h"
 #include "base/trig.h"
 #include "model/ui_text.h"
+#include "model/upcalls.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
 
@@ -159,7 +160,7 @@ void MarkMemberOverlaps(const NewMemberPlan& m, int32_t n) {
     }
     return true;
   });
-  if (any) DrawHighlightSegments();
+  if (any) up::DrawHighlightSegments();
 }
 
 }  // namespace vovida

@@ -26,6 +26,8 @@ inline void (*ShowHint)(const std::string& a, const std::string& b, const std::s
 inline void (*ResetCommand)() = [] {};
 // Switches the active window to persistent drawing and clears it.
 inline void (*ClearActiveWindow)() = [] {};
+// Draws the highlight buffer over the active drawing window (drawing/buffer_drawing.h).
+inline void (*DrawHighlightSegments)() = [] {};
 // The model rectangle visible in the active drawing window.
 inline void (*VisibleModelArea)(float& x1, float& y1, float& x2, float& y2) = [](float&, float&, float&, float&) {};
 

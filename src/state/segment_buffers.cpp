@@ -42,8 +42,11 @@ void Write(SegmentBufferColumns& b, int32_t slot, float x1, float y1, float x2, 
 
 void AddHighlightSegment(int32_t slot, float x1, float y1, float x2, float y2, int32_t count, int32_t style) {
   using namespace segment_buffers_detail;
-  if (count > HighlightSlots) return;
-  HighlightCount = static_cast<int16_t>(count);
+  if (count > HighlightSlots) {
+    if (HighlightCount > HighlightSlots) HighlightCount = HighlightSlots + 1;
+    return;
+  }
+  HighlightCount = count;
   // Callers pass the count as the slot; a slot outside the buffer stores nothing.
   if (slot < 1 || slot > HighlightSlots) return;
   float angle = 0;
@@ -67,8 +70,6 @@ void AddTempSegment(int32_t slot, float x1, float y1, float x2, float y2, int32_
   const float angle = OrderEnds(x1, y1, x2, y2);
   Write(TempSegmentBuffer, slot, x1, y1, x2, y2, angle, style);
 }
-
-void DrawHighlightSegments() { ++HighlightDrawRequests; }
 
 void ResetSegmentBuffersState() {
   segment_buffers_detail::Size(HighlightBuffer, HighlightSlots);

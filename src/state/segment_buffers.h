@@ -21,7 +21,9 @@ inline constexpr int16_t TempSegmentSlots = 799;  // slots 1 to 799
 inline constexpr int16_t TempLowRegionLast = 150; // lower region: slots 1 to 150
 
 inline SegmentBufferColumns HighlightBuffer;
-inline int16_t HighlightCount = 0;  // last slot in use, 0 = empty
+// The last slot in use, 0 = empty. Callers raise it before each store; a refused store (beyond the
+// last slot) holds it at HighlightSlots + 1, so raising it can never run past its range.
+inline int32_t HighlightCount = 0;
 inline int16_t HighlightOn = 0;     // 0 draw at every redraw, 1 draw once at the next, 2 drawn
 
 inline SegmentBufferColumns TempSegmentBuffer;
@@ -44,9 +46,7 @@ void AddHighlightSegment(int32_t slot, float x1, float y1, float x2, float y2, i
 void AddTempSegment(int32_t slot, float x1, float y1, float x2, float y2, int32_t count, int32_t style,
                     int32_t region);
 
-// Draws the highlight buffer over the active drawing window. Until the drawing windows draw it
-// themselves the request is counted here, for them to carry out.
-void DrawHighlightSegments();
+// How often the highlight buffer was asked to be drawn (drawing/buffer_drawing.h draws it).
 inline int32_t HighlightDrawRequests = 0;
 
 void ResetSegmentBuffersState();

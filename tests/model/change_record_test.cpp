@@ -19,6 +19,7 @@
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
+#include "state/redraw_state.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -113,6 +114,8 @@ TEST_F(ChangeRecordTest, RedrawTakesTheMovedPointIn) {
   ViewScale = 100;
   ActiveWindowWidth = 800 + 1000;
   ActiveWindowHeight = 800 + 800 + 1000;  // visible: -5..5 both ways
+  // Only the rectangles asked for count here: the redraws themselves keep the view as it is.
+  RedrawSuppressed = 1;
   CurrentOverlay = 3;
   const int32_t n = Member(0, 0, 1, 0);
   // The new first point lies on the old second point: the second point is the one that moves.

@@ -1,0 +1,7 @@
+#include "drawing/zoomed_fill.h"
+
+namespace vovida {
+
+void FillPlanRegionsZoomed() { FillPlanRegions(); }
+
+}  // namespace vovida
