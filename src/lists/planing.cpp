@@ -7,6 +7,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/buffer_drawing.h"
 #include "geometry/line_geometry.h"
 #include "geometry/member_frame.h"
 #include "geometry/point_buffer.h"
