@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/interaction_registers.h"
+#include "state/plan_render_state.h"
 #include "state/processing_panel_state.h"
 
 namespace vovida {
@@ -29,12 +30,11 @@ inline int32_t DirectionAidsSuppressed = 0;
 inline int32_t PickClickState = 0;
 // 1 while the post and chimney input of the tool panel is active.
 inline int32_t PostChimneyInputActive = 0;
-// Reference points of the field division (point 2 at (0, 0) = none) and, in the field and board
-// division, the first division point (PrintOffsetX -2000 = none); the print layout uses
-// PrintOffsetX/Y as the sheet centre.
+// Reference points of the field division (point 2 at (0, 0) = none). In the field and board
+// division the first division point is PrintOffsetX/Y (state/plan_render_state.h; -2000 in
+// PrintOffsetX = none), which the print layout uses as the sheet centre.
 inline float DivisionPoint1X = 0, DivisionPoint1Y = 0, DivisionPoint2X = 0, DivisionPoint2Y = 0;
 inline float DivisionPoint3X = 0, DivisionPoint3Y = 0;
-inline float PrintOffsetX = -2000, PrintOffsetY = 0;
 // The field-division dialog's box "Achsmass bekannt".
 inline bool DivisionCentreDistanceKnown = false;
 // The tool panel's " Masskette" label shows its text in QB colour 15 (the dimension chain chosen).
@@ -51,8 +51,6 @@ inline void ResetMarkerState() {
   PostChimneyInputActive = 0;
   DivisionPoint1X = DivisionPoint1Y = DivisionPoint2X = DivisionPoint2Y = 0;
   DivisionPoint3X = DivisionPoint3Y = 0;
-  PrintOffsetX = -2000;
-  PrintOffsetY = 0;
   DivisionCentreDistanceKnown = false;
   DimensionChainChosen = false;
 }
