@@ -21,15 +21,13 @@ inline int32_t FreeClickOn = 0;
 // ViewDirectionAngle (the viewing direction of the 3D views, which the perspective placement of
 // the snap point overwrites) is in state/processing_panel_state.h.
 // The clicked path of the measuring, area and plate tools (model units, points 1 to
-// PathPointCount; entry 0 unused).
+// PathPointCount, state/interaction_registers.h; entry 0 unused). PostChimneyInputActive is there
+// too.
 inline std::vector<float> PathX, PathY;
-inline int32_t PathPointCount = 0;
 // 1: the direction aids draw nothing (the rafter division's copy step).
 inline int32_t DirectionAidsSuppressed = 0;
 // Set to 2 by the aids of a chosen point direction.
 inline int32_t PickClickState = 0;
-// 1 while the post and chimney input of the tool panel is active.
-inline int32_t PostChimneyInputActive = 0;
 // Reference points of the field division (point 2 at (0, 0) = none). In the field and board
 // division the first division point is PrintOffsetX/Y (state/plan_render_state.h; -2000 in
 // PrintOffsetX = none), which the print layout uses as the sheet centre.
@@ -45,10 +43,8 @@ inline void ResetMarkerState() {
   FreeClickOn = 0;
   PathX.assign(1, 0.0f);
   PathY.assign(1, 0.0f);
-  PathPointCount = 0;
   DirectionAidsSuppressed = 0;
   PickClickState = 0;
-  PostChimneyInputActive = 0;
   DivisionPoint1X = DivisionPoint1Y = DivisionPoint2X = DivisionPoint2Y = 0;
   DivisionPoint3X = DivisionPoint3Y = 0;
   DivisionCentreDistanceKnown = false;
