@@ -3,7 +3,6 @@
 
 namespace vovida::forms {
 
-void Form13::Holzauf2() {}
 void Form13::Holzauf3() {}
 void Form13::Holzauf4() {}
 void Form13::Holzauf6() {}
@@ -13,8 +12,5 @@ void Form13::Holzauf13() {}
 void Form13::Holzauf14() {}
 void Form13::BuildTileList() {}
 void Form13::RoofWindowList() {}
-void Form13::Check1_Click() {}
-void Form13::Combo1_Click() {}
-void Form13::Command1_Click() {}
 
 }  // namespace vovida::forms

@@ -274,6 +274,9 @@ class Form13 : public platform::Form {
   void SaveUndoCopy();
   void PlaceConfiguredColumns();
   void ShiftOpeningListRows(int32_t z);
+  void ShieldBoards(double& totalLength, double& totalVolume);
+  bool RailLists(const std::string& title, double Q, double& totalLength, double& totalVolume);
+  void ElementRailTakeOff();
 };
 
 }  // namespace forms

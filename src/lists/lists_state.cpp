@@ -24,6 +24,7 @@ void ResetListsState() {
   RailListExportActive = 0;
   PrintDrawingName.clear();
   PlaningOutlineActive = 0;
+  WallNumber = 0;
   SortDialogShown = 0;
   SortDialogTop = SortDialogLeft = 0;
 }

@@ -51,6 +51,8 @@ inline int32_t OptimisationSheetIndex = -1;
 inline int16_t RailListExportActive = 0;
 inline std::string PrintDrawingName;
 
+// The row of the last wall's span end the rail lists found (0 when the element's own span served).
+inline int32_t WallNumber = 0;
 // 1 while the corners of a planing outline are being clicked.
 inline int32_t PlaningOutlineActive = 0;
 // Whether the cutting-class dialog is on screen, and where it was last closed (twips).

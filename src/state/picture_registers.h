@@ -7,7 +7,12 @@ namespace vovida {
 // The kind of picture being built: 10 section view, 11 single-member view, 12 single-member
 // projection view (machining), 14 3D view, 21 the dimensioning view; 0 none.
 inline int32_t InsertMode = 0;
+// The turn of the single-member view's viewing direction about the vertical, degrees.
+inline int16_t SingleMemberViewAngle = 0;
 
-inline void ResetPictureRegisters() { InsertMode = 0; }
+inline void ResetPictureRegisters() {
+  InsertMode = 0;
+  SingleMemberViewAngle = 0;
+}
 
 }  // namespace vovida
