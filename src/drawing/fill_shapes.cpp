@@ -29,6 +29,15 @@ using namespace fill_shapes_detail;
 FillPoint P1(int32_t row) { return {E().X1[row], E().Y1[row]}; }
 FillPoint P2(int32_t row) { return {E().X2[row], E().Y2[row]}; }
 
+int32_t EdgeLineCode(int32_t row) {
+  const auto& e = E();
+  if (e.Kind[row] == -3) {
+    const int32_t h = row - 3;
+    if (RowsExist(h) && ((e.Kind[h] >= 150 && e.Kind[h] <= 153) || (h > 6 && e.Kind[h - 6] == 271))) return 1;
+  }
+  return e.Ref[row];
+}
+
 bool IsMemberKind(int32_t k) {
   switch (k) {
     case 10: case 20: case 30: case 40: case 50: case 60: case 70: case 90: return true;

@@ -61,6 +61,10 @@ bool RoofLayerShown(int32_t c);
 // Membership of row r in the chosen layer (FillIndex) for the layer view.
 bool InChosenLayer(int32_t r);
 
+// The line code (Ref) a row is drawn with: the second short edge of hips, valleys and members with
+// processings counts as code 1 (solid, one pixel), as the height-ordered fill shows them.
+int32_t EdgeLineCode(int32_t row);
+
 // Kinds of members drawn by the fills.
 bool IsMemberKind(int32_t kind);
 

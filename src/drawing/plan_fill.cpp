@@ -88,17 +88,6 @@ bool FillSwitch(int view) { return WindowFillSwitch[Slot()][view] == 1; }
 
 int32_t RoundedStyle(int32_t ref) { return static_cast<int32_t>(VbRound(ref / 10.0)); }
 
-// The line code of an edge row, with the second short edge of hips, valleys and members with
-// processings taken as code 1 (solid, one pixel) as the height-ordered fill shows them.
-int32_t EdgeRef(int32_t row) {
-  const auto& e = ElementTable;
-  if (e.Kind[row] == -3) {
-    const int32_t h = row - 3;
-    if (RowsExist(h) && ((e.Kind[h] >= 150 && e.Kind[h] <= 153) || (h > 6 && e.Kind[h - 6] == 271))) return 1;
-  }
-  return e.Ref[row];
-}
-
 void GridCrosses(Fill& f, int32_t b) {
   auto& e = ElementTable;
   if (!(e.Capacity >= 2 && e.Z1[1] == 1 && (b == 1 || CurrentOverlay == 2) && e.Z1[2] > 0.001 && e.Z2[2] > 0.001)) return;
@@ -306,7 +295,7 @@ void RowListLines(Fill& f) {
     if (floorPlan) {
       if (IsProcessingLine(r) || IsBoardRow(r)) continue;
       if (edge && EdgeOfKind(r, {10, 20, 30, 40, 50, 60, 70, 90}, headShown)) continue;
-      f.w.SetDrawStyle(static_cast<int16_t>(std::clamp(RoundedStyle(EdgeRef(r)), 0, 4)));
+      f.w.SetDrawStyle(static_cast<int16_t>(std::clamp(RoundedStyle(EdgeLineCode(r)), 0, 4)));
       if (e.Kind[r] == 116) {
         ArcRow(f, r);
         continue;
@@ -324,7 +313,7 @@ void RowListLines(Fill& f) {
                                headShown) ||
                    !headShown))
         continue;
-      f.w.SetDrawStyle(static_cast<int16_t>(std::min(RoundedStyle(EdgeRef(r)), 5)));
+      f.w.SetDrawStyle(static_cast<int16_t>(std::min(RoundedStyle(EdgeLineCode(r)), 5)));
       const int sc = e.SubCode[r];
       if (sc > 15 || sc == 7)
         f.w.SetForeColor(f.w.BackColor());
