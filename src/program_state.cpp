@@ -90,6 +90,9 @@
 #include "drawing/plan_mark_pick.h"
 #include "shell/window_mode_dispatch.h"
 #include "shell/window_requests.h"
+#include "shell/window_switch.h"
+#include "drawing/window_slots.h"
+#include "platform/input.h"
 #include "shell/pick_dialog.h"
 #include "shell/menu_window.h"
 #include "shell/shortcuts.h"
@@ -151,6 +154,7 @@ void InstallUpcalls() {
   up::HandleLineTool = HandleLineTool;
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::DispatchToWindowMode = DispatchToWindowMode;
+  up::SwitchToActiveWindow = fensterwechsel;
   up::MeasureTextWidthTwips = MeasureTextWidthTwips;
   up::SpreadLabels = SpreadLabels;
   up::PreviewSheetFrame = PreviewSheetFrame;
@@ -263,6 +267,9 @@ void ResetProgramState() {
   ResetLabelSpreadingState();
   ResetCircleToolState();
   ResetMenuWindowState();
+  ResetWindowSlotsState();
+  // The main window's wheel messages zoom the active drawing window.
+  platform::input::SetWheelHook(MouseWheelZoom);
   ResetToolPanelState();
   ResetCalculatorState();
 }

@@ -18,6 +18,7 @@
 #include "drawing/plan_mark_pick.h"
 #include "drawing/view_commands.h"
 #include "drawing/window_events.h"
+#include "drawing/window_lifecycle.h"
 #include "base/param_block.h"
 #include "state/interaction_registers.h"
 
@@ -70,16 +71,14 @@ void Zeichnung1::Form_Load() {
   }
 }
 
-void Zeichnung1::Form_Activate() {
-  if (WindowEventsSuspended > 1) return;
-  if (Slot >= 1 && Slot <= 6) ActiveWindowIndex = Slot;
-}
+void Zeichnung1::Form_Activate() { DrawingWindowActivate(*this); }
 
-void Zeichnung1::Form_Resize() {
-  if (WindowEventsSuspended > 1) return;
-  picHilfe.Move(0, Height() - picHilfe.Height() - 15.0f * MinWindowHeight, Width() - 30.0f * FrameBorderWidth + 50,
-                picHilfe.Height());
-  DrawHint();
+void Zeichnung1::Form_Resize() { DrawingWindowResize(*this); }
+
+void Zeichnung1::Form_Paint() { DrawingWindowPaint(*this); }
+
+void Zeichnung1::Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) {
+  if (DrawingWindowQueryUnload(*this, UnloadMode)) Cancel = 1;
 }
 
 void Zeichnung1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y) {
@@ -98,6 +97,8 @@ void Zeichnung1::Form_MouseDown(int16_t Button, int16_t Shift, float X, float Y)
 }
 
 void Zeichnung1::Form_MouseMove(int16_t Button, int16_t Shift, float X, float Y) {
+  PointerX = X;
+  PointerY = Y;
   up::WithdrawToolTip();
   if (OverlayHasMembers()) HandleDrawingMouse(Button == 2 || Button == 4 ? 22 : 2, X, Y, 0, PickPriority);
   // While a button is held the commands see no moves.

@@ -40,6 +40,11 @@ class Zeichnung1 : public platform::Form {
   void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
   void Form_KeyUp(int16_t& KeyCode, int16_t Shift) override;
   void Form_KeyPress(int16_t& KeyAscii) override;
+  void Form_Paint() override;
+  void Form_QueryUnload(int16_t& Cancel, int16_t UnloadMode) override;
+
+  // The pointer's position over the window at its last move (twips).
+  float PointerX = 0, PointerY = 0;
 
   // The slot this window fills in DrawingWindows (1 to 6).
   int32_t Slot = 0;

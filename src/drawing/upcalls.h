@@ -108,6 +108,12 @@ inline void (*DoubleClickElement)(int32_t row, int32_t head, int32_t priority, f
 inline void (*ShowLibraryWindow)() = [] {};
 // Shortcut keys of the drawing windows go to the shortcut dispatcher.
 inline void (*ShortcutKey)(int16_t keyCode, int16_t shift) = [](int16_t, int16_t) {};
+// The full switch of the model context to the active slot (Zeichnung1.fensterwechsel).
+inline void (*SwitchToActiveWindow)() = [] {};
+// The print dialog's box "Rahmen" shows the frame setting of the window on the print sheet.
+inline void (*PrintFrameBoxTicked)(bool ticked) = [](bool) {};
+// The profile marks of the floor plan are drawn again (after a repaint).
+inline void (*DrawProfileMarksNow)() = [] {};
 // Returns to the floor plan (ReturnToFloorPlan); ResetCommand and ShowHint are model/upcalls.h.
 inline void (*ReturnToFloorPlan)(int32_t mode) = [](int32_t) {};
 

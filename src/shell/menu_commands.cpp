@@ -23,6 +23,7 @@
 #include "shell/tool_panel.h"
 #include "shell/user_data_folder.h"
 #include "state/plot_context.h"
+#include "shell/window_switch.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
 #include "state/project_state.h"
@@ -329,6 +330,7 @@ void MDIForm1::WireMenuCommands() {
   mnuLadePlan.OnClick = [] { NewPlanSheet(true); };
   mnuStammdatenAuslagern.OnClick = [] { Open("frmStammDataExport"); };
   mnuElement.OnClick = [] { mnuElement_Click(); };
+  mnuNeuesFenster.OnClick = [] { OpenNewDrawingWindow(); };
   mnuBiliotek.OnClick = [] { mnuBiliotek_Click(); };
   mnuFolie.OnClick = [] { mnuFolie_Click(); };
   lblfolie.OnClick = [] { mnuFolie_Click(); };
