@@ -99,4 +99,3 @@ BENCHMARK(BM_RawScan)->Arg(10000)->Arg(30000)->Arg(100000)->Unit(benchmark::kMic
 }  // namespace
 }  // namespace vovida
 
-BENCHMARK_MAIN();

@@ -14,6 +14,7 @@
 #include "model/project_file.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
+#include "platform/form.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
 #include "state/dormer_state.h"
@@ -102,6 +103,9 @@ void DrawingWindowPaint(forms::Zeichnung1& w) {
 
 bool DrawingWindowQueryUnload(forms::Zeichnung1& w, int16_t unloadMode) {
   if (unloadMode != 0) {
+    // Closing with the main window: its own question has just been answered, so it is not asked
+    // a second time for the same state.
+    if (unloadMode == platform::UnloadByMdiForm) return false;
     if (ActiveWindowIndex != 6) {
       int32_t c = ElementTable.Count;
       if (CurrentOverlay == 170 && WorkOverlayStart >= 1 && WorkOverlayStart < c) c = WorkOverlayStart;
