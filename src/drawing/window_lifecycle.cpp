@@ -1,6 +1,7 @@
 #include "drawing/window_lifecycle.h"
 
 #include "base/param_block.h"
+#include "drawing/buffer_drawing.h"
 #include "drawing/direction_aids.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/drawing_window.h"

@@ -112,7 +112,8 @@ void CandidateDescription(int32_t R, std::string& text, int32_t& shownRow) {
       else text = std::fabs(t.X1[H] - t.X2[H]) < 0.001 && std::fabs(t.Y1[H] - t.Y2[H]) < 0.001 ? UiText[136] : UiText[29];
     }
     if (kh == 70) text = t.IsRow(H - 2) && t.Owner[H - 2] == 70 ? UiText[145] : UiText[144];
-    text += " " + HeightText(std::max(t.Z1[R], t.Z2[R]));
+    text += ' ';
+    text += HeightText(std::max(t.Z1[R], t.Z2[R]));
   } else if (PlanMode == 20) {
     if (t.Kind[H] == 145) {
       switch (t.Param[H]) {
@@ -129,7 +130,8 @@ void CandidateDescription(int32_t R, std::string& text, int32_t& shownRow) {
     }
     double z = 0;
     if (t.IsRow(WorkLong24 - 2) && t.IsRow(H + 2)) z = -t.Z1[WorkLong24 - 2] - t.Z2[H + 2];
-    text += " " + HeightText(z);
+    text += ' ';
+    text += HeightText(z);
   }
 }
 
