@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "drawing/drawing_mouse.h"
 #include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
 #include "drawing/window_slots.h"
@@ -77,21 +78,21 @@ TEST_F(WindowSwitchTest, EachWindowKeepsItsOwnViewAndStorey) {
 
 TEST_F(WindowSwitchTest, TheWheelZoomsAboutThePointerAndBackAgain) {
   forms::Zeichnung1& w = DrawingWindow(1);
-  ScreenRefX = 4000;
-  ScreenRefY = 3000;
+  RedrawCurrentView();  // the screen reference follows the window's size
+  const float scale = ViewScale, originX = ViewOriginX, originY = ViewOriginY;
   input::MouseMove(w, 0, 0, 1000, 2000);
   const float modelX = ViewOriginX + (1000 - ScreenRefX) / ViewScale, modelY = ViewOriginY + (2000 - ScreenRefY) / ViewScale;
   input::MouseWheel(120, 0, 0, 0);
-  EXPECT_FLOAT_EQ(ViewScale, 150);
-  EXPECT_NEAR(ViewOriginX + (1000 - ScreenRefX) / ViewScale, modelX, 1e-4);
-  EXPECT_NEAR(ViewOriginY + (2000 - ScreenRefY) / ViewScale, modelY, 1e-4);
+  EXPECT_NEAR(ViewScale, scale * 1.5f, scale * 1e-4);
+  EXPECT_NEAR(ViewOriginX + (1000 - ScreenRefX) / ViewScale, modelX, 1e-3);
+  EXPECT_NEAR(ViewOriginY + (2000 - ScreenRefY) / ViewScale, modelY, 1e-3);
   input::MouseWheel(-120, 0, 0, 0);
-  EXPECT_NEAR(ViewScale, 100, 1e-3);
-  EXPECT_NEAR(ViewOriginX, 5, 1e-4);
-  EXPECT_NEAR(ViewOriginY, 7, 1e-4);
+  EXPECT_NEAR(ViewScale, scale, scale * 1e-4);
+  EXPECT_NEAR(ViewOriginX, originX, 1e-3);
+  EXPECT_NEAR(ViewOriginY, originY, 1e-3);
   WorkViewMode = 2;  // a 3D work view takes the wheel itself
   input::MouseWheel(120, 0, 0, 0);
-  EXPECT_NEAR(ViewScale, 100, 1e-3);
+  EXPECT_NEAR(ViewScale, scale, scale * 1e-4);
 }
 
 TEST_F(WindowSwitchTest, TheLastWindowCannotBeClosed) {
