@@ -12,6 +12,8 @@
 #include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "platform/message_box.h"
+#include "state/main_window_state.h"
 #include "state/master_data.h"
 #include "model/upcalls.h"
 #include "state/print_options.h"
@@ -229,8 +231,20 @@ void ReadSettingsMatrix() {
     ApplyDefaults(false);
     return;
   }
-  if (!bytes || bytes->size() < LibraryRecordSize) {
+  if (!bytes || bytes->empty()) {
     ApplyDefaults(true);
+    return;
+  }
+  if (bytes->size() < LibraryRecordSize) {
+    // Shorter than one record: damaged, not empty. The file is kept for the user to look at, the
+    // defaults serve in memory, and the user hears of it once.
+    ApplyDefaults(false);
+    if (!ShortSettingsFileReported) {
+      ShortSettingsFileReported = true;
+      MsgBox("Die Datei " + StammLibPath + " ist beschädigt (kürzer als ein Datensatz). Es gelten die "
+             "Standardeinstellungen; die Datei bleibt unverändert.",
+             MbOk | MbWarning, ProgramTitle);
+    }
     return;
   }
   // Columns the file holds replace the defaults; a short file leaves the rest at their defaults.
@@ -267,6 +281,7 @@ void ResetSettingsMatrixState() {
   SettingsMatrix = SettingsMatrixTable{};
   NotchDepth = 1000.0f;
   RecordLength = 0;
+  ShortSettingsFileReported = false;
 }
 
 }  // namespace vovida

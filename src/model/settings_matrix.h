@@ -24,6 +24,8 @@ inline SettingsMatrixTable SettingsMatrix;
 
 // Notch depth of the rafter tools, from cell (2,11); 1000 means not set.
 inline float NotchDepth = 1000.0f;
+// Set once a "Stamm.lib" shorter than one record was reported: the user hears of it once a run.
+inline bool ShortSettingsFileReported = false;
 
 // Reads "Stamm.lib" (StammLibPath) into SettingsMatrix and sets the derived values. A missing or
 // empty file gets the built-in defaults, which are saved; columns a short file lacks get theirs.

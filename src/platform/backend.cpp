@@ -31,6 +31,11 @@ float ScreenWidthTwips() {
   const ScreenMetrics m = Screen();
   return static_cast<float>(m.WidthPx) * m.TwipsPerPixelX;
 }
+std::vector<ScreenArea> ScreenAreas() {
+  const ScreenMetrics m = Screen();
+  if (!m.Areas.empty()) return m.Areas;
+  return {ScreenArea{0, 0, m.WidthPx, m.HeightPx}};
+}
 float ScreenHeightTwips() {
   const ScreenMetrics m = Screen();
   return static_cast<float>(m.HeightPx) * m.TwipsPerPixelY;

@@ -26,8 +26,15 @@ class Surface;
 class Timer;
 struct Image;
 
+// One screen of the desktop, in pixels of the desktop's coordinates.
+struct ScreenArea {
+  int Left = 0, Top = 0, Width = 0, Height = 0;
+};
+
 struct ScreenMetrics {
   int WidthPx = 1920, HeightPx = 1080;
+  // Every screen of the desktop; empty for the one screen of WidthPx by HeightPx at 0, 0.
+  std::vector<ScreenArea> Areas;
   float TwipsPerPixelX = 15, TwipsPerPixelY = 15;
   // System metrics in pixels.
   int FrameBorderWidth = 4, FrameBorderHeight = 4, CaptionHeight = 23, MenuBarHeight = 20,
@@ -134,6 +141,8 @@ float ScreenTwipsPerPixelX();
 float ScreenTwipsPerPixelY();
 float ScreenWidthTwips();
 float ScreenHeightTwips();
+// Every screen of the desktop (at least the one of Screen()).
+std::vector<ScreenArea> ScreenAreas();
 // The pointer shown over every window (hourglass while long operations run); 0 gives each
 // control its own again.
 int16_t ScreenMousePointer();

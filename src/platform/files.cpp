@@ -36,6 +36,23 @@ int ErrorFromErrno(int e) {
 
 int ErrorFromCode(const std::error_code& ec) { return ec ? ErrorFromErrno(ec.value()) : FileOk; }
 
+// True when the host path lies in WriteProtectedFolder (or is it).
+bool WriteProtected(const std::string& host) {
+  if (WriteProtectedFolder.empty()) return false;
+  std::error_code ec;
+  const fs::path inner = fs::weakly_canonical(host, ec);
+  if (ec) return false;
+  const fs::path outer = fs::weakly_canonical(HostPath(WriteProtectedFolder), ec);
+  if (ec) return false;
+  auto a = inner.begin();
+  for (auto b = outer.begin(); b != outer.end(); ++b) {
+    if (b->empty()) continue;  // the empty last element of a path with a trailing separator
+    if (a == inner.end() || *a != *b) return false;
+    ++a;
+  }
+  return true;
+}
+
 // The file a chain of symbolic links ends at (which need not exist); the path itself when it is no
 // link. A chain longer than the system follows is left as it is.
 std::string LinkTarget(const std::string& host) {
@@ -179,6 +196,7 @@ std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
 int WriteFileReplacing(std::string_view path, std::string_view bytes) {
   // A link stays a link: the new file is written beside the file it names and replaces that.
   const std::string host = LinkTarget(HostPath(path));
+  if (WriteProtected(host)) return ErrPermissionDenied;
   struct stat old {};
   const bool existed = ::stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode);
   const std::string temp = host + ".new~";
@@ -226,12 +244,14 @@ int CopyFileTo(std::string_view source, std::string_view target, bool overwrite)
 
 int RemoveFile(std::string_view path) {
   std::error_code ec;
+  if (WriteProtected(HostPath(path))) return ErrPermissionDenied;
   if (!fs::remove(HostPath(path), ec)) return ec ? ErrorFromCode(ec) : ErrFileNotFound;
   return FileOk;
 }
 
 int RenameFile(std::string_view from, std::string_view to) {
   std::error_code ec;
+  if (WriteProtected(HostPath(from)) || WriteProtected(HostPath(to))) return ErrPermissionDenied;
   fs::rename(HostPath(from), HostPath(to), ec);
   return ErrorFromCode(ec);
 }
@@ -239,6 +259,7 @@ int RenameFile(std::string_view from, std::string_view to) {
 int CreateFolders(std::string_view path) {
   std::error_code ec;
   const std::string host = HostPath(path);
+  if (WriteProtected(host) && !fs::is_directory(host, ec)) return ErrPermissionDenied;
   fs::create_directories(host, ec);
   if (ec) return ErrorFromCode(ec);
   return fs::is_directory(host, ec) ? FileOk : ErrPathNotFound;

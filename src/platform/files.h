@@ -30,6 +30,11 @@ enum FileError : int {
   ErrInvalidFileFormat = 321,  // the file is there but its content is damaged
 };
 
+// A folder the program must not write into, empty for none: the program's own folder while it
+// stands in for a user data folder that cannot be used. Writing, copying, renaming and removing
+// files and making folders under it fail with ErrPermissionDenied.
+inline std::string WriteProtectedFolder;
+
 // The number of the UI text that reports a file error, 0 for errors that are not reported.
 int FileErrorUiText(int error);
 

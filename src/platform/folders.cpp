@@ -77,7 +77,7 @@ using namespace folders_detail;
 
 std::string SpecialFolderHostPath(SpecialFolder folder) {
   switch (folder) {
-    case SpecialFolder::ProgramFiles: return ProgramFilesFolder();
+    case SpecialFolder::ProgramFiles: return InstallFolderOverride.empty() ? ProgramFilesFolder() : InstallFolderOverride;
     case SpecialFolder::System: return "/usr";
     case SpecialFolder::UserData: return UserDataFolder();
   }

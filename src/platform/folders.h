@@ -15,6 +15,10 @@ enum class SpecialFolder {
 // The folder's host path without a trailing separator; empty when it cannot be told.
 std::string SpecialFolderHostPath(SpecialFolder folder);
 
+// Where programs count as installed in place of the one the executable's folder gives, empty for
+// none: tests install a program into a temporary folder with it.
+inline std::string InstallFolderOverride;
+
 // The folder of the running executable, without a trailing separator.
 std::string ExecutableFolder();
 

@@ -88,6 +88,10 @@ std::optional<Image> DecodeBmp(std::string_view b) {
   // ask for a huge picture).
   const std::size_t stride = ((static_cast<std::size_t>(w) * bpp + 31) / 32) * 4;
   if (!rle8 && dataOffset + stride * static_cast<std::size_t>(h) > b.size()) return std::nullopt;
+  // Compressed rows are bounded by what their data can hold: a run of two bytes gives at most 255
+  // pixels, so a damaged header cannot ask for a picture of gigabytes.
+  if (rle8 && static_cast<std::uint64_t>(w) * static_cast<std::uint64_t>(h) > 128u * (b.size() - dataOffset))
+    return std::nullopt;
   Image img(static_cast<int>(w), static_cast<int>(h));
   auto rowY = [&](std::int64_t r) { return static_cast<int>(topDown ? r : h - 1 - r); };
   auto pal = [&](unsigned idx) { return idx < palette.size() ? palette[idx] : Color{0}; };

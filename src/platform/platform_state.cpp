@@ -1,6 +1,8 @@
 #include "platform/platform_state.h"
 
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/form.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
@@ -13,6 +15,8 @@ void ResetPlatformState() {
   Printer().ResetState();
   SetScreenMousePointer(0);
   input::SetWheelHook(nullptr);
+  WriteProtectedFolder.clear();
+  InstallFolderOverride.clear();
   headless::Reset();
 }
 

@@ -765,7 +765,7 @@ bool RunProgramStart(int argc, const char* const* argv) {
   }
   InitUserDataFolder();
   const float left = OpArg1;
-  MDIForm1->SetLeft(left);
+  MDIForm1->SetLeft(LeftOnAScreen(left, MDIForm1->Width()));
   MDIForm1->Show();
   return true;
 }

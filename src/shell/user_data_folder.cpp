@@ -1,5 +1,6 @@
 #include "shell/user_data_folder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -12,8 +13,11 @@
 #include "base/text.h"
 #include "model/ui_text.h"
 #include "base/vb_math.h"
+#include "platform/backend.h"
 #include "platform/files.h"
 #include "platform/folders.h"
+#include "platform/message_box.h"
+#include "state/main_window_state.h"
 #include "state/master_data.h"
 
 namespace vovida {
@@ -161,6 +165,7 @@ bool SetUpUserDataFolder() {
 }
 
 void DecideDataFolder() {
+  platform::WriteProtectedFolder.clear();
   if (!IsVistaOrLater()) {
     DataFolder = ProgramFolder;
     return;
@@ -185,7 +190,23 @@ void DecideDataFolder() {
   const std::string localAppData = SpecialFolderPath(CsidlLocalAppData);
   DataFolder = localAppData + "/Korvane";
   OpText = localAppData;
-  if (localAppData.empty() || !SetUpUserDataFolder()) DataFolder = ProgramFolder;
+  if (localAppData.empty() || !SetUpUserDataFolder()) {
+    // The program folder serves for reading; it is an installed folder and is never written
+    // into, so settings, window position, recent files and backups are not kept this time. The
+    // user hears of it once.
+    const std::string userFolder = DataFolder;
+    DataFolder = ProgramFolder;
+    platform::WriteProtectedFolder = ProgramFolder;
+    if (!UserDataFolderFailureReported) {
+      UserDataFolderFailureReported = true;
+      platform::MsgBox("Der Benutzerdatenordner \"" + userFolder +
+                           "\" kann nicht eingerichtet werden. Das Programm liest seine Daten aus dem "
+                           "Programmordner \"" + ProgramFolder +
+                           "\" und schreibt dort nichts: Einstellungen, Fensterposition, zuletzt "
+                           "geöffnete Dateien und Sicherungskopien werden nicht gespeichert.",
+                       platform::MbOk | platform::MbWarning, ProgramTitle);
+    }
+  }
 }
 
 void InitUserDataFolder() {
@@ -198,6 +219,28 @@ void InitUserDataFolder() {
   // A number beyond single precision (a damaged file) is no position.
   const double left = VbRound(ReadLeadingNumber(line));
   if (std::abs(left) <= std::numeric_limits<float>::max()) OpArg1 = static_cast<float>(left);
+}
+
+float LeftOnAScreen(float left, float width) {
+  const float tw = platform::ScreenTwipsPerPixelX() > 0 ? platform::ScreenTwipsPerPixelX() : 15.0f;
+  const double l = left / tw, w = std::max(width / tw, 1.0f);
+  // On a screen: at least 100 pixels of the window (or all of a narrower one) lie on it.
+  const double enough = std::min(w, 100.0);
+  const std::vector<platform::ScreenArea> screens = platform::ScreenAreas();
+  for (const platform::ScreenArea& s : screens)
+    if (std::min(l + w, static_cast<double>(s.Left + s.Width)) - std::max(l, static_cast<double>(s.Left)) >= enough)
+      return left;
+  // Onto the screen whose horizontal span lies nearest, as far as it must move.
+  const platform::ScreenArea* nearest = nullptr;
+  double best = 0;
+  for (const platform::ScreenArea& s : screens) {
+    const double gap = std::max({static_cast<double>(s.Left) - (l + w), l - (s.Left + s.Width), 0.0});
+    if (!nearest || gap < best) nearest = &s, best = gap;
+  }
+  if (!nearest) return left;
+  const double moved = std::clamp(l, static_cast<double>(nearest->Left),
+                                  std::max<double>(nearest->Left, nearest->Left + nearest->Width - w));
+  return static_cast<float>(std::round(moved) * tw);
 }
 
 void WriteWindowPosition() {
@@ -217,6 +260,7 @@ void ResetUserDataFolderState() {
   DefaultDataFolder.clear();
   SettingsFolder.clear();
   for (std::string& s : CuttingClassMasterNames) s.clear();
+  UserDataFolderFailureReported = false;
 }
 
 }  // namespace vovida

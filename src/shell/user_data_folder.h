@@ -32,6 +32,10 @@ inline std::string SettingsFolder;  // WorkFolder: state/master_data.h
 // for cutting classes 1 to 16).
 inline std::array<std::string, 16> CuttingClassMasterNames;
 
+// Set once the user was told that the per-user folder cannot be set up (the decision runs twice
+// at start).
+inline bool UserDataFolderFailureReported = false;
+
 // The UiText entries of the cutting classes 1 to 16, in the order of the lines of "Schnitkl.txt".
 inline constexpr std::array<int, 16> CuttingClassTextEntries = {1732, 1731, 989, 990, 991, 992, 993, 994,
                                                                 995,  996,  997, 1730, 1729, 1728, 3640, 1705};
@@ -47,7 +51,9 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
 std::string FindDefaultDataFolder();
 
 // Decides DataFolder (the program folder, or the per-user folder set up by SetUpUserDataFolder)
-// and returns in OpArg1 the main window's left position stored in "Dat4.txt" (0 when none).
+// and returns in OpArg1 the main window's left position stored in "Dat4.txt" (0 when none). When
+// the per-user folder cannot be set up, the program folder serves for reading only (it becomes
+// platform::WriteProtectedFolder) and the user is told once.
 void InitUserDataFolder();
 // The decision alone, as the main window's load repeats it.
 void DecideDataFolder();
@@ -61,6 +67,11 @@ bool SetUpUserDataFolder();
 bool FolderHasEntries(std::string_view path);
 // True when OpText and OpText2 are not empty and OpText begins with OpText2 exactly.
 bool IsPathUnderFolder();
+
+// A window's left position (twips) as the start-up takes it from "Dat4.txt": kept while a good part
+// of the window's width lies on some screen, else moved onto the nearest screen (a position of a
+// screen no longer there, or of a damaged file).
+float LeftOnAScreen(float left, float width);
 
 // Writes OpArg1 as the main window's left position into "Dat4.txt" of DataFolder; failures are
 // ignored.

@@ -14,6 +14,7 @@
 
 #include "model/library_record.h"
 #include "model/settings_matrix.h"
+#include "platform/message_box.h"
 #include "print/printer_profile.h"
 #include "shell/main_window.h"
 #include "state/master_data.h"
@@ -230,14 +231,24 @@ TEST_F(SettingsMatrixTest, ValueOutOfRangeStopsTheSaveAndKeepsTheRestOfTheFile) 
 }
 
 TEST_F(SettingsMatrixTest, EmptyShortAndDamagedFilesNeverLoseTheSettings) {
-  // Empty and shorter than one record: the defaults, saved in full.
-  for (std::size_t size : {std::size_t{0}, std::size_t{43}}) {
-    PutFileBytes(std::string(size, '\x7f'));
+  // Shorter than one record: damaged. The defaults serve in memory, the file stays as it is, and
+  // the user hears of it once.
+  const std::string shortFile(43, '\x7f');
+  PutFileBytes(shortFile);
+  for (int run = 0; run < 2; ++run) {
+    if (run == 0) platform::headless::ExpectMsgBox(platform::MbResultOk, StammLibPath);
     SettingsMatrix = SettingsMatrixTable{};
     ReadSettingsMatrix();
-    EXPECT_EQ(SettingsMatrix(1, 1), 15.0f) << size;
-    EXPECT_EQ(FileBytes().size(), 50u * 44u) << size;
+    EXPECT_EQ(SettingsMatrix(1, 1), 15.0f);
+    EXPECT_EQ(AutoSaveMinutes, 15);
+    EXPECT_EQ(FileBytes(), shortFile);
   }
+  // Empty: the defaults, saved in full.
+  PutFileBytes("");
+  SettingsMatrix = SettingsMatrixTable{};
+  ReadSettingsMatrix();
+  EXPECT_EQ(SettingsMatrix(1, 1), 15.0f);
+  EXPECT_EQ(FileBytes().size(), 50u * 44u);
 
   // Three records and a partial fourth: the file's columns, the defaults for the rest; the file
   // stays as it is.

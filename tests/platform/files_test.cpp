@@ -66,6 +66,25 @@ TEST_F(FilesTest, ErrorsAndCopy) {
   EXPECT_EQ(FileErrorUiText(53), 0);
 }
 
+// Nothing is written into a write-protected folder (the program's folder standing in for a user
+// data folder that cannot be used); reading goes on.
+TEST_F(FilesTest, AWriteProtectedFolderIsNeverWritten) {
+  const fs::path program = root_ / "Programm";
+  fs::create_directories(program);
+  ASSERT_EQ(WriteFileReplacing((program / "Stamm.ini").string(), "alt"), FileOk);
+  WriteProtectedFolder = program.string();
+  EXPECT_EQ(WriteFileReplacing((program / "Stamm.lib").string(), "x"), ErrPermissionDenied);
+  EXPECT_EQ(WriteFileReplacing(root_.string() + "\\programm\\STAMM.INI", "neu"), ErrPermissionDenied);
+  EXPECT_EQ(CreateFolders((program / "bib99").string()), ErrPermissionDenied);
+  EXPECT_EQ(RenameFile((program / "Stamm.ini").string(), (root_ / "weg.ini").string()), ErrPermissionDenied);
+  EXPECT_EQ(RemoveFile((program / "Stamm.ini").string()), ErrPermissionDenied);
+  EXPECT_EQ(ListFolder(program.string()), std::vector<std::string>{"Stamm.ini"});
+  EXPECT_EQ(ReadFileBytes((program / "Stamm.ini").string()).value_or(""), "alt");
+  // Beside it everything goes on as before.
+  EXPECT_EQ(WriteFileReplacing((root_ / "Programm2" / "x").string(), "x"), ErrFileNotFound);
+  EXPECT_EQ(WriteFileReplacing((root_ / "frei.txt").string(), "x"), FileOk);
+}
+
 // Only regular files are read, and never more than the size they had when opened: a FIFO would
 // block the reader, a device such as /dev/zero never ends.
 TEST_F(FilesTest, OnlyRegularFilesAreRead) {

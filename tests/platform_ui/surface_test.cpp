@@ -278,6 +278,41 @@ TEST_F(SurfaceTest, BitmapFilesRoundTripAndDamagedOnesAreRefused) {
   EXPECT_FALSE(platform::DecodeBmp(huge)) << "a width the file cannot hold";
 }
 
+// A compressed (RLE8) bitmap: its picture is bounded by what its data can hold, so a damaged
+// header that declares a huge picture is refused instead of allocated.
+TEST_F(SurfaceTest, CompressedBitmapsAreBoundedByTheirData) {
+  auto put = [](std::string& s, std::uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  auto rle8 = [&](std::int32_t w, std::int32_t h, const std::string& data) {
+    std::string s = "BM";
+    put(s, static_cast<std::uint32_t>(14 + 40 + 4 + data.size()), 4);
+    put(s, 0, 4);
+    put(s, 14 + 40 + 4, 4);  // the pixel data after one palette entry
+    put(s, 40, 4);
+    put(s, static_cast<std::uint32_t>(w), 4);
+    put(s, static_cast<std::uint32_t>(h), 4);
+    put(s, 1, 2);
+    put(s, 8, 2);
+    put(s, 1, 4);  // RLE8
+    put(s, static_cast<std::uint32_t>(data.size()), 4);
+    put(s, 2835, 4);
+    put(s, 2835, 4);
+    put(s, 1, 4);  // one colour
+    put(s, 0, 4);
+    s += std::string("\x30\x20\x10\x00", 4);
+    return s + data;
+  };
+  // Two rows of four pixels: a run of 4, end of line, a run of 4, end of picture.
+  const std::string data("\x04\x00\x00\x00\x04\x00\x00\x01", 8);
+  const auto small = platform::DecodeBmp(rle8(4, 2, data));
+  ASSERT_TRUE(small);
+  EXPECT_EQ(small->Width, 4);
+  EXPECT_EQ(small->At(3, 1), Rgb(0x10, 0x20, 0x30));
+  for (const auto& [w, h] : {std::pair{4000, 4000}, std::pair{30000, 30000}, std::pair{30000, 2}})
+    EXPECT_FALSE(platform::DecodeBmp(rle8(w, h, data))) << w << " x " << h;
+}
+
 TEST_F(SurfaceTest, DrawModesFollowTheirTruthTables) {
   const Color p = Rgb(0xF0, 0x0F, 0xAA), d = Rgb(0xCC, 0x33, 0x55);
   EXPECT_EQ(platform::ApplyDrawMode(DrawMode::CopyPen, p, d), p);

@@ -237,6 +237,34 @@ TEST_F(MainWindowTest, ClosingAnUnchangedModelEndsAndStoresThePosition) {
   EXPECT_EQ(again.Left(), -120);
 }
 
+// A stored left position off every screen (a second monitor that is gone, a damaged file) brings
+// the main window back onto the nearest screen; one on a screen stays.
+TEST_F(MainWindowTest, AStoredPositionOffEveryScreenComesBackOntoTheNearest) {
+  platform::ScreenMetrics two;
+  two.Areas = {{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
+  struct Case {
+    bool twoScreens;
+    const char* stored;
+    float left;
+    bool atRightEdge;  // instead: the window's width in from the right edge of the right screen
+  };
+  const Case cases[] = {
+      {false, "-120", -120, false},   {true, "30000", 30000, false},  // on the second screen
+      {false, "-900000", 0, false},   {true, "-900000", 0, false},    {false, "900000", 0, true},
+      {true, "900000", 0, true},      {false, "30000", 0, true},      // the second screen is gone
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.stored) + (c.twoScreens ? " on two screens" : " on one screen"));
+    ResetProgramState();
+    sandbox_->Apply();
+    if (c.twoScreens) headless::SetScreen(two);
+    test::WriteWholeFile(Dat4(), std::string(c.stored) + "\r\n");
+    forms::MDIForm1& main = Start();
+    const float rightEdge = (c.twoScreens ? 3200 : 1920) * 15.0f;
+    EXPECT_EQ(main.Left(), c.atRightEdge ? rightEdge - main.Width() : c.left);
+  }
+}
+
 TEST_F(MainWindowTest, ShutdownQuestionCancelKeepsTheProgramOpen) {
   forms::MDIForm1& main = Start();
   DrawTwoLines();
@@ -298,6 +326,19 @@ TEST_F(MainWindowTest, AFaultyModelIsNotSavedAtTheEndAndTheUserHearsWhy) {
   headless::ExpectMsgBox(platform::MbResultNo);
   EXPECT_TRUE(platform::input::CloseBox(main));
   EXPECT_TRUE(headless::QuitRequested());
+}
+
+// A per-user data folder that cannot be used (here a file in its place): the user is told, the
+// program runs on its defaults, and nothing is ever written into the program's own folder.
+TEST_F(MainWindowTest, AnUnusableUserDataFolderNeverLeadsWritesIntoTheProgramFolder) {
+  test::WriteWholeFile(sandbox_->UserFolder(), "kein Ordner");
+  headless::ExpectMsgBox(platform::MbResultOk, sandbox_->UserFolder().string());
+  forms::MDIForm1& main = Start();
+  EXPECT_EQ(DataFolder, sandbox_->Program().string());
+  EXPECT_EQ(SettingsMatrix(1, 1), 15.0f);  // the defaults, in memory
+  EXPECT_TRUE(platform::input::CloseBox(main));
+  EXPECT_TRUE(fs::is_empty(sandbox_->Program()));
+  EXPECT_EQ(test::ReadWholeFile(sandbox_->UserFolder()), "kein Ordner");
 }
 
 TEST_F(MainWindowTest, WindowTextsTakeTheTableAsItIs) {

@@ -16,6 +16,7 @@
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "platform/files.h"
+#include "state/master_data.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -56,6 +57,7 @@ TEST_F(SaveInterruptedTest, KilledSavesLeaveTheOldOrTheNewProject) {
   fs::create_directories(dir);
   const std::string path = (dir / "haus.zim").string();
   const std::string copy = (dir / "haus.zig").string();
+  DataFolder = dir.string();  // the recent-file list goes there too
 
   constexpr int32_t kRows[2] = {60000, 61000};
   MakeModel(kRows[0], 0);

@@ -1,6 +1,6 @@
-// A sandbox for starting the program in tests: a program folder inside the test program's own
-// folder (so that it counts as installed, as under the Program Files folder), a per-user data
-// folder in a temporary folder, and the shipped data files as the defaults to install.
+// A sandbox for starting the program in tests, all in a temporary folder: a program folder that
+// counts as installed (as under the Program Files folder), a per-user data folder, and the shipped
+// data files as the defaults to install.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -36,7 +36,7 @@ class StartSandbox {
     const std::string tag = std::to_string(::getpid()) + "_" +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
     root_ = fs::temp_directory_path() / ("vovida_mainwin_" + tag);
-    program_ = fs::path(platform::ExecutableFolder()) / ("mainwin_program_" + tag);
+    program_ = root_ / "installed" / "vovida";
     fs::remove_all(root_);
     fs::remove_all(program_);
     fs::create_directories(root_ / "xdg");
@@ -58,6 +58,7 @@ class StartSandbox {
 
   // The folders as the start-up takes them (again after a reset of the program state).
   void Apply() const {
+    platform::InstallFolderOverride = (root_ / "installed").string();
     ProgramFolder = program_.string();
     DefaultDataFolder = VOVIDA_DATA;
   }

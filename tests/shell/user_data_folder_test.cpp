@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "base/param_block.h"
+#include "platform/files.h"
+#include "platform/headless/headless.h"
+#include "platform/message_box.h"
 #include "model/ui_text.h"
 #include "state/master_data.h"
 #include "shell/name_list_ops.h"
@@ -12,6 +15,7 @@
 namespace vovida {
 namespace {
 
+namespace headless = platform::headless;
 using test::ReadWholeFile;
 using test::WriteWholeFile;
 namespace fs = std::filesystem;
@@ -85,8 +89,12 @@ TEST_F(UserDataFolderTest, AnotherMasterDataFolderKeepsTheCataloguesWhereTheyAre
 
 TEST_F(UserDataFolderTest, WithoutMasterSettingsTheProgramFolderServes) {
   fs::remove(defaults_ / "STAMM.LIB");
+  headless::ExpectMsgBox(platform::MbResultOk, sandbox_->UserFolder().string());
   InitUserDataFolder();
   EXPECT_EQ(DataFolder, sandbox_->Program().string());
+  // It serves for reading only, and the user was told once.
+  EXPECT_EQ(platform::WriteProtectedFolder, sandbox_->Program().string());
+  InitUserDataFolder();
   // The per-user folder was made and filled as far as it goes.
   EXPECT_TRUE(fs::exists(sandbox_->UserFolder() / "korva_english.txt"));
 }

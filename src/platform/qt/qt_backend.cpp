@@ -285,6 +285,10 @@ class QtBackend : public Backend {
       const double dpi = s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
       m.TwipsPerPixelX = m.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
     }
+    for (QScreen* s : QGuiApplication::screens()) {
+      const QRect g = s->geometry();
+      m.Areas.push_back(ScreenArea{g.x(), g.y(), g.width(), g.height()});
+    }
     if (QStyle* st = QApplication::style()) m.CaptionHeight = st->pixelMetric(QStyle::PM_TitleBarHeight);
     return m;
   }
