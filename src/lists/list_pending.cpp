@@ -10,7 +10,6 @@ void Form13::Holzauf8() {}
 void Form13::Holzauf9() {}
 void Form13::Holzauf13() {}
 void Form13::Holzauf14() {}
-void Form13::BuildTileList() {}
 void Form13::RoofWindowList() {}
 
 }  // namespace vovida::forms

@@ -154,6 +154,8 @@ Form13::Form13() : Form("Form13") {
   cmdZeinfügen.OnClick = [this] { cmdZeinfügen_Click(); };
   cmdZlöschen.OnClick = [this] { cmdZlöschen_Click(); };
   cmdSort.OnClick = [this] { cmdSort_Click(); };
+  cmdSkizze.OnClick = [this] { cmdSkizze_Click(); };
+  Command23.OnClick = [this] { Command23_Click(); };
   munZurück.OnClick = [this] { munZurück_Click(); };
   munZurück.SetShortcut("Ctrl+Z");
   mnuZwischenSumme.OnClick = [this] { mnuZwischenSumme_Click(); };

@@ -261,6 +261,8 @@ class Form13 : public platform::Form {
   void Check6_Click();
   void ckkLaengeHoehe_Click();
   void Text2_Change();
+  void cmdSkizze_Click();
+  void Command23_Click();
 
  private:
   void LayoutTimberListPreparation();

@@ -25,6 +25,7 @@ void ResetListsState() {
   PrintDrawingName.clear();
   PlaningOutlineActive = 0;
   WallNumber = 0;
+  ListSketchTitle.clear();
   SortDialogShown = 0;
   SortDialogTop = SortDialogLeft = 0;
 }

@@ -51,6 +51,8 @@ inline int32_t OptimisationSheetIndex = -1;
 inline int16_t RailListExportActive = 0;
 inline std::string PrintDrawingName;
 
+// The proposed drawing name of the last plan sketch of a list ("Holzliste " and the class).
+inline std::string ListSketchTitle;
 // The row of the last wall's span end the rail lists found (0 when the element's own span served).
 inline int32_t WallNumber = 0;
 // 1 while the corners of a planing outline are being clicked.
