@@ -50,7 +50,9 @@
 #include "geometry/geometry_state.h"
 #include "geometry/member_frame.h"
 #include "state/machine_processing_list.h"
+#include "machines/machine_transfer_state.h"
 #include "machines/machines_state.h"
+#include "machines/writers/machine_file_dispatch.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
@@ -203,6 +205,8 @@ void ResetProgramState() {
   ResetMasterDataState();
   platform::ResetPlatformState();
   ResetMachinesState();
+  ResetMachineTransferState();
+  ResetMachineFileWriters();
   ResetPrintState();
   ResetDrawingWindowState();
   ResetPlotContextState();

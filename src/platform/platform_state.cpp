@@ -6,6 +6,7 @@
 #include "platform/form.h"
 #include "platform/headless/headless.h"
 #include "platform/input.h"
+#include "platform/output_files.h"
 #include "platform/printer.h"
 
 namespace vovida::platform {
@@ -18,6 +19,7 @@ void ResetPlatformState() {
   WriteProtectedFolder.clear();
   InstallFolderOverride.clear();
   headless::Reset();
+  ResetOutputFiles();
 }
 
 }  // namespace vovida::platform

@@ -15,7 +15,7 @@ struct MachineProcessingColumns {
   std::vector<float> P1, P2, P3, P4, P5, P6;
   std::vector<std::int16_t> P7;
   std::vector<float> P8, P9, P10, P11;
-  std::vector<std::int32_t> Group, Kind, Side, Library, EndMark, Member, Flag;
+  std::vector<std::int32_t> Group, Kind, Side, State, Library, EndMark, Member, Flag;
 };
 
 inline constexpr std::int32_t MachineProcessingRows = 20000;

@@ -1,0 +1,45 @@
+// What every BTL V10.1 writer shares: the number rule, text values, key lines and the
+// PROCESSPARAMETERS line of a processing record. Files are Windows-1252 text with CR LF lines
+// (platform/output_files.h writes them).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace vovida {
+
+// The number rule of the BTL file: the whole number nearest to v x 10,000 (halves to even), at
+// least eight digits ("00012000"), or a minus sign and at least seven digits ("-0005000").
+std::string FormatBtlNumber(double v);
+// The whole number nearest to v x 10,000 with the mask "00000000" (a negative value gets a minus
+// sign before eight digits): the fixed-mask keys LENGTH, HEIGHT, WIDTH and the part offset.
+std::string FormatBtlMask8(double v);
+
+// A text value between double quotes. The file has no escaping, so a double quote inside the text
+// becomes an apostrophe and a line break a blank: a value can never break its line.
+std::string BtlQuoted(std::string_view text);
+
+// The values V01 to V16 of one processing record, which of them are written, and P15 as a text.
+struct BtlRecord {
+  std::array<double, 17> V{};
+  std::array<bool, 17> On{};
+  bool P15IsText = false;
+  std::string P15Text;
+
+  void Enable(std::initializer_list<int> numbers) {
+    for (int n : numbers) On[n] = true;
+  }
+  void EnableRange(int from, int to) {
+    for (int n = from; n <= to; ++n) On[n] = true;
+  }
+  // Every value whose magnitude is below 0.0001 set to 0 (V16 kept when keepV16).
+  void ZeroSmall(bool keepV16);
+};
+
+// "PROCESSPARAMETERS: " followed by "P01:" and its number and "  Pnn:" and its number for every
+// further enabled parameter in rising order; P15 as a text writes "  P15:" and the quoted text.
+std::string BtlParameterLine(const BtlRecord& record);
+
+}  // namespace vovida

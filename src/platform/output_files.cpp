@@ -1,0 +1,104 @@
+#include "platform/output_files.h"
+
+#include <map>
+
+#include "platform/files.h"
+
+namespace vovida::platform {
+
+namespace output_files_detail {
+
+constexpr int32_t MaxNumber = 511;
+
+struct OpenFile {
+  std::string Path;
+  std::string Text;     // UTF-8 as written
+  std::string Earlier;  // bytes of the file before an append, as stored
+  CodePage Page = CodePage::Windows1252;
+};
+
+std::map<int32_t, OpenFile>& Files() {
+  static std::map<int32_t, OpenFile> files;
+  return files;
+}
+
+OpenFile* Find(int32_t number) {
+  auto it = Files().find(number);
+  return it == Files().end() ? nullptr : &it->second;
+}
+
+// The folder part of a program path ('\' or '/' separated); empty for a bare name.
+std::string FolderOf(std::string_view path) {
+  const auto cut = path.find_last_of("\\/");
+  return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
+}
+
+}  // namespace output_files_detail
+
+int32_t FreeOutputFileNumber() {
+  for (int32_t n = 1; n <= output_files_detail::MaxNumber; ++n)
+    if (!output_files_detail::Find(n)) return n;
+  return 0;
+}
+
+int OpenOutputFile(int32_t number, std::string_view path, bool append, CodePage codePage) {
+  using namespace output_files_detail;
+  if (number < 1 || number > MaxNumber || path.empty()) return ErrBadFileNameOrNumber;
+  if (Find(number)) return ErrFileAlreadyOpen;
+  const std::string folder = FolderOf(path);
+  if (!folder.empty() && !FolderExists(folder)) return ErrPathNotFound;
+  if (FolderExists(path)) return ErrPathFileAccess;
+  OpenFile file;
+  file.Path = std::string(path);
+  file.Page = codePage;
+  if (append && FileExists(path)) {
+    int error = FileOk;
+    std::optional<std::string> bytes = ReadFileBytes(path, &error);
+    if (!bytes) return error != FileOk ? error : ErrPathFileAccess;
+    file.Earlier = std::move(*bytes);
+  }
+  Files()[number] = std::move(file);
+  return FileOk;
+}
+
+bool IsOutputFileOpen(int32_t number) { return output_files_detail::Find(number) != nullptr; }
+
+bool PrintText(int32_t number, std::string_view text) {
+  output_files_detail::OpenFile* f = output_files_detail::Find(number);
+  if (!f) return false;
+  f->Text.append(text);
+  return true;
+}
+
+bool PrintLine(int32_t number, std::string_view text) {
+  output_files_detail::OpenFile* f = output_files_detail::Find(number);
+  if (!f) return false;
+  f->Text.append(text);
+  f->Text.append("\r\n");
+  return true;
+}
+
+const std::string* OutputFileText(int32_t number) {
+  const output_files_detail::OpenFile* f = output_files_detail::Find(number);
+  return f ? &f->Text : nullptr;
+}
+
+std::string OutputFilePath(int32_t number) {
+  const output_files_detail::OpenFile* f = output_files_detail::Find(number);
+  return f ? f->Path : std::string();
+}
+
+int CloseOutputFile(int32_t number) {
+  auto& files = output_files_detail::Files();
+  auto it = files.find(number);
+  if (it == files.end()) return ErrBadFileNameOrNumber;
+  output_files_detail::OpenFile file = std::move(it->second);
+  files.erase(it);
+  return WriteFileReplacing(file.Path, file.Earlier + EncodeCodePage(file.Text, file.Page));
+}
+
+void DiscardOutputFile(int32_t number) { output_files_detail::Files().erase(number); }
+
+void ResetOutputFiles() { output_files_detail::Files().clear(); }
+
+}  // namespace vovida::platform
