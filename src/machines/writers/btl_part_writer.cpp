@@ -27,6 +27,7 @@
 #include "state/machine_processing_list.h"
 #include "state/machine_transfer_options.h"
 #include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
 
 namespace vovida {
 
@@ -83,7 +84,7 @@ std::string Storey(int32_t m) {
   if (d == 1) d = 2;
   else if (d == 2) d = 1;
   int text = 2477;
-  if (d == StoreyCount) text = 2480;
+  if (d == UpperStoreyCount) text = 2480;
   else if (d == 1) text = 2478;
   else if (d == 2) text = 2479;
   else if (d == 3) text = 2481;
