@@ -3,7 +3,6 @@
 // tests can look at single values. Every file a test writes goes through it.
 #pragma once
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -31,6 +30,63 @@ struct BtlFile {
   std::vector<std::string> Faults;  // empty for a well-formed file
 };
 
+namespace btl_reader_detail {
+
+inline bool AllDigits(const std::string& s, std::size_t from, std::size_t minCount) {
+  if (s.size() < from + minCount) return false;
+  for (std::size_t i = from; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+// "KEY:<blanks>value": the key of capital letters and the value after the blanks.
+inline bool KeyLine(const std::string& l, std::string& key, std::string& value) {
+  std::size_t i = 0;
+  while (i < l.size() && l[i] >= 'A' && l[i] <= 'Z') ++i;
+  if (i == 0 || i >= l.size() || l[i] != ':') return false;
+  key = l.substr(0, i);
+  std::size_t j = i + 1;
+  if (j >= l.size() || l[j] != ' ') return false;
+  while (j < l.size() && l[j] == ' ') ++j;
+  if (j >= l.size()) return false;
+  value = l.substr(j);
+  return true;
+}
+
+// "PROCESSKEY:" with one or two blanks, "g-nnn-s", four to eight blanks and the name.
+inline bool ProcessKey(const std::string& l, std::string& code, std::string& name) {
+  const std::string head = "PROCESSKEY:";
+  if (l.rfind(head, 0) != 0) return false;
+  std::size_t i = head.size(), blanks = 0;
+  while (i < l.size() && l[i] == ' ') ++i, ++blanks;
+  if (blanks < 1 || blanks > 2 || i + 7 > l.size()) return false;
+  const std::string c = l.substr(i, 7);
+  if (c[0] < '0' || c[0] > '4' || c[1] != '-' || c[5] != '-' || c[6] < '1' || c[6] > '4') return false;
+  for (int k = 2; k <= 4; ++k)
+    if (c[k] < '0' || c[k] > '9') return false;
+  i += 7;
+  blanks = 0;
+  while (i < l.size() && l[i] == ' ') ++i, ++blanks;
+  if (blanks < 4 || blanks > 8 || i >= l.size()) return false;
+  code = c;
+  name = l.substr(i);
+  return true;
+}
+
+// "Pnn:" and a number (eight or more digits, or "-" and seven or more) or a quoted text.
+inline bool Param(const std::string& item, int& n, std::string& value) {
+  if (item.size() < 5 || item[0] != 'P' || item[3] != ':') return false;
+  if (item[1] < '0' || item[1] > '9' || item[2] < '0' || item[2] > '9') return false;
+  n = (item[1] - '0') * 10 + (item[2] - '0');
+  value = item.substr(4);
+  if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+    return value.find('"', 1) == value.size() - 1;
+  if (!value.empty() && value[0] == '-') return AllDigits(value, 1, 7);
+  return AllDigits(value, 0, 8);
+}
+
+}  // namespace btl_reader_detail
+
 // Windows-1252 bytes, CR LF lines, the structure above; faults are collected, never thrown.
 inline BtlFile ReadBtlFile(const std::string& bytes) {
   BtlFile file;
@@ -51,9 +107,7 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
     for (unsigned char c : l)
       if (c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D)
         fault("byte outside Windows-1252 text in: " + l);
-  const std::regex keyLine(R"(^([A-Z]+):\s+(.*)$)");
-  const std::regex processKey(R"(^PROCESSKEY: {1,2}([0-4]-\d{3}-[1-4]) {4,8}(\S.*)$)");
-  const std::regex param(R"(^(P\d\d):("[^"]*"|-\d{7,}|\d{8,})$)");
+  using namespace btl_reader_detail;
   std::size_t i = 0;
   auto expect = [&](const std::string& text) {
     if (i >= lines.size() || lines[i] != text) fault("expected \"" + text + "\" at line " + std::to_string(i + 1));
@@ -66,8 +120,8 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
                                             "ARCHITECT", "EDITOR", "DELIVERYDATE", "EXPORTDATE", "EXPORTTIME",
                                             "EXPORTRELEASE", "LANGUAGE"};
   for (const char* key : GeneralKeys) {
-    std::smatch m;
-    if (i < lines.size() && std::regex_match(lines[i], m, keyLine) && m[1] == key && lines[i].size() > 15 &&
+    std::string k, v;
+    if (i < lines.size() && KeyLine(lines[i], k, v) && k == key && lines[i].size() > 15 &&
         lines[i][15] == '"' && lines[i].back() == '"')
       file.General[key] = lines[i].substr(16, lines[i].size() - 17);
     else
@@ -91,11 +145,7 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
       } else if (l.rfind("PROCESSKEY:", 0) == 0) {
         BtlFileRecord r;
         r.Key = l;
-        std::smatch m;
-        if (std::regex_match(l, m, processKey)) {
-          r.Code = m[1];
-          r.Name = m[2];
-        } else {
+        if (!ProcessKey(l, r.Code, r.Name)) {
           fault("process key: " + l);
         }
         ++i;
@@ -113,7 +163,8 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
           while (p < rest.size()) {
             std::size_t next = rest.find("  P", p);
             std::string item = rest.substr(p, next == std::string::npos ? std::string::npos : next - p);
-            std::smatch pm;
+            int n = 0;
+            std::string value;
             // A contour's first record keeps its start in the reference plane and writes P01 as
             // seven zeros.
             const bool contourStart = r.HasReferencePlane && last == 0 && item == "P01:0000000";
@@ -124,15 +175,14 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
               p = next + 2;
               continue;
             }
-            if (!std::regex_match(item, pm, param)) {
+            if (!Param(item, n, value)) {
               fault("parameter \"" + item + "\" in " + lines[i]);
               break;
             }
-            const int n = std::stoi(pm[1].str().substr(1));
             if (n <= last || n > 16) fault("parameters out of order in " + lines[i]);
             if (last == 0 && n != 1) fault("P01 missing in " + lines[i]);
             last = n;
-            r.Params[n] = pm[2];
+            r.Params[n] = value;
             if (next == std::string::npos) break;
             p = next + 2;
           }
@@ -148,8 +198,8 @@ inline BtlFile ReadBtlFile(const std::string& bytes) {
         }
         part.Records.push_back(r);
       } else {
-        std::smatch m;
-        if (std::regex_match(l, m, keyLine)) part.Keys[m[1]] = m[2];
+        std::string k, v;
+        if (KeyLine(l, k, v)) part.Keys[k] = v;
         else fault("part line: " + l);
         ++i;
       }
