@@ -14,12 +14,7 @@ inline int32_t MachinePartStart = 0;
 inline constexpr int32_t EqualMemberRowsSize = 19999;
 inline std::vector<int32_t> EqualMemberRows;
 
-// The texts of each machine part by part number (entries from 1), as the transfer window lists
-// them: name, section, length and piece count.
-struct MachinePartHeaderColumns {
-  std::vector<std::string> Name, Text2, Text3, Text4;
-};
-inline MachinePartHeaderColumns MachinePartHeader;
+// The texts of each machine part are MachinePartHeader (state/machine_processing_list.h).
 
 // The open machine file, its full path, the name handed to the modelling component (empty: none)
 // and the caption of the machine and file that the transfer window shows.
