@@ -7,14 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "state/cutting_class.h"
 #include "state/main_window_state.h"
 
 namespace vovida {
 
-// Cutting class chosen in the dialog or the list window: 1 to 15, 0 the rest class, -1 all
-// (16 stands for the rest class for a moment, in the list window's tab strip). In the dialog's
-// package mode, the package chosen there.
-inline int32_t CurrentCuttingClass = 0;
 // 1 where at least one member carries that number (classes in the list window and the dialog's
 // class mode, packages in its package mode); entry 16 mirrors the rest class in the list window.
 inline std::array<int16_t, 17> PackageInUse{};

@@ -341,6 +341,7 @@ TEST_F(BtlTest, MemberGivesDesignationAndPosition) {
 
 TEST_F(BtlTest, DialogChoiceAndWrongEnding) {
   MachineTransferOptions[23] = 1;  // no fixed names: the save dialog
+  CurrentCuttingClass = -1;        // all packages
   platform::headless::ExpectFileDialog((folder_ / "job.txt").string());
   platform::headless::ExpectMsgBox(1, ".BTL");
   WriteMemberMachineFile(1);
@@ -367,7 +368,6 @@ TEST(MachineFileNameTest, DefaultNames) {
   EXPECT_EQ(DefaultMachineFileName(2, "Kunde", 0), "179");
   CurrentCuttingClass = 3;
   EXPECT_EQ(DefaultMachineFileName(1, "", 0), "27203");
-  CurrentCuttingClass = -1;
 }
 
 }  // namespace

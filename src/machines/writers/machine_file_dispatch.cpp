@@ -267,7 +267,6 @@ void WriteMemberMachineFile(int32_t operation) {
 }
 
 void ResetMachineFileWriters() {
-  CurrentCuttingClass = -1;
   PartReferenceEnd = 0;
   ResetBtlProcessingsState();
 }

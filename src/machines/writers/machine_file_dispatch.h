@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <string>
 
+#include "state/cutting_class.h"
+
 namespace vovida {
 
-// The package or cutting class being transferred (-1: all).
-inline int32_t CurrentCuttingClass = -1;
 
 // Operation 1 out: OpText2 the full path of the chosen file (empty: none), OpText the client text
 // for the formats that carry it; MachineFileNumber, MachineFilePath, MachineFileName, GridText and
