@@ -3,7 +3,6 @@
 namespace vovida {
 
 void ResetCommandState() {
-  CancelFlag = 0;
   WindowMode = 0;
   CurrentTool = 0;
   ToolStep = 0;

@@ -23,8 +23,6 @@ inline int32_t SelectedCoveringLayer = 0;  // covering layer chosen in the eleme
 inline int32_t ElementTextCount = 0;       // number of element texts of the current element view
 inline int32_t FaceHoleMode = 0;           // 1 while roof-face holes are drawn with the plan tools
 inline int32_t ToolbarButtonUnderMouse = 0;  // button of the main tool bar under the mouse
-// The stop register of long operations: while it is not 0 they write and change nothing more.
-inline int32_t CancelFlag = 0;
 
 // Requests made of the tool panel, the tool bar and the hint line, in order, for the windows to
 // act on (one text per request, e.g. "DrawToolbarIcon 2").

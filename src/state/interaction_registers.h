@@ -62,7 +62,8 @@ inline int32_t PlainNumberEntry = 0;
 inline int32_t LengthEntryResult = 0;
 // While 1 the command reset does not close the edit step.
 inline int32_t KeepEditStepOpen = 0;
-// The dormer input's cancel state.
+// The stop register of long operations (the dormer input, the machine file writers): while it is
+// not 0 they write and change nothing more.
 inline int32_t CancelFlag = 0;
 // The measured length of the measuring tool.
 inline float DimensionValue = 0;

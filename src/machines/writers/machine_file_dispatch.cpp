@@ -21,6 +21,7 @@
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "state/command_state.h"
+#include "state/interaction_registers.h"
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
 
