@@ -19,6 +19,10 @@ void PutRow(int32_t n, const RowSpec& s) {
 }
 
 void ChainMemberRows(int32_t overlay, std::initializer_list<int32_t> rows) {
+  ChainMemberRows(overlay, std::vector<int32_t>(rows));
+}
+
+void ChainMemberRows(int32_t overlay, const std::vector<int32_t>& rows) {
   auto& e = ElementTable;
   int32_t previous = 0;
   for (int32_t r : rows) {

@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "drawing/drawing_window.h"
 #include "model/element_table.h"
@@ -22,6 +23,7 @@ void PutRow(int32_t n, const RowSpec& s);
 
 // Chains the rows into the member chain of the overlay, the first named the oldest.
 void ChainMemberRows(int32_t overlay, std::initializer_list<int32_t> rows);
+void ChainMemberRows(int32_t overlay, const std::vector<int32_t>& rows);
 
 // The remembered view rectangle of an overlay.
 void SetOverlayView(int32_t overlay, float x1, float y1, float x2, float y2);
