@@ -103,6 +103,11 @@
 #include "state/gl_vertex.h"
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
+#include "state/trim_state.h"
+#include "geometry/member_trim.h"
+#include "geometry/trim_upcalls.h"
+#include "roof/profile_marks.h"
+#include "model/ui_text.h"
 
 namespace vovida {
 
@@ -194,8 +199,25 @@ void InstallOverlayUpcalls() {
   };
 }
 
+// The seams of the trims (geometry/trim_upcalls.h).
+void InstallTrimUpcalls() {
+  up::ShowTrimPanelLabels = [](const std::string& distance, const std::string& slope) {
+    forms::Form1& f = *Form1;
+    f.lblFarbe.SetCaption(distance);
+    f.lblFarbe.SetVisible(true);
+    f.lblStrichst.SetCaption(slope);
+    f.lblStrichst.SetVisible(true);
+    f.chkFortmass.SetCaption(UiText[4642]);
+    f.chkFortmass.SetTop(1850);
+    f.chkFortmass.SetLeft(100);
+    f.chkFortmass.SetVisible(true);
+  };
+  up::UpdateProfileMarks = UpdateProfileMarks;
+}
+
 void ResetProgramState() {
   InstallOverlayUpcalls();
+  InstallTrimUpcalls();
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();
@@ -227,6 +249,8 @@ void ResetProgramState() {
   ResetModelViewFacesState();
   ResetRoofPlanState();
   ResetRafterDivisionState();
+  ResetTrimState();
+  ResetMemberTrimState();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

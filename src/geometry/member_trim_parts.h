@@ -1,0 +1,13 @@
+// The parts of the member trim that its dispatcher calls (member_trim.cpp): the clean-up after an
+// end moved and the cut at a face of a picked element or at a level, square or height plane.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// Modes 7 (start end) and 8 (far end): the old end (ax, ay) moved to (bx, by).
+void CleanUpAfterEndMove(float ax, float ay, float bx, float by, int32_t memberRow, int32_t& trimMode);
+// Mode 11: the member cut at the picked element WorkLong18 by the panel's trim target.
+void TrimToElementFace(int32_t memberRow, int32_t& trimMode);
+
+}  // namespace vovida

@@ -1,0 +1,17 @@
+// What the trims ask of the areas above member geometry: the trim panel of the tool window shows
+// the distance and slope texts, and the roof faces of the profile marks are laid out again after
+// a command moved a roof face. Filled at start-up (InstallTrimUpcalls in program_state.cpp).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vovida::up {
+
+// shell/tool_panel.h: Form1.lblFarbe and Form1.lblStrichst get the texts and are made visible;
+// Form1.chkFortmass shows "Beide als Eck".
+inline void (*ShowTrimPanelLabels)(const std::string& distance, const std::string& slope) =
+    [](const std::string&, const std::string&) {};
+// roof/profile_marks.h.
+inline void (*UpdateProfileMarks)(int32_t mode, int32_t a, int32_t b) = [](int32_t, int32_t, int32_t) {};
+
+}  // namespace vovida::up
