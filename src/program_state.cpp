@@ -180,6 +180,14 @@ void InstallUpcalls() {
   up::DoubleClickElement = DoubleClickElement;
   up::ShowLibraryWindow = ShowLibraryWindow;
   up::ShortcutKey = k_pre;
+  up::DisplayGlDrawing = [] {
+    if (!GlDrawingWindow()) return false;
+    GlZeichnungDisplay();
+    return true;
+  };
+  up::FocusGlDrawing = [] {
+    if (forms::glZeichnung* g = GlDrawingWindow(); g && g->Visible()) g->SetFocus();
+  };
   up::ReturnToFloorPlan = ReturnToFloorPlan;
 }
 

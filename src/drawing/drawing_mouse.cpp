@@ -8,6 +8,7 @@
 #include "drawing/drawing_window.h"
 #include "drawing/element_pick.h"
 #include "drawing/gl_drawing_window.h"
+#include "drawing/plan_target.h"
 #include "drawing/redraw.h"
 #include "drawing/upcalls.h"
 #include "geometry/line_geometry.h"
@@ -49,7 +50,7 @@ void DrawRubberFigure(bool line) {
   };
   if (forms::Zeichnung1* w = ActiveDrawingWindow()) draw(*w, 1.0f);
   if (UseGlDrawing != 0) {
-    if (platform::Canvas* gl = GlDrawingCanvas()) draw(*gl, 15.0f);
+    if (platform::Canvas* gl = GlDrawingCanvas) draw(*gl, 15.0f);
   }
 }
 

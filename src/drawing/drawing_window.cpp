@@ -13,6 +13,7 @@
 #include "drawing/upcalls.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/element_pick.h"
+#include "drawing/fill_indicator.h"
 #include "drawing/gl_drawing_window.h"
 #include "drawing/hover_marker.h"
 #include "drawing/plan_mark_pick.h"
@@ -56,8 +57,10 @@ Zeichnung1::Zeichnung1() : Form("Zeichnung1", platform::FormKind::MdiChild) {
     del.SetCaption("Lö");
     del.Move(1650, 100 + i * 320, 500, 300);
   }
-  picFüll.Move(8790, 330, 100, 100);
+  picFüll.Move(8790, 330, 300, 250);
   picFüll.SetBorderStyle(0);
+  picFüll.OnClick = [] { PlainFillIndicatorClick(); };
+  picFüll.OnPaint = [] { DrawPlainFillIndicator(); };
   picFac.SetVisible(false);
   picHilfe.SetBorderStyle(0);
   picHilfe.SetAutoRedraw(true);

@@ -1,7 +1,5 @@
 // The OpenGL drawing window `glZeichnung` as the redraw reaches it: compiling its display lists,
-// rendering them, and stopping its key panning. Least form until the drawing windows build the
-// window itself: the calls are counted, the lists are not compiled, and the display goes to the
-// window's seam up::DisplayGlDrawing.
+// rendering them, and stopping its key panning. Defined with the window (drawing/gl_drawing_window).
 #pragma once
 #include <cstdint>
 

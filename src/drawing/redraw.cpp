@@ -5,6 +5,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/fill_indicator.h"
 #include "drawing/buffer_drawing.h"
 #include "drawing/chain_walk.h"
 #include "drawing/direction_aids.h"
@@ -251,6 +252,7 @@ void Redraw(float x1, float y1, float x2, float y2, int32_t overlay) {
     if ((CurrentOverlay == 170 && InsertMode == 19) || ActiveWindowIndex < 6) {
       RedrawView(1);
     }
+    DrawPlainFillIndicator();
   }
 
   OpArg1 = 0;

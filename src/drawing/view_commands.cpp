@@ -1,5 +1,8 @@
 #include "drawing/view_commands.h"
 
+#include "drawing/fill_indicator.h"
+#include "state/picture_registers.h"
+
 #include "model/element_table.h"
 
 namespace vovida {
@@ -38,6 +41,10 @@ void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2) {
   x2 = OverlayTable.ViewX2[CurrentOverlay];
   y1 = OverlayTable.ViewY1[CurrentOverlay];
   y2 = OverlayTable.ViewY2[CurrentOverlay];
+}
+
+void SwitchView() {
+  if (InsertMode == 12) DrawPlainFillIndicator();
 }
 
 }  // namespace vovida

@@ -23,6 +23,11 @@ void Show3DRoofAndWalls(float z, float x, float y, int32_t mode);
 // The 3D view of the plan (mode 1 switch into it, 2 redraw, 3 redraw for the print layout).
 void ShowPlan3DView(int32_t mode);
 
+// Redraws the view given by InsertMode (12 the single-member projection view, seen from
+// ProjectionAngle and ProjectionSide, followed by the fill indicator); OpArg15 0 fits the view, 1
+// keeps zoom and centre. Least form: the fill indicator only.
+void SwitchView();
+
 // The print sheet's frame (left and right x, lower and upper y) around the print offset.
 void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2);
 

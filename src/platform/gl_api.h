@@ -13,6 +13,28 @@ struct GlApi {
   void (*Vertex3f)(float x, float y, float z) = nullptr;
   void (*PolygonMode)(unsigned face, unsigned mode) = nullptr;
   void (*LineWidth)(float width) = nullptr;
+  // The display lists, buffers, state and matrices of the OpenGL drawing window.
+  unsigned (*GenLists)(int range) = nullptr;
+  void (*NewList)(unsigned list, unsigned mode) = nullptr;
+  void (*EndList)() = nullptr;
+  void (*CallList)(unsigned list) = nullptr;
+  void (*DeleteLists)(unsigned list, int range) = nullptr;
+  void (*ClearColor)(float r, float g, float b, float a) = nullptr;
+  void (*ClearDepth)(double d) = nullptr;
+  void (*Clear)(unsigned mask) = nullptr;
+  void (*Enable)(unsigned cap) = nullptr;
+  void (*Disable)(unsigned cap) = nullptr;
+  void (*PolygonOffset)(float factor, float units) = nullptr;
+  void (*ColorMaterial)(unsigned face, unsigned mode) = nullptr;
+  void (*Viewport)(int x, int y, int w, int h) = nullptr;
+  void (*MatrixMode)(unsigned mode) = nullptr;
+  void (*LoadIdentity)() = nullptr;
+  void (*Ortho)(double l, double r, double b, double t, double n, double f) = nullptr;
+  void (*MultMatrixd)(const double* m) = nullptr;
+  void (*PushMatrix)() = nullptr;
+  void (*PopMatrix)() = nullptr;
+  void (*Finish)() = nullptr;
+  void (*LineStipple)(int factor, unsigned short pattern) = nullptr;
 };
 
 // The GL constants these calls take.

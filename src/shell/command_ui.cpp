@@ -4,6 +4,7 @@
 
 
 #include "drawing/drawing_window.h"
+#include "drawing/fill_indicator.h"
 #include "model/edit_steps.h"
 #include "platform/color.h"
 #include "shell/main_window.h"
@@ -400,6 +401,7 @@ void ShowFloorPlan(int32_t mode) {
     w->picFac.SetVisible(false);
     w->picFüll.SetLeft(w->Width() - 455);
     w->picFüll.SetVisible(true);
+    DrawPlainFillIndicator();
   }
   t.UpperZoneEnd = 0;
   SectionMode = 0;

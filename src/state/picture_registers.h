@@ -9,10 +9,16 @@ namespace vovida {
 inline int32_t InsertMode = 0;
 // The turn of the single-member view's viewing direction about the vertical, degrees.
 inline int16_t SingleMemberViewAngle = 0;
+// The turn (0, 90, 180, 270 degrees) and the side (1 or -1) from which the single-member
+// projection view is seen.
+inline int16_t ProjectionAngle = 0;
+inline int16_t ProjectionSide = 1;
 
 inline void ResetPictureRegisters() {
   InsertMode = 0;
   SingleMemberViewAngle = 0;
+  ProjectionAngle = 0;
+  ProjectionSide = 1;
 }
 
 }  // namespace vovida
