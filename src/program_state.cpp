@@ -5,6 +5,7 @@
 #include "program_state.h"
 
 #include "shell/window_texts.h"
+#include "shell/storey_filter.h"
 #include "shell/master_data_ops.h"
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
@@ -189,6 +190,7 @@ void InstallUpcalls() {
     if (forms::glZeichnung* g = GlDrawingWindow(); g && g->Visible()) g->SetFocus();
   };
   up::ReturnToFloorPlan = ReturnToFloorPlan;
+  up::ShowStoreyRecords = eg_klick;
 }
 
 // The seams of the figures over the plan (markers, cursor symbols, aids, fills).

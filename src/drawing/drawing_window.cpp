@@ -20,6 +20,7 @@
 #include "drawing/view_commands.h"
 #include "drawing/window_events.h"
 #include "drawing/window_lifecycle.h"
+#include "drawing/view_buttons.h"
 #include "base/param_block.h"
 #include "state/interaction_registers.h"
 
@@ -56,6 +57,28 @@ Zeichnung1::Zeichnung1() : Form("Zeichnung1", platform::FormKind::MdiChild) {
     platform::CommandButton& del = Command2.Add(i);
     del.SetCaption("Lö");
     del.Move(1650, 100 + i * 320, 500, 300);
+    platform::TextBox& name = Text1.Add(i);
+    name.SetText(std::to_string(i + 1));
+    name.Move(2200, 100 + i * 320, 1200, 300);
+    view.OnClick = [this, i] { SavedViewStoreClick(*this, i); };
+    del.OnClick = [this, i] { SavedViewDeleteClick(*this, i); };
+    name.OnChange = [this, i] { SavedViewNameChange(*this, i); };
+  }
+  Picture1.SetWidth(3500);
+  Command3.SetCaption("X");
+  Command3.Move(3150, 0, 300, 300);
+  Command3.OnClick = [this] { Picture1.SetVisible(false); };
+  cmdM.ForEach([this](platform::CommandButton& b, int16_t i) { b.OnClick = [this, i] { ViewButtonClick(*this, i); }; });
+  const std::pair<platform::PictureBox*, int32_t> turns[] = {
+      {&pic_3d_ll, -2}, {&pic_3d_l, -1}, {&pic_3d_rr, 2}, {&pic_3d_r, 1}};
+  float left = 8400;
+  for (const auto& [p, step] : turns) {
+    const float w = (step == 2 || step == -2) ? 340 : 220;
+    p->Move(left, 0, w, 300);
+    p->SetBorderStyle(0);
+    p->SetAutoRedraw(true);
+    p->OnClick = [step] { RotationPictureClick(step); };
+    left += w;
   }
   picFüll.Move(8790, 330, 300, 250);
   picFüll.SetBorderStyle(0);
@@ -73,6 +96,8 @@ void Zeichnung1::Form_Load() {
     cmdM.ForEach([&](platform::CommandButton& b, int16_t) { b.SetBackColor(c); });
   }
 }
+
+void Zeichnung1::dreh_draw() { DrawRotationPictures(*this); }
 
 void Zeichnung1::Form_Activate() { DrawingWindowActivate(*this); }
 
@@ -209,6 +234,14 @@ void DrawingWindowCommandOps(int32_t mode, int32_t row, int32_t priority, float 
   (void)priority;
   (void)x;
   (void)y;
+  switch (mode) {
+    case 6: WorkWindowStoreyButton(static_cast<int32_t>(x)); return;
+    case 12: LayOutViewButtons(); return;
+    case 13: FillSavedViewNames(); return;
+    case 14: StoreViewInto(row); return;
+    case 15: RecallView(row); return;
+    default: break;
+  }
   if (mode != 11) return;
   for (int32_t slot = 1; slot <= 5; ++slot) {
     forms::Zeichnung1* w = DrawingWindows[slot].IfLoaded();
@@ -232,6 +265,8 @@ void ResetDrawingWindowsState() {
   WindowOpen.fill(0);
   ActiveWindowIndex = 1;
   PickPriority = 0;
+  Plan3DViewRequests.clear();
+  SwitchViewCalls = 0;
 }
 
 }  // namespace vovida

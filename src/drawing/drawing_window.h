@@ -25,6 +25,13 @@ class Zeichnung1 : public platform::Form {
   platform::PictureBox Picture1{this, "Picture1"};
   platform::ControlArray<platform::CommandButton> Command1{&Picture1, "Command1"};
   platform::ControlArray<platform::CommandButton> Command2{&Picture1, "Command2"};
+  platform::ControlArray<platform::TextBox> Text1{&Picture1, "Text1"};
+  platform::CommandButton Command3{&Picture1, "Command3"};
+  // The rotation pictures at the right end of the button row.
+  platform::PictureBox pic_3d_ll{this, "pic_3d_ll"};
+  platform::PictureBox pic_3d_l{this, "pic_3d_l"};
+  platform::PictureBox pic_3d_rr{this, "pic_3d_rr"};
+  platform::PictureBox pic_3d_r{this, "pic_3d_r"};
   // The fill-colour picture, the element picture and the hint line.
   platform::PictureBox picFüll{this, "picFüll"};
   platform::PictureBox picFac{this, "picFac"};
@@ -53,6 +60,8 @@ class Zeichnung1 : public platform::Form {
   int32_t HintColourMode = 0;
   // Paints the hint line.
   void DrawHint();
+  // Zeichnung1.dreh_draw: paints the rotation pictures for the current view.
+  void dreh_draw();
 };
 
 }  // namespace forms
@@ -78,7 +87,9 @@ void DrawHintLine(const std::string& text, int32_t colourMode);
 
 
 // Commands of the drawing windows: mode 11 resets the stored views (the view buttons "Ansicht"
-// and "Neu" of every slot, the seven stored views undefined and named "Neu").
+// and "Neu" of every slot, the seven stored views undefined and named "Neu"); 6 a storey button of
+// the work window (x the button index); 12 lays out the view buttons of all windows; 13 refills
+// the saved-views panel's names; 14 stores the active view into entry `row`; 15 recalls it.
 // Mode 10 takes a click in the work window (the row, the pick option and the point).
 void DrawingWindowCommandOps(int32_t mode, int32_t row = 0, int32_t priority = 0, float x = 0, float y = 0);
 

@@ -116,6 +116,8 @@ inline void (*PrintFrameBoxTicked)(bool ticked) = [](bool) {};
 inline void (*DrawProfileMarksNow)() = [] {};
 // Returns to the floor plan (ReturnToFloorPlan); ResetCommand and ShowHint are model/upcalls.h.
 inline void (*ReturnToFloorPlan)(int32_t mode) = [](int32_t) {};
+// Shows the current storey's records (the storey filter of the main window, MDIForm1.eg_klick).
+inline void (*ShowStoreyRecords)(int16_t mode) = [](int16_t) {};
 
 // drawing windows: stroke text drawn with the line operation of the OpenGL window's form.
 inline void (*GlFormStrokeText)(float x, float y, float angle, float height, int32_t italic, int32_t bold,

@@ -32,7 +32,9 @@ void Show3DRoofAndWalls(float z, float x, float y, int32_t mode) {
   (void)mode;
 }
 
-void ShowPlan3DView(int32_t mode) { (void)mode; }
+void ShowPlan3DView(int32_t mode) { Plan3DViewRequests.push_back(mode); }
+
+
 
 void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2) {
   // Until the print layout measures its sheet, the frame is the floor plan's remembered view.
@@ -44,6 +46,7 @@ void PrintSheetFrame(float& x1, float& x2, float& y1, float& y2) {
 }
 
 void SwitchView() {
+  ++SwitchViewCalls;
   if (InsertMode == 12) DrawPlainFillIndicator();
 }
 

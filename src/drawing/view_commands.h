@@ -4,6 +4,7 @@
 // more yet, so that the windows route every click as they will then.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace vovida {
 
@@ -20,12 +21,15 @@ void InputArea(int32_t event, int32_t row, int32_t& priority, float px, float py
 
 // The perspective of the roof and walls from the eye (x, y, z); mode 6 redraws it.
 void Show3DRoofAndWalls(float z, float x, float y, int32_t mode);
-// The 3D view of the plan (mode 1 switch into it, 2 redraw, 3 redraw for the print layout).
+// The 3D view of the plan (mode 1 switch into it, 2 redraw, 3 redraw for the print layout). Until
+// the 3D views come, the requests are kept in order.
 void ShowPlan3DView(int32_t mode);
+inline std::vector<int32_t> Plan3DViewRequests;
+inline int32_t SwitchViewCalls = 0;
 
 // Redraws the view given by InsertMode (12 the single-member projection view, seen from
 // ProjectionAngle and ProjectionSide, followed by the fill indicator); OpArg15 0 fits the view, 1
-// keeps zoom and centre. Least form: the fill indicator only.
+// keeps zoom and centre. Least form: the fill indicator only; the calls are counted.
 void SwitchView();
 
 // The print sheet's frame (left and right x, lower and upper y) around the print offset.
