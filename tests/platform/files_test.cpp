@@ -101,6 +101,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
   });
   const fs::path device = root_ / "null.zim";
   fs::create_symlink("/dev/null", device);
+  const fs::path endless = root_ / "zero.zim";
+  fs::create_symlink("/dev/zero", endless);
   const fs::path file = root_ / "echt.zim";
   ASSERT_EQ(WriteFileReplacing(file.string(), "Inhalt"), FileOk);
   const fs::path link = root_ / "link.zim";
@@ -110,7 +112,8 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
     fs::path path;
     int error;
   };
-  for (const Case& c : {Case{fifo, ErrBadFileMode}, Case{device, ErrBadFileMode}, Case{root_ / "Stamm", ErrPathFileAccess}}) {
+  for (const Case& c : {Case{fifo, ErrBadFileMode}, Case{device, ErrBadFileMode}, Case{endless, ErrBadFileMode},
+                        Case{root_ / "Stamm", ErrPathFileAccess}}) {
     int error = FileOk;
     EXPECT_FALSE(ReadFileBytes(c.path.string(), &error)) << c.path;
     EXPECT_EQ(error, c.error) << c.path;

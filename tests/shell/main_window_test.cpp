@@ -328,6 +328,34 @@ TEST_F(MainWindowTest, AFaultyModelIsNotSavedAtTheEndAndTheUserHearsWhy) {
   EXPECT_TRUE(headless::QuitRequested());
 }
 
+// Yes at the end-of-program question when the project's folder may not be written (the rights a
+// read-only folder or file system refuses): the user hears which file could not be written and why,
+// the program stays open and the model is kept; No still ends without saving.
+TEST_F(MainWindowTest, ASaveRefusedForLackOfRightsAtTheEndNamesTheFileAndKeepsTheProgramOpen) {
+  forms::MDIForm1& main = Start();
+  DrawTwoLines();
+  const fs::path folder = sandbox_->Root() / "nur_lesen";
+  fs::create_directories(folder);
+  ProjectPath = (folder / "haus.zim").string();
+  platform::WriteProtectedFolder = folder.string();
+  const int32_t rows = ElementTable.Count;
+
+  headless::ExpectMsgBox(platform::MbResultYes, "Wollen Sie ihre Arbeit abspeichern?");
+  headless::ExpectMsgBox(platform::MbResultOk, ProjectPath);
+  EXPECT_FALSE(platform::input::CloseBox(main));
+  ASSERT_FALSE(headless::Shown().empty());
+  EXPECT_NE(headless::Shown().back().Text.find(UiText[437]), std::string::npos) << headless::Shown().back().Text;
+  EXPECT_FALSE(headless::QuitRequested());
+  EXPECT_TRUE(MDIForm1.Loaded());
+  EXPECT_TRUE(ModelChangedSinceSave());
+  EXPECT_EQ(ElementTable.Count, rows);
+  EXPECT_TRUE(fs::is_empty(folder));
+
+  headless::ExpectMsgBox(platform::MbResultNo);
+  EXPECT_TRUE(platform::input::CloseBox(main));
+  EXPECT_TRUE(headless::QuitRequested());
+}
+
 // A per-user data folder that cannot be used (here a file in its place): the user is told, the
 // program runs on its defaults, and nothing is ever written into the program's own folder.
 TEST_F(MainWindowTest, AnUnusableUserDataFolderNeverLeadsWritesIntoTheProgramFolder) {
