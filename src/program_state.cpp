@@ -1,6 +1,7 @@
 #include "shell/backup_timer.h"
 #include "shell/build_up_layer_ops.h"
 #include "shell/project_preview.h"
+#include "state/build_up_state.h"
 #include "state/project_state.h"
 #include "program_state.h"
 
@@ -275,6 +276,7 @@ void ResetProgramState() {
   ResetProjectPreviewState();
   ResetBackupTimerState();
   ResetBuildUpLayerState();
+  ResetBuildUpState();
   ResetHatchSettings();
   ResetToolValues();
   ResetWorkOverlayState();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "state/element_polygon.h"
 #include "platform/color.h"
 
 namespace vovida {
@@ -29,12 +30,7 @@ struct PairOrderCells {
   int8_t& operator()(int x, int y) { return Cells[static_cast<size_t>(x) * (Size + 1) + y]; }
 };
 inline PairOrderCells PairOrderMatrix;
-// The outline polygon of a roof-layer block.
-struct ElementPolygonColumns {
-  std::vector<float> X, Y;
-};
-inline ElementPolygonColumns ElementPolygon;
-inline int32_t ElementPolygonCount = 0;
+// ElementPolygon (state/element_polygon.h) holds the outline polygon of a roof-layer block.
 
 // The brushes of one fill: the fill colour of the settings, the light fill, blue-grey, grey and
 // the sixteen sorting-class colours.

@@ -6,6 +6,10 @@
 
 namespace vovida::up {
 
+// The solar panel count of a roof face (the roof layer area): operation 2 recounts the panels of
+// the face of row OpArg1 and rewrites its count label.
+inline void (*CountSolarPanels)(int32_t op) = [](int32_t) {};
+
 // editing/dimension_tool.h
 inline void (*DimensionZeroPoint)(int32_t element, bool ownFirst, double& x, double& y) =
     [](int32_t, bool, double&, double&) {};

@@ -29,7 +29,7 @@ constexpr const char* kAlwaysFiles[] = {"Datoffen.txt",     "Datoffen2.txt",    
                                         "korva_polish.txt",  "pba.ini",         "Zbiblio.lib"};
 constexpr const char* kAlwaysFolders[] = {"Texture"};
 // Copied only when no other master-data folder is named (group 3 folders, group 4 files).
-constexpr const char* kMasterFolders[] = {"Bib99",       "eck_def",  "wand_def",        "dach_def",
+constexpr const char* kMasterFolders[] = {"Bib99",       "eck_def",  "wand_def",        "decke_def",       "dach_def",
                                           "schicht_def", "bearb_def", "bearb_speichern", "mat_def"};
 constexpr const char* kMasterFiles[] = {
     "Dachfarb.ss", "Deckefarb.ss", "Wandfarb.ss",   "STAMM.LIB",   "Stamm.ini",       "Textspei.ss", "Ziegel.ss",

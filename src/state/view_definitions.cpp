@@ -7,6 +7,7 @@ void ResetViewDefinitions() {
   SectionOriginX = SectionOriginY = SectionOriginZ = 0;
   SectionDirX = SectionDirY = SectionDirZ = 0;
   SectionDepth = 0;
+  RefPointX = RefPointY = RefPointZ = 0;
 }
 
 }  // namespace vovida

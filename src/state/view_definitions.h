@@ -30,6 +30,8 @@ inline std::array<ViewDefinition, ViewTableSize + 1> ViewTable;
 inline float SectionOriginX = 0, SectionOriginY = 0, SectionOriginZ = 0;
 inline float SectionDirX = 0, SectionDirY = 0, SectionDirZ = 0;
 inline float SectionDepth = 0;
+// The element view's reference point: the second frame axis of the faces stored in an element view.
+inline float RefPointX = 0, RefPointY = 0, RefPointZ = 0;
 
 void ResetViewDefinitions();
 

@@ -1,0 +1,48 @@
+// Element faces: the working store ElementPolygon (state/element_polygon.h) and stored faces as
+// hidden row groups of the element table. A stored face is its origin row F - 2 (kind 272, the
+// frame origin), head row F - 1 (kind 272: face class, polygon/rectangle switch, colours, extent),
+// face row F (kind 279: frame axes, sub-code, face key, first outline row, owner), one hidden vertex
+// row per vertex (kind F minus its own row; four packed value pairs per edge; chained through
+// Owner), a label row (255) and the visible outline rows (117, chained from F through Param).
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// A value pair in one float column: the whole part the odd value in ten-thousandths (at most
+// 50000, halves to even), the fraction half the even value (at most 0.499).
+float PackValuePair(double even, double odd);
+void UnpackValuePair(float packed, float& even, float& odd);
+
+// True when row r is a vertex row of the face row f.
+bool IsFaceVertexRow(int32_t r, int32_t f);
+
+// The face writers, by OpCode:
+//   1  stores ElementPolygon as a new face. Reads OpArg1 (above 0 polygon, 0 rectangle face),
+//      OpArg2 (sub-code), OpArg3 (face key: edges whose first value pair carries it get offset
+//      lines), OpArg5 (face class), OpArg7 (1: the polygon is in the plane frame of OpPoint3,
+//      OpPoint4, OpPoint5), OpArg8 (outline code), OpArg10/OpArg11 (rectangle width and height),
+//      OpPoint1/OpPoint2 (frame axes kept in F). A single-contour polygon is cleaned of repeated and
+//      collinear vertices first; fewer than 3 vertices store nothing. Returns OpArg1 = F; after a
+//      polygon face OpArg2 = the length of its last edge (0.0001 for a shorter one).
+//   2  OpArg1 = a row: deletes the face it is an outline row of (a face with holes loses only the
+//      picked hole, through ElementFaceOps operation 4), or hides the row when it is no face's;
+//      OpArg1 = the face row. In roof element views the solar panels are counted again.
+//   5  OpArg1 = the first row of a wall being deleted: its floor-plan faces (classes 10, 20, 30)
+//      are marked deleted.
+//   8  OpArg1 = a face row: deletes the face.
+// A deleted face keeps its rows: the face row's SubCode becomes -3, its label and outline rows are
+// hidden; every row changed by operations 2 and 8 is saved for undo first.
+// Any other code does nothing yet.
+void UpdateElementSurfaces();
+
+// Rewrites the stored face OpArg9 in place from the working store, by OpCode:
+//   1  the registers as for storing (OpArg1 polygon/rectangle, OpArg2 sub-code, OpArg3 key, OpArg5
+//      class: above 499 a floor-plan face, written only in the floor plan; OpArg7 frame; OpArg8
+//      outline code). Vertex and outline rows are reused in chain order (each saved for undo) and
+//      rows appended only when the polygon needs more; surplus vertex rows leave the chain, surplus
+//      outline rows stay hidden, stray outline rows of the face are hidden. OpArg1 = F on return.
+// Any other code does nothing yet.
+void UpdateElementSurfaces2();
+
+}  // namespace vovida
