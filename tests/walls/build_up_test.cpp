@@ -66,7 +66,7 @@ TEST_F(BuildUpTest, LayerKindsFindTheirColourSlot) {
   const Case cases[] = {
       {"Gips", 201},  {"Gips_Ext", 201}, {"Gips_Int", 201}, {"Gips_ext", -1000},
       {"Holz_Int", 8}, {"Holz_Int_Ext", 8}, {"Holz_Ext", -1000}, {"Holz", -1000},
-      {"Lehm", 214},  {"", -1000},       {"--------", 0},   {"gips", -1000},
+      {"Lehm", 214},  {"", -1000},       {"--------", 9},   {"gips", -1000},  // the sample line: slot (6, 2)
   };
   for (const Case& c : cases) EXPECT_EQ(LayerColourCode(t, c.name), c.code) << c.name;
   const int32_t slots[][3] = {{1, 1, 0}, {1, 7, 6}, {6, 1, 8}, {6, 7, 14}, {11, 1, 200}, {16, 7, 214}};
