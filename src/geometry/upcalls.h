@@ -9,6 +9,8 @@ namespace vovida::up {
 // The solar panel count of a roof face (the roof layer area): operation 2 recounts the panels of
 // the face of row OpArg1 and rewrites its count label.
 inline void (*CountSolarPanels)(int32_t op) = [](int32_t) {};
+// The text fields of an element: operation 2 places the text fields of the wall with head row `row`.
+inline void (*TextFieldOps)(int32_t op, int32_t row) = [](int32_t, int32_t) {};
 
 // editing/dimension_tool.h
 inline void (*DimensionZeroPoint)(int32_t element, bool ownFirst, double& x, double& y) =

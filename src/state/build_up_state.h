@@ -78,7 +78,19 @@ inline int32_t BuildUpLayerStyle(BuildUpFamily f, int layer) {
 // A layer extension or protrusion (cm) counts only when its absolute value is below 100.
 inline bool BuildUpValueSet(float cm) { return cm > -100.0f && cm < 100.0f; }
 
+// The layer distances of the current element from its core in metres, each array indexed 0 to 4
+// from the core outwards: LayerValue2/Side2 the side of layers 5 down to 1, LayerValue1/Side1 the
+// side of layers 7 to 11; Side1/Side2 are the running sums (outer boundaries). Names and colours
+// come from the layer labels of the element view that builds a section.
+struct BuildUpOffsetArrays {
+  std::array<float, 5> LayerValue1{}, LayerValue2{}, Side1{}, Side2{};
+  std::array<std::string, 5> LayerName1, LayerName2;
+  std::array<uint8_t, 5> LayerColour1{}, LayerColour2{};
+};
+inline BuildUpOffsetArrays BuildUpOffsets;
+
 inline void ResetBuildUpState() {
+  BuildUpOffsets = BuildUpOffsetArrays{};
   for (BuildUpNames* n : {&ActiveWallLayerNames, &ActiveCeilingLayerNames, &ActiveRoofLayerNames}) n->fill({});
   ActiveWallBuildUp = ActiveCeilingBuildUp = ActiveRoofBuildUp = BuildUpMatrix{};
   WallDefinition.fill(0);

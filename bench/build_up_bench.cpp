@@ -1,0 +1,162 @@
+// Build-ups: wall elements with a five-layer build-up (the plan rows of each wall: ten layer
+// outlines, labels, markers, head block and its face record) against appending the same number of
+// rows raw; and the grid file of a 10,000-row sheet written and read against raw I/O of the same
+// bytes.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+
+#include "geometry/wall_element_part.h"
+#include "model/element_table.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "program_state.h"
+#include "ratio_report.h"
+#include "state/build_up_state.h"
+
+namespace vovida {
+namespace {
+
+void FiveLayerWalls() {
+  WallDefinition[3] = 1.6f, WallDefinition[4] = 6, WallDefinition[5] = 1;
+  WallValue = 1.5f, WallDefinition[1] = 4, WallDefinition[10] = 16;
+  ActiveWallBuildUp(2, 6) = 1;
+}
+
+// n walls of 4 m in a row, each in its own element view.
+void BM_Vovida_Walls(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  int64_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetProgramState();
+    WriteProjectStartRows();
+    FiveLayerWalls();
+    state.ResumeTiming();
+    const int32_t before = ElementTable.Count;
+    for (int i = 0; i < n; ++i) {
+      CurrentOverlay = 3 + i % 400;
+      WallElementPartArgs a;
+      const double y = 0.5 * i;
+      a.x1 = 0, a.y1 = y, a.x2 = 4, a.y2 = y, a.x3 = 4, a.y3 = y + 0.2, a.x4 = 0, a.y4 = y + 0.2;
+      a.thickness = 0.2, a.height = 2.5, a.top1 = a.top2 = a.top3 = a.top4 = 2.5;
+      BuildWallElementPart(a);
+    }
+    rows = ElementTable.Count - before;
+    benchmark::DoNotOptimize(ElementTable.Count);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The same number of rows (70 per wall) written raw into the columns, points and kinds only.
+void BM_Raw_Walls(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetProgramState();
+    WriteProjectStartRows();
+    state.ResumeTiming();
+    auto& t = ElementTable;
+    int32_t r = t.Count;
+    for (int i = 0; i < n * 70; ++i) {
+      ++r;
+      if (r + 200 > t.Capacity) t.ResizeColumns(t.Capacity * 2);
+      t.X1[r] = static_cast<float>(i), t.Y1[r] = 0, t.X2[r] = static_cast<float>(i + 1), t.Y2[r] = 1;
+      t.Kind[r] = 145 + i % 4, t.State[r] = 1, t.Link[r] = r - 1;
+    }
+    t.Count = r;
+    benchmark::DoNotOptimize(t.Count);
+  }
+}
+
+BENCHMARK(BM_Vovida_Walls)->Arg(125)->Arg(250)->Arg(500)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_Walls)->Arg(125)->Arg(250)->Arg(500)->ArgName("n")->Unit(benchmark::kMillisecond);
+
+class SheetHost : public platform::Form {
+ public:
+  SheetHost() : Form("frmBench") {}
+  platform::Grid Sheet{this, "Sheet"};
+};
+
+std::string TempFile(const char* name) {
+  return (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "_" + name)).string();
+}
+
+// A sheet of `rows` rows and 23 columns of short texts and numbers.
+void FillSheet(platform::Grid& g, int rows) {
+  g.SetMaxRows(rows);
+  g.SetMaxCols(23);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= 23; ++c) g.SetText(c, r, c == 1 ? "Gipskarton" : std::to_string((r * 7 + c) % 1000) + ",5");
+}
+
+void BM_Vovida_GridWrite(benchmark::State& state) {
+  ResetProgramState();
+  auto host = std::make_unique<SheetHost>();
+  FillSheet(host->Sheet, static_cast<int>(state.range(0)));
+  const std::string path = TempFile("grid_write.ss");
+  for (auto _ : state) benchmark::DoNotOptimize(host->Sheet.SaveToFile(path));
+  std::remove(path.c_str());
+}
+
+void BM_Vovida_GridRead(benchmark::State& state) {
+  ResetProgramState();
+  auto host = std::make_unique<SheetHost>();
+  FillSheet(host->Sheet, static_cast<int>(state.range(0)));
+  const std::string path = TempFile("grid_read.ss");
+  host->Sheet.SaveToFile(path);
+  for (auto _ : state) benchmark::DoNotOptimize(host->Sheet.LoadFromFile(path));
+  std::remove(path.c_str());
+}
+
+// Raw I/O of the very bytes the grid writes and reads.
+void BM_Raw_GridWrite(benchmark::State& state) {
+  ResetProgramState();
+  auto host = std::make_unique<SheetHost>();
+  FillSheet(host->Sheet, static_cast<int>(state.range(0)));
+  const std::string path = TempFile("grid_raw.ss");
+  host->Sheet.SaveToFile(path);
+  std::ifstream in(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  for (auto _ : state) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+  std::remove(path.c_str());
+}
+
+void BM_Raw_GridRead(benchmark::State& state) {
+  ResetProgramState();
+  auto host = std::make_unique<SheetHost>();
+  FillSheet(host->Sheet, static_cast<int>(state.range(0)));
+  const std::string path = TempFile("grid_rawr.ss");
+  host->Sheet.SaveToFile(path);
+  for (auto _ : state) {
+    std::ifstream in(path, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    benchmark::DoNotOptimize(bytes);
+  }
+  std::remove(path.c_str());
+}
+
+BENCHMARK(BM_Vovida_GridWrite)->Arg(2500)->Arg(5000)->Arg(10000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_GridWrite)->Arg(2500)->Arg(5000)->Arg(10000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Vovida_GridRead)->Arg(2500)->Arg(5000)->Arg(10000)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_GridRead)->Arg(2500)->Arg(5000)->Arg(10000)->ArgName("n")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace vovida
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_Vovida_Walls", {"BM_Raw_Walls"}},
+                               {"BM_Vovida_GridWrite", {"BM_Raw_GridWrite"}},
+                               {"BM_Vovida_GridRead", {"BM_Raw_GridRead"}}},
+                              "n");
+}

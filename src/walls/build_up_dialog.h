@@ -1,0 +1,91 @@
+// The build-up definition dialogs: `Form15` ("Wände definieren") for walls and `frmDeckdef` for
+// ceilings (opened while RoofPlanTool is 26) and roofs. Both show the layer grid (one row per
+// layer), the layer colour table (layer kinds tied to colours and line styles) with its one-row
+// slot editor, and the buttons that apply the grid as the active build-up ("Ok"), switch it off
+// ("Keine Wand"), save the current catalogue entry and save the colour table. The catalogue frame
+// with its folder lists and previews is not built yet: the dialog opens on the first entry of the
+// family's catalogue root (creating the root with its first entry when it is missing).
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/grid.h"
+#include "state/build_up_state.h"
+
+namespace vovida {
+namespace forms {
+
+class BuildUpDialog : public platform::Form {
+ public:
+  platform::Grid fpSpread2{this, "fpSpread2"};  // the layer grid
+  platform::Grid fpSpread1{this, "fpSpread1"};  // the layer colour table
+  platform::Grid fpSpread3{this, "fpSpread3"};  // the slot editor
+  platform::PictureBox Picture3{this, "Picture3"};  // the line sample of the selected slot
+  platform::CommandButton Command6{this, "Command6"};    // "Ok"
+  platform::CommandButton Command11{this, "Command11"};  // "Keine Wand"
+  platform::CommandButton Command4{this, "Command4"};    // save the colour table
+  platform::CommandButton Command5{this, "Command5"};    // save the current entry
+  platform::CheckBox chkExtern{this, "chkExtern"};
+  platform::Label Label1{this, "Label1"};
+  platform::Label Label3{this, "Label3"};
+  platform::Label Label4{this, "Label4"};
+  platform::Label Label5{this, "Label5"};  // the current entry's name
+
+  // The family the dialog works on (Form15 walls; frmDeckdef ceilings or roofs by RoofPlanTool).
+  BuildUpFamily Family() const;
+  // The folder of the current entry and its name.
+  std::string EntryFolder, CurrentName;
+
+  void Form_Load() override;
+  void Form_Unload(int16_t& Cancel) override;
+
+  void ColourTable_Click(int32_t col, int32_t row);  // select a slot
+  void LayerGrid_Click(int32_t col, int32_t row);    // select a layer cell
+  void LayerGrid_Change(int32_t col, int32_t row);
+  void SlotEditor_Change();
+  void ClearSlot_Click();   // "Löschen"
+  void ClearLayer_Click();  // "Belag löschen"
+  void Check_Staerke();     // the thickness check of column 2
+  void Command6_Click();    // Ok
+  void Command11_Click();   // Keine Wand
+  void Command4_Click();    // save the colour table
+  void cmdSp_Click();       // save the current entry
+
+ protected:
+  BuildUpDialog(std::string name, platform::CommandButton& clearLayer, platform::CommandButton& clearSlot,
+                platform::Label& hint);
+  platform::CommandButton& clearLayer_;
+  platform::CommandButton& clearSlot_;
+  platform::Label& hint_;
+  bool walls_;
+
+ private:
+  void RestoreNameColours();
+  void SetHint(bool layerSelected);
+  std::string EntryPath() const;
+  int TitleText() const;
+};
+
+class Form15 : public BuildUpDialog {
+ public:
+  Form15();
+  platform::CommandButton Command12{this, "Command12"};  // "Belag löschen"
+  platform::CommandButton Command13{this, "Command13"};  // "Löschen"
+  platform::Label Label2{this, "Label2"};                // "(in Tabelle anklicken)"
+};
+
+class frmDeckdef : public BuildUpDialog {
+ public:
+  frmDeckdef();
+  platform::CommandButton Command8{this, "Command8"};  // "Belag löschen"
+  platform::CommandButton Command9{this, "Command9"};  // "Löschen"
+};
+
+}  // namespace forms
+
+inline platform::FormRef<forms::Form15> Form15;
+inline platform::FormRef<forms::frmDeckdef> frmDeckdef;
+
+}  // namespace vovida
