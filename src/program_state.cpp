@@ -262,6 +262,7 @@ void ResetProgramState() {
   ResetRafterDivisionState();
   ResetTrimState();
   ResetMemberTrimState();
+  ResetProfileMarksState();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

@@ -26,7 +26,12 @@ inline int32_t FoundRecordCount = 0;
 // Recompute flags of the roof profiles (entries 1 to 200) and further users' entries.
 inline std::array<int32_t, 1001> ProfileDirty{};
 
+// 1 while the tool panel's "Automatische Ausmittl." is ticked: the roof faces of the profile marks
+// are laid out by the automatic engine.
+inline int32_t AutoRoofLayoutSwitch = 0;
+
 inline void ResetRoofPlanState() {
+  AutoRoofLayoutSwitch = 0;
   UpperStoreyCount = 0;
   PlanToolParams.fill(0);
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
