@@ -158,7 +158,10 @@ void InstallUpcalls() {
   up::MemberBoxOps = MemberBoxOps;
   up::Draw3DShapeOps = Draw3DShapeOps;
   up::BuildHiddenLineFaces = BuildHiddenLineFaces;
-  up::DivideRafters = DivideRafters;
+  up::DivideRafters = [](int32_t mode, int32_t face, int32_t edge) {
+    float x = static_cast<float>(face), y = static_cast<float>(edge), third = 0, fourth = 0;
+    DivideRafters(x, y, third, fourth, mode);
+  };
   up::NameListOps = NameListOps;
   up::HandleLineTool = HandleLineTool;
   up::PrintStrokeNumber = PrintStrokeNumber;

@@ -1,27 +1,386 @@
 #include "roof/rafter_division.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "drawing/overlay_upcalls.h"
+#include "drawing/upcalls.h"
+#include "geometry/create_member.h"
+#include "geometry/line_geometry.h"
+#include "geometry/point_buffer.h"
+#include "model/dimension_ops.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "state/command_state.h"
+#include "state/element_input_registers.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
 #include "state/roof_plan_state.h"
+#include "state/tool_values.h"
+#include "state/work_registers.h"
 
 namespace vovida {
+namespace rafter_division {
 
-void DivideRafters(int32_t mode, int32_t face, int32_t /*edge*/) {
+int32_t RowOf(float v) { return static_cast<int32_t>(std::lround(v)); }
+
+// The face of mark P as the rafter extent sees it.
+struct Face {
+  int32_t P = 0, R = 0;
+  double A = 0, alpha = 0;
+  bool positive = true;
+  double ref = 0;
+  double d1 = 0, h1 = 0, d2 = 0, h2 = 0;
+  double S = 0;
+  int32_t wall = 0;
+  double m = 0, o = 0;  // sin and cos of the rotation of the rafter frame
+
+  double K(double x) const { return positive ? x - ref : ref - x; }
+  double Z(double d) const { return h2 + std::fabs(TanDeg(alpha)) * (d - d2); }
+  double T(double x, double y) const { return o * y - m * x; }
+  double Sx(double x, double y) const { return o * x + m * y; }
+  // u(A) and n(A).
+  double UX() const { return CosDeg(A); }
+  double UY() const { return -SinDeg(A); }
+  double NX() const { return SinDeg(A); }
+  double NY() const { return CosDeg(A); }
+};
+
+bool ReadFace(int32_t P, Face& f) {
   const auto& t = ElementTable;
-  if (mode == 14) {
-    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t h) {
-      if (h <= 7 || !t.IsRow(static_cast<int64_t>(h) + 1) || t.Kind[h + 1] != -1) return true;
-      if (t.Kind[h] < 150 || t.Kind[h] > 153 || t.State[h] < -2) return true;
-      if ((t.Owner[h - 6] == face || t.Param[h - 6] == face) &&
-          FoundRecordCount + 1 < static_cast<int32_t>(FoundRecords.size()))
-        FoundRecords[++FoundRecordCount] = h;
+  if (!t.IsRef(P) || !t.IsRef(P + 3)) return false;
+  f.P = P;
+  f.R = t.Owner[P];
+  if (f.R < 6 || !t.IsRef(f.R + 2)) return false;
+  const int32_t R = f.R;
+  f.A = t.Angle[P];
+  f.alpha = t.Angle[R];
+  f.positive = f.alpha > 0;
+  f.ref = f.positive ? t.X1[P + 3] : t.X2[P + 3];
+  const int32_t line = R - 5;
+  if (f.positive) {
+    f.d1 = f.K(t.X1[line]), f.h1 = -t.Y1[line], f.d2 = f.K(t.X2[line]), f.h2 = -t.Y2[line];
+  } else {
+    f.d1 = f.K(t.X2[line]), f.h1 = -t.Y2[line], f.d2 = f.K(t.X1[line]), f.h2 = -t.Y1[line];
+  }
+  f.S = std::fabs(CosDeg(f.alpha) * (t.Y2[R + 2] - t.Y1[R]) + SinDeg(f.alpha) * (t.X2[R + 2] - t.X1[R]));
+  f.wall = RowOf(t.Z2[P]);
+  double beta = -f.A - 90;
+  if (beta < -179.999) beta += 360;
+  f.m = SinDeg(beta);
+  f.o = CosDeg(beta);
+  return true;
+}
+
+struct Extent {
+  double B = 0, E = 0, C = 0, D = 0;
+  double fx = 0, fy = 0;
+  int32_t lifted = 0;  // the member that lifted the lower end (1 a wall or plain member)
+  bool missed = false;
+};
+
+// The extent of the rafter whose first edge has its foot at (fx, fy) (steps 2, 4 and 5 of the
+// plain case); strict: edges parallel to the rafter (|N - G| <= 0.001) are skipped.
+Extent Clip(const Face& f, double fx, double fy, bool strict) {
+  const auto& t = ElementTable;
+  Extent x;
+  x.fx = fx, x.fy = fy;
+  x.B = x.E = f.d1;
+  x.C = x.D = f.d2;
+  const double w = PickedHeight;
+  const double R0 = f.T(fx, fy), I = f.Sx(fx, fy), O = I + w, mid = (I + O) / 2;
+  double smin = 1e30, smax = -1e30;
+  const auto& pa = RoofFaceValues.A;
+  const auto& pb = RoofFaceValues.B;
+  const int32_t last = std::min<int32_t>(FaceCount + 1, static_cast<int32_t>(pa.size()) - 1);
+  for (int32_t i = 2; i <= last; ++i) {
+    const double G = f.Sx(pa[i - 1], pb[i - 1]), J = f.T(pa[i - 1], pb[i - 1]);
+    const double N = f.Sx(pa[i], pb[i]), X = f.T(pa[i], pb[i]);
+    smin = std::min({smin, G, N});
+    smax = std::max({smax, G, N});
+    if (strict && std::fabs(N - G) <= 0.001) continue;
+    if (N == G) continue;
+    auto at = [&](double s) { return J + (X - J) * (s - G) / (N - G); };
+    if (G < N && G < mid && mid < N) {
+      if (std::fabs(X - J) < 0.001) x.C = x.D = J - R0;
+      else x.C = at(I) - R0, x.D = at(O) - R0;
+    } else if (N <= G && N < mid && mid < G) {
+      if (std::fabs(X - J) < 0.001) x.B = x.E = J - R0;
+      else x.B = at(I) - R0, x.E = at(O) - R0;
+    }
+  }
+  if (mid > smax || mid < smin) {
+    x.missed = true;
+    return x;
+  }
+  // Walls, hips and valleys of the face.
+  for (size_t k = 1; k < MemberList.size() && k <= 150 && MemberList[k] != 0; ++k) {
+    const int32_t M = MemberList[k];
+    if (!t.IsRef(M) || M < 12) continue;
+    int32_t seg = 0;
+    double U = 0;
+    if (t.Kind[M] > 149) {
+      int32_t H = t.Owner[M - 6] == f.P ? 0 : 6;
+      const int32_t flagRow = t.Kind[M - 7] == 282 ? M - 11 : M - 7;
+      U = H == 0 ? t.X2[flagRow] : t.Y2[flagRow];
+      if (t.Kind[M] == 153) {
+        U = strict ? 3 : M;
+        H = t.Angle[M - 6] > 0 ? 0 : 2;
+      }
+      seg = M + H;
+    } else {
+      seg = t.Owner[M - 1] == f.P ? M - 1 : M - 2;
+      U = t.Param[seg];
+    }
+    if (!t.IsRef(seg)) continue;
+    double ta = f.T(t.X1[seg], t.Y1[seg]), sa = f.Sx(t.X1[seg], t.Y1[seg]);
+    double tb = f.T(t.X2[seg], t.Y2[seg]), sb = f.Sx(t.X2[seg], t.Y2[seg]);
+    if (tb > ta) std::swap(ta, tb), std::swap(sa, sb);
+    const double d0 = ta - R0, V = sa, d6 = tb - R0, W = sb;
+    if (std::fabs(d6 - d0) <= 0.0001 || std::fabs(W - V) <= 0.0001) continue;
+    const double dU = V - d0 * (V - W) / (d0 - d6);
+    const double Qs = (d0 - d6) / (V - W);
+    auto Kf = [&](double s) { return Qs * (s - dU); };
+    const bool capsTop = t.IsRef(f.R + 1) && t.Kind[f.R + 1] == 12;
+    auto apply = [&](double value, double& upper, double& lower) {
+      if (U == 1) {
+        if (capsTop || value < upper) upper = value;
+      } else if (value > lower) {
+        lower = value;
+        x.lifted = U > 1 ? static_cast<int32_t>(U) : 1;
+      }
+    };
+    if ((V > W && W < I && I < V) || (V <= W && V < I && I < W)) apply(Kf(I), x.C, x.B);
+    if ((V > W && I > W && O < V) || (V <= W && I < W && O > V)) apply(Kf(O), x.D, x.E);
+  }
+  return x;
+}
+
+// The first ridge slot whose profile x lies within 0.005 of C (0 none).
+int32_t RidgeMember(const Face& f, double C) {
+  const auto& t = ElementTable;
+  for (int32_t k = 101; k <= CollectedCountB && k < static_cast<int32_t>(EdgeList.Flags.size()); ++k) {
+    const int32_t row = EdgeList.Flags[k];
+    if (!t.IsRef(row) || row < 4) continue;
+    const double x = f.positive ? f.K(t.X1[row - 1]) : f.ref - t.X1[row - 3];
+    if (std::fabs(C - x) < 0.005) return row;
+  }
+  return 0;
+}
+
+void Extent20(float& x, float& y) {
+  Face f;
+  if (!ReadFace(CurrentRefRecord, f)) return;
+  double fx = x, fy = y;
+  ProjectPointOntoRecordLine(f.wall, x, y, fx, fy);
+  x = static_cast<float>(fx), y = static_cast<float>(fy);
+  Extent e = Clip(f, fx, fy, true);
+  if (e.missed) {
+    MachValueB = -10000;
+    return;
+  }
+  if (std::fabs(e.D - e.C) < 0.001) {
+    const int32_t ridge = RidgeMember(f, e.C);
+    (void)ridge;  // the ridge member's base line is read with the purlins of the profile
+  }
+  MachValueB = static_cast<float>(e.B);
+  RoofValueB = static_cast<float>(e.E);
+  RoofValueC = static_cast<float>(e.C);
+  RoofValueD = static_cast<float>(e.D);
+  RoofValueE = static_cast<float>(f.Z(e.B));
+  RoofValueF = static_cast<float>(f.Z(e.C));
+  MachValueA = static_cast<float>(f.S);
+}
+
+void Point(const Face& f, double fx, double fy, double d, double& x, double& y) {
+  x = fx + d * f.UX();
+  y = fy + d * f.UY();
+}
+
+// Operation 21: one rafter at the point (x, y).
+void Create21(float& x, float& y) {
+  auto& t = ElementTable;
+  Face f;
+  if (!ReadFace(CurrentRefRecord, f)) return;
+  double fx = x, fy = y;
+  ProjectPointOntoRecordLine(f.wall, x, y, fx, fy);
+  Extent e = Clip(f, fx, fy, false);
+  if (e.missed) return;
+  const double w = PickedHeight;
+  const double f2x = fx - w * f.NX(), f2y = fy - w * f.NY();
+  double zl = f.Z(e.B), zu = f.Z(e.C);
+  if (zl > zu) {
+    std::swap(e.B, e.C);
+    std::swap(e.D, e.E);
+    std::swap(zl, zu);
+  }
+  double L1x, L1y, U1x, U1y, U2x, U2y, L2x, L2y;
+  Point(f, fx, fy, e.B, L1x, L1y);
+  Point(f, fx, fy, e.C, U1x, U1y);
+  Point(f, f2x, f2y, e.D, U2x, U2y);
+  Point(f, f2x, f2y, e.E, L2x, L2y);
+  // Rafters of a linked profile rafter are built with the roof face.
+  if (t.IsRef(f.R + 2) && t.Param[f.R + 1] == 4114 && t.Z1[f.R + 2] > CurrentOwnerRecord) {
+    OpPoint1X = static_cast<float>(fx), OpPoint1Y = static_cast<float>(fy);
+    OpArg1 = static_cast<float>(e.B), OpArg2 = static_cast<float>(e.C);
+    OpArg3 = static_cast<float>(e.E), OpArg4 = static_cast<float>(e.D);
+    OpCode = 15;
+    up::RoofFaceOps();
+    WorkLong19 = WorkLong21 = 0;
+    return;
+  }
+  double a = f.A;
+  int32_t hf = 0, he = 0;
+  if (a > 90) a -= 180, hf = he = 1;
+  else if (a < -89.999) a += 180, hf = he = 1;
+  const double cosA = std::fabs(CosDeg(f.alpha)) > 1e-9 ? CosDeg(f.alpha) : 1e-9;
+  // The profile rafter's own ends, read like the face line.
+  const double e1 = f.positive ? f.K(t.X1[f.R]) : f.K(t.X2[f.R]);
+  const double e2 = f.positive ? f.K(t.X2[f.R]) : f.K(t.X1[f.R]);
+  // The dimension row, then the two labels (or their placeholders): the dimension row is always the
+  // twelfth row before the member's head.
+  const float fa = static_cast<float>(a);
+  AppendRecord(static_cast<float>((std::max(e.C, e.D) - std::min(e.B, e.E)) / cosA), 0, static_cast<float>(L1x),
+               static_cast<float>(-L1y), static_cast<float>(U1x), static_cast<float>(-U1y), fa, 8, 226, 1);
+  const int32_t dimension = t.Count;
+  t.State[dimension] = StateDeleted;
+  const int32_t savedStorey = CurrentStorey;
+  CurrentStorey = UpperStoreyCount;
+  auto label = [&](double z1, double px, double py) {
+    AppendRecord(static_cast<float>(z1), 0, static_cast<float>(px), static_cast<float>(-py), 0,
+                 static_cast<float>(250 - 550 * he), fa, 8, static_cast<float>(227 + hf), 1);
+  };
+  auto placeholder = [&] {
+    AppendRecord(0, 0, static_cast<float>(fx), static_cast<float>(fy), 0, 0, 0, 0, 227, 1);
+    t.State[t.Count] = StateDeleted;
+  };
+  if (std::fabs(e.D - e.C) > 0.001) {
+    if (e.C > e.D) he = 1 - he, label((e.C - e1) / cosA, U1x, U1y);
+    else label((e.D - e1) / cosA, U2x, U2y);
+  } else {
+    placeholder();
+  }
+  if (std::fabs(e.E - e.B) > 0.001) {
+    hf = 1 - hf;
+    if (e.B > e.E) label((e2 - e.E) / cosA, L2x, L2y);
+    else he = 1 - he, label((e2 - e.B) / cosA, L1x, L1y);
+  } else {
+    placeholder();
+  }
+  CreateMemberArgs m;
+  m.X1 = static_cast<float>(L1x), m.Y1 = static_cast<float>(L1y), m.Z1 = static_cast<float>(zl);
+  m.X2 = static_cast<float>(U1x), m.Y2 = static_cast<float>(U1y), m.Z2 = static_cast<float>(zu);
+  m.Category = 10, m.CodeValue = 3;
+  m.Width = static_cast<float>(w), m.Height = static_cast<float>(f.S);
+  m.X3 = static_cast<float>(U2x), m.Y3 = static_cast<float>(U2y);
+  m.X4 = static_cast<float>(L2x), m.Y4 = static_cast<float>(L2y);
+  m.X5 = static_cast<float>(L1x), m.Y5 = static_cast<float>(L1y);
+  m.X6 = static_cast<float>(U1x), m.Y6 = static_cast<float>(U1y);
+  m.X7 = static_cast<float>(U2x), m.Y7 = static_cast<float>(U2y);
+  m.X8 = static_cast<float>(L2x), m.Y8 = static_cast<float>(L2y);
+  m.Result = 0;
+  CreateMember(m);
+  const int32_t head = m.Result;
+  if (head > 12 && head < t.Capacity - 10 && t.Kind[head + 1] == -1) {
+    t.Param[head - 9] = 1;
+    t.Ref[dimension] = head;
+    // The dimension is shown for a rafter cut at an angle at one end and not square at the other.
+    const bool show = (std::fabs(e.E - e.B) > 0.001 && (std::fabs(e2 - e.C) > 0.001 || std::fabs(e2 - e.D) > 0.001)) ||
+                      (std::fabs(e.D - e.C) > 0.001 && (std::fabs(e1 - e.E) > 0.001 || std::fabs(e1 - e.B) > 0.001));
+    t.State[dimension] = show ? StateShown : StateDeleted;
+    MemberCreatedFlag = 1;
+    x = static_cast<float>(L2x), y = static_cast<float>(L2y);
+  }
+  CurrentStorey = savedStorey;
+  WorkLong19 = WorkLong21 = 0;
+}
+
+}  // namespace rafter_division
+
+void CollectFaceNeighbours(int32_t p) {
+  const auto& t = ElementTable;
+  // The boundary row: the last live roof-face row of the mark in the floor plan or the upper zone.
+  int32_t boundary = 0;
+  auto look = [&](int32_t r) {
+    if (t.Kind[r] >= 5 && t.Kind[r] <= 8 && t.State[r] > 0 && t.Ref[r] < 30 && t.Ref[r] != 21 && t.Owner[r] == p)
+      boundary = r;
+    return true;
+  };
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], look);
+  if (t.UpperZoneEnd != 0) WalkChain(t.UpperZoneEnd, 0, look);
+  MemberList.assign(2, 0);
+  int32_t count = 0;
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+    if (!IsLiveState(t.State[r]) || !t.IsRef(r + 1)) return true;
+    bool take = false;
+    if (t.Kind[r] == 140 && t.Kind[r + 1] == 246) take = t.Owner[r] == p || t.Param[r] == p;
+    else if (t.Kind[r] >= 150 && t.Kind[r] <= 153 && t.Kind[r + 1] == -1 && r > 6)
+      take = t.Owner[r - 6] == p || t.Param[r - 6] == p;
+    if (take && count < 149) {
+      MemberList[++count] = r;
+      MemberList.push_back(0);
+    }
+    return true;
+  });
+  CollectedCountA = 0;
+  CollectedCountB = 100;
+  const int32_t overlay = rafter_division::RowOf(t.IsRef(p) ? t.Z1[p] : 0);
+  if (OverlayTableColumns::IsOverlay(overlay) && EdgeList.Flags.size() > 170) {
+    WalkChain(OverlayTable.MemberChainHead[overlay], OverlayTable.MemberChainTail[overlay], [&](int32_t r) {
+      if (t.Owner[r] != p) return true;
+      const bool live = IsLiveState(t.State[r]);
+      if ((t.Kind[r] == 145 && (t.Param[r] == 11 || t.Param[r] == 12) && live) || t.Kind[r] == 17 || t.Kind[r] == 19) {
+        if (CollectedCountA < 99) EdgeList.Flags[++CollectedCountA] = r;
+      } else if (t.Kind[r] == 145 && t.Param[r] == 15 && live && CollectedCountB < 169) {
+        EdgeList.Flags[++CollectedCountB] = r;
+      }
       return true;
     });
-  } else if (mode == 13) {
-    RafterDivisionRequests.push_back(FoundRecordCount);
+  }
+  FaceCount = 0;
+  if (boundary != 0) {
+    OpArg1 = static_cast<float>(boundary);
+    up::FaceOps(10);
+    const int32_t row = rafter_division::RowOf(OpArg1);
+    if (t.IsRef(row)) CollectPolygonFromRows(row, 5, 6, 7, 8, t.Owner[row], t.SubCode[row], 2);
   }
 }
 
-void ResetRafterDivisionState() { RafterDivisionRequests.clear(); }
+void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode) {
+  const auto& t = ElementTable;
+  switch (mode) {
+    case 20: rafter_division::Extent20(x, y); break;
+    case 21: {
+      const float c1 = third;
+      rafter_division::Create21(x, y);
+      third = c1;
+      break;
+    }
+    case 14: {
+      const int32_t face = rafter_division::RowOf(x);
+      WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t h) {
+        if (h <= 7 || !t.IsRow(static_cast<int64_t>(h) + 1) || t.Kind[h + 1] != -1) return true;
+        if (t.Kind[h] < 150 || t.Kind[h] > 153 || t.State[h] < -2) return true;
+        if ((t.Owner[h - 6] == face || t.Param[h - 6] == face) &&
+            FoundRecordCount + 1 < static_cast<int32_t>(FoundRecords.size()))
+          FoundRecords[++FoundRecordCount] = h;
+        return true;
+      });
+      break;
+    }
+    case 13: RafterDivisionRequests.push_back(FoundRecordCount); break;
+    default: break;
+  }
+  (void)fourth;
+}
+
+void ResetRafterDivisionState() {
+  RafterDivisionRequests.clear();
+  MemberList.assign(1, 0);
+  CollectedCountA = 0;
+  CollectedCountB = 100;
+}
 
 }  // namespace vovida

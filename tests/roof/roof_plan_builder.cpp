@@ -23,8 +23,19 @@ int32_t RoofPlan::Profile(double eavesDistance, double eavesHeight, double ridge
   const int32_t keep = CurrentOverlay;
   CurrentOverlay = 3;
   const double ridgeHeight = eavesHeight + (ridgeDistance - eavesDistance) * std::tan(pitch * M_PI / 180);
-  EditStepOps(eavesDistance, -eavesHeight, ridgeDistance, -ridgeHeight, 1, 1, 0, 0);
-  const int32_t row = ElementTable.Count;
+  // Rows R - 5 (the face line), R (the profile rafter, its angle the pitch) and R + 2 (the rafter's
+  // lower line, 0.2 below); the rows between are spare lines far away.
+  const double a = pitch * M_PI / 180, depth = 0.2;
+  auto line = [&](double x1, double y1, double x2, double y2) {
+    EditStepOps(x1, y1, x2, y2, 1, 1, 0, 0);
+    return ElementTable.Count;
+  };
+  line(eavesDistance, -eavesHeight, ridgeDistance, -ridgeHeight);
+  for (int k = 0; k < 4; ++k) line(100 + k, 100, 101 + k, 100);
+  const int32_t row = line(eavesDistance, -eavesHeight, ridgeDistance, -ridgeHeight);
+  line(104, 100, 105, 100);
+  line(eavesDistance + depth * std::sin(a), -eavesHeight + depth * std::cos(a), ridgeDistance + depth * std::sin(a),
+       -ridgeHeight + depth * std::cos(a));
   ElementTable.Angle[row] = static_cast<float>(pitch);
   CurrentOverlay = keep;
   return row;

@@ -1,0 +1,146 @@
+// Rafters on the roof faces of the 10 x 8 m outline: the extent at a point on a gable face and on
+// a hip face (jack rafters end on the hip, each edge at its own distance), the point that misses the
+// face, a series laid along the eaves with its rafter count, and the rows one rafter writes.
+#include "roof/rafter_division.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geometry/member_frame.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/record_chains.h"
+#include "roof/profile_marks.h"
+#include "roof_plan_builder.h"
+#include "state/command_state.h"
+#include "state/element_input_registers.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
+#include "state/tool_values.h"
+#include "support/fixture.h"
+
+namespace vovida {
+namespace {
+
+using test::RoofPlan;
+
+class RafterDivisionTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    WriteProjectStartRows();
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    PickedHeight = 0.08f;
+  }
+  // The roof of the outline; returns the mark of the wall at y 8.
+  int32_t Roof(bool hip) {
+    RoofPlan plan({{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+    const int32_t profile = plan.Profile(-0.5, 2.5, 4, 45);
+    const int32_t face = plan.Mark(2, 90, profile);
+    plan.Mark(4, -90, profile);
+    if (hip) {
+      plan.Mark(1, 0, profile);
+      plan.Mark(3, 180, profile);
+    } else {
+      plan.Overhang(1, 0.3);
+      plan.Overhang(3, 0.3);
+    }
+    UpdateProfileMarks(3, 0, 0);
+    CurrentRefRecord = face;
+    CollectFaceNeighbours(face);
+    return face;
+  }
+  static bool Extent(float x, float y) {
+    float third = 0, fourth = 0;
+    MachValueB = 0;
+    DivideRafters(x, y, third, fourth, 20);
+    return MachValueB != -10000;
+  }
+  static int32_t Rafters() {
+    int32_t n = 0;
+    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+      const auto& t = ElementTable;
+      if (t.Kind[r] == 10 && t.IsRef(r + 1) && t.Kind[r + 1] == -1 && IsLiveState(t.State[r])) ++n;
+      return true;
+    });
+    return n;
+  }
+};
+
+TEST_F(RafterDivisionTest, GableFaceRafterRunsFromTheEavesToTheRidge) {
+  Roof(false);
+  ASSERT_GT(FaceCount, 3);
+  ASSERT_TRUE(Extent(5, 7.2f));
+  EXPECT_NEAR(MachValueB, -0.5, 1e-4);  // 0.5 beyond the wall
+  EXPECT_NEAR(RoofValueB, -0.5, 1e-4);
+  EXPECT_NEAR(RoofValueC, 4, 1e-4);
+  EXPECT_NEAR(RoofValueD, 4, 1e-4);
+  EXPECT_NEAR(RoofValueE, 2.5, 1e-4);
+  EXPECT_NEAR(RoofValueF, 7, 1e-4);
+  EXPECT_NEAR(MachValueA, 0.2, 1e-4);
+  // Beyond the verge the rafter misses the face.
+  EXPECT_FALSE(Extent(10.5f, 7.2f));
+}
+
+TEST_F(RafterDivisionTest, JackRafterEndsOnTheHipEdgeByEdge) {
+  Roof(true);
+  // The hip from (-0.5, 8.5) to (4, 4): the first edge at x 2 meets it 2 in from the wall, the
+  // second edge (0.08 towards x 0) 0.08 earlier.
+  ASSERT_TRUE(Extent(2, 7));
+  EXPECT_NEAR(RoofValueC, 2, 1e-4);
+  EXPECT_NEAR(RoofValueD, 1.92, 1e-4);
+  EXPECT_NEAR(MachValueB, -0.5, 1e-4);
+  // In the middle the rafter reaches the ridge.
+  ASSERT_TRUE(Extent(5, 7));
+  EXPECT_NEAR(RoofValueC, 4, 1e-4);
+}
+
+TEST_F(RafterDivisionTest, SeriesAlongTheEavesCountsTheRaftersThatMeetTheFace) {
+  // Gable face 10.6 m along the eaves (verges at -0.3 and 10.3): rafters every 0.8 m from x 0 to
+  // 10.4; the last one's centre (10.36) lies beyond the verge.
+  Roof(false);
+  const int32_t before = Rafters();
+  for (int k = 0; k <= 13; ++k) {
+    float x = 0.8f * k, y = 7.5f, third = 0, fourth = 0;
+    DivideRafters(x, y, third, fourth, 21);
+  }
+  EXPECT_EQ(Rafters() - before, 13);
+}
+
+TEST_F(RafterDivisionTest, OneRafterWritesItsDimensionLabelsAndMember) {
+  Roof(true);
+  const int32_t count = ElementTable.Count;
+  float x = 2, y = 7, third = 3, fourth = 0;
+  DivideRafters(x, y, third, fourth, 21);
+  EXPECT_EQ(third, 3);  // the slot count comes back
+  int32_t head = 0;
+  for (int32_t r = ElementTable.Count; r > count; --r)
+    if (ElementTable.Kind[r] == 10 && ElementTable.Kind[r + 1] == -1) head = r;
+  ASSERT_GT(head, count);
+  const auto& t = ElementTable;
+  // Twelve rows before the head: the dimension row, hidden because both lower corners lie at the
+  // profile rafter's first end.
+  EXPECT_EQ(t.Kind[head - 12], 226);
+  EXPECT_EQ(t.Ref[head - 12], head);
+  EXPECT_EQ(t.State[head - 12], StateDeleted);
+  // The upper ends differ: an upper label with the slope length to the farther corner; the lower
+  // label is a hidden placeholder.
+  EXPECT_EQ(t.Kind[head - 11], 227);
+  EXPECT_GT(t.State[head - 11], 0);
+  EXPECT_NEAR(t.Z1[head - 11], (2 + 0.5) / std::cos(M_PI / 4), 1e-3);
+  EXPECT_EQ(t.State[head - 10], StateDeleted);
+  EXPECT_EQ(t.Param[head - 9], 1);
+  MemberFrameArgs f;
+  f.Row = head;
+  GetMemberFrame(f);
+  EXPECT_NEAR(f.A0X, 2, 1e-4);
+  EXPECT_NEAR(f.A0Y, 8.5, 1e-4);
+  EXPECT_NEAR(f.A0Z, 2.5, 1e-4);
+  EXPECT_NEAR(f.A1Y, 6, 1e-4);
+  EXPECT_NEAR(f.A1Z, 5, 1e-4);
+  EXPECT_NEAR(f.Height, 0.2, 1e-4);
+}
+
+}  // namespace
+}  // namespace vovida
