@@ -4,6 +4,7 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "geometry/line_geometry.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
@@ -22,11 +23,47 @@ bool Flagged(int32_t mark) {
   return number >= 1 && number < static_cast<int32_t>(ProfileDirty.size()) && ProfileDirty[number] == 1;
 }
 
-struct Walk;
-// The eaves steps: where a short gable line interrupts one roof whose two parts carry the same
-// profile overlay at two eaves heights.
-void EavesStepAhead(Walk&, int32_t, int32_t, int32_t, int32_t) {}
-bool EavesStepBehind(Walk&, int32_t, int32_t, int32_t, int32_t) { return false; }
+// An eaves step: a short gable line interrupts one roof whose two parts carry profiles of the same
+// profile overlay, the part of mark y with its own lower rafter o' that runs up into the rafter o of
+// mark m. Both marks look the same way (one roof side); the two rafters meet, and they meet at the
+// top of o' but not at the top of o.
+bool EavesStepApplies(int32_t m, int32_t y) {
+  const auto& t = ElementTable;
+  if (!t.IsRef(y) || t.Kind[y] != 231 || !t.IsRef(m)) return false;
+  const int32_t o = t.Owner[m], o2 = t.Owner[y];
+  if (!t.IsRef(o) || !t.IsRef(o2) || RowOf(t.Z1[y]) != RowOf(t.Z1[m])) return false;
+  if (std::fabs(t.Angle[y] - t.Angle[m]) >= 0.005f) return false;
+  int32_t parallel = 0;
+  double xi = 0, yi = 0;
+  DistancePointToRecordLine(o2, o, parallel, yi, xi);
+  if (parallel == 1) return false;
+  const double topX = t.Angle[o] < 0 ? t.X1[o] : t.X2[o];
+  if (std::fabs(xi - topX) <= 0.005) return false;
+  const double x2 = t.Angle[o2] < 0 ? t.X1[o2] : t.X2[o2], y2 = t.Angle[o2] < 0 ? t.Y1[o2] : t.Y2[o2];
+  return std::fabs(xi - x2) <= 0.005 && std::fabs(yi - y2) <= 0.005;
+}
+
+// The step part's profile: distances across its wall line from the base of mark y, the ridge from
+// m's rafter, the eaves from y's own rafter o'. Both ends are read as the face's own readout reads
+// them (distances counted from the base towards the ridge), in either walking direction.
+ProfileReadout StepReadout(int32_t m, int32_t y) {
+  const auto& t = ElementTable;
+  ProfileReadout p;
+  const int32_t o = t.Owner[m], o2 = t.Owner[y];
+  const double b = t.IsRef(y + 3) ? t.X1[y + 3] : 0;
+  const int32_t rafter = t.Kind[o] == 145 && t.IsRef(o - 5) ? o - 5 : o;
+  const bool rising = t.Angle[o] > 0;
+  p.base = b;
+  p.slope = std::fabs(TanDeg(t.Angle[o]));
+  if (rising) {
+    p.ridgeHeight = -t.Y2[rafter], p.ridgeDistance = t.X2[rafter] - b;
+    p.eavesHeight = -t.Y1[o2], p.eavesDistance = t.X1[o2] - b;
+  } else {
+    p.ridgeHeight = -t.Y1[rafter], p.ridgeDistance = b - t.X1[rafter];
+    p.eavesHeight = -t.Y2[o2], p.eavesDistance = b - t.X2[o2];
+  }
+  return p;
+}
 
 // The corner situations of the verge rule.
 enum class Corner { GoingOnStart, NewStart, GoingOnEnd, NewEnd };
@@ -157,7 +194,7 @@ struct Walk {
     if (P.Open()) WriteRoofLine(mode, ex, ey, P.x, P.y, 6, m, mode == 1 ? q : 0);
     P = {ex, ey};
     eavesFlag = 0;
-    EavesStepAhead(*this, idx, m, s, q);
+    StepAhead(idx, m, q);
   }
 
   int32_t PositionOf(int32_t k) const {
@@ -232,7 +269,7 @@ struct Walk {
       OpCode = 3;
       RoofFaceMeasureOps();
       TakeBack();
-    } else if (!EavesStepBehind(*this, idx, m, s, p)) {
+    } else if (!StepBehind(idx, m, s, p)) {
       Verge(m, s, p, Corner::NewStart, f, l, pr);
       WriteRoofLine(mode, ex, ey, rx, ry, 5, m, p);
       P = {ex, ey};
@@ -240,6 +277,72 @@ struct Walk {
       eavesFlag = 1000;
     }
     EndCorner(idx, m, s, q, f, l, pr, true);
+  }
+
+  // After the end corner of the face of m at the gable q: the step part on the line z beyond it
+  // joins the face, which then ends at the line after z.
+  void StepAhead(int32_t idx, int32_t m, int32_t q) {
+    const auto& t = ElementTable;
+    const int32_t z = Line(idx + 2), after = Line(idx + 3);
+    const int32_t y = t.Owner[z];
+    if (!HasValidMark(z) || !EavesStepApplies(m, y)) return;
+    const MarkFrame f = FrameOfMark(y);
+    const WallInFrame l = WallLineInFrame(f, z);
+    const ProfileReadout p = StepReadout(m, y);
+    Verge(y, z, q, Corner::NewStart, f, l, p);
+    if (P.Open()) WriteRoofLine(mode, ex, ey, P.x, P.y, 5, m, q);
+    P = {ex, ey};
+    // The end at the line after z: the verge rule of an end corner, eaves and ridge at the same corner.
+    const double L = GableOverhang(after);
+    double uN = f.U(t.X1[after], t.Y1[after]), wN = f.W(t.X1[after], t.Y1[after]);
+    if (std::fabs(uN - l.u2) <= 0.005 && std::fabs(wN - l.w0) <= 0.005) {
+      uN = f.U(t.X2[after], t.Y2[after]);
+      wN = f.W(t.X2[after], t.Y2[after]);
+    }
+    if (std::fabs(wN - l.w0) > 0.005) {
+      if (std::fabs(uN - l.u2) < 0.005) {
+        N = Q = wN > l.w0 ? l.u2 + L : l.u2 - L;
+      } else {
+        const double O = SegmentAngle(l.u2, l.w0, uN, wN);
+        if (std::fabs(O) > 0.0001) {
+          N = l.u2 - L / SinDeg(O) - p.eavesDistance / TanDeg(O);
+          Q = l.u2 - L / SinDeg(O) - p.ridgeDistance / TanDeg(O);
+        }
+      }
+    }
+    lastGable = after;
+    Points(f, l, p);
+    WriteRoofLine(mode, ex, ey, P.x, P.y, 6, m, 0);
+    WriteRoofLine(mode, ex, ey, rx, ry, 5, m, after);
+    if (T.Open()) WriteRoofLine(mode, rx, ry, T.x, T.y, 6, m, 0);
+    P = T = NoPoint;
+    eavesFlag = 1000;
+  }
+
+  // The start corner of the new face of m on s at the gable p: when the line z before p is the
+  // step part of the same roof, the face starts at z's far end, runs over z to the gable and goes
+  // on from p onto s. True when it did.
+  bool StepBehind(int32_t idx, int32_t m, int32_t s, int32_t p) {
+    const auto& t = ElementTable;
+    const int32_t z = Line(idx - 2), before = Line(idx - 3);
+    const int32_t y = t.Owner[z];
+    if (!HasValidMark(z) || !EavesStepApplies(m, y)) return false;
+    const MarkFrame f = FrameOfMark(m);
+    const WallInFrame l = WallLineInFrame(f, z);
+    const ProfileReadout sp = StepReadout(m, y);
+    Verge(m, z, before, Corner::NewStart, f, l, sp);
+    WriteRoofLine(mode, ex, ey, rx, ry, 5, m, before);
+    P = {ex, ey};
+    T = {rx, ry};
+    Verge(m, z, p, Corner::NewEnd, f, l, sp);
+    WriteRoofLine(mode, ex, ey, P.x, P.y, 6, m, mode == 1 ? p : 0);
+    P = {ex, ey};
+    const WallInFrame ls = WallLineInFrame(f, s);
+    Verge(m, s, p, Corner::GoingOnStart, f, ls, ReadProfile(m, s));
+    WriteRoofLine(mode, ex, ey, P.x, P.y, 5, m, p);
+    P = {ex, ey};
+    eavesFlag = 0;
+    return true;
   }
 
   int32_t StartLine() const {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+#include <vector>
+
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
@@ -107,6 +111,50 @@ TEST_F(RoofOutlineTest, HipRoofJoinsFourFacesAtHipsAndOneRidge) {
   // The ridge from 4 to 6, written by both long faces; the short faces end in a point.
   EXPECT_TRUE(HasSegment(rows, 4, 4, 6, 4, 6));
   EXPECT_EQ(rows.size(), 14u);
+}
+
+// An eaves step: the wall at y 8 steps out by 1 m over x 5..10 behind a short gable; the part in
+// front has its own flatter rafter (30 degrees, base 1 m further out) that runs up into the main
+// rafter 1 m inside the wall. Its eaves lie 0.5 outside its own wall (y 9.5) and the roof's ridge
+// stays at y 4 in the step's readout, in whichever direction the walk meets the step.
+struct StepCase {
+  const char* what;
+  std::vector<std::pair<double, double>> outline;
+  int main, step, gable;  // wall lines (1-based) of the main part, the step part, the short gable
+  std::vector<std::array<double, 4>> lines;  // golden lines of the main mark's face
+};
+
+TEST_F(RoofOutlineTest, EavesStepJoinsTheStepPartToTheFaceInBothDirections) {
+  const StepCase cases[] = {
+      {"step after the main part",
+       {{0, 0}, {0, 8}, {5, 8}, {5, 9}, {10, 9}, {10, 0}},
+       2, 4, 3,
+       {{4.7, 9.5, 5, 8.5}, {10.3, 9.5, 4.7, 9.5}, {10.3, 9.5, 10.3, 4}, {10.3, 4, -0.3, 4}, {-0.3, 8.5, 5, 8.5}}},
+      {"step before the main part",
+       {{0, 0}, {0, 9}, {5, 9}, {5, 8}, {10, 8}, {10, 0}},
+       4, 2, 3,
+       {{-0.3, 9.5, -0.3, 4}, {5.3, 9.5, -0.3, 9.5}, {5.3, 8.5, 5.3, 9.5}, {10.3, 8.5, 5.3, 8.5}, {10.3, 4, -0.3, 4}}},
+  };
+  for (const StepCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    RoofPlan plan(c.outline);
+    const int32_t profile = plan.Profile(-0.5, 2.5, 4, 45);
+    const int32_t lower = plan.Rafter(-1.5, 3.5 - 2 * std::tan(M_PI / 6), 0.5, 3.5);
+    const int32_t m = plan.Mark(c.main, 90, profile);
+    plan.Mark(c.step, 90, lower, -1);
+    plan.Mark(6, -90, profile);
+    for (int k : {1, c.gable, 5}) plan.Overhang(k, 0.3);
+    UpdateProfileMarks(3, 0, 0);
+    std::vector<test::RoofSegment> own;
+    for (const auto& r : RoofPlan::ModelFaces())
+      if (r.owner == m) own.push_back(r);
+    for (const auto& g : c.lines) {
+      const bool found = HasSegment(own, g[0], g[1], g[2], g[3], 5) || HasSegment(own, g[0], g[1], g[2], g[3], 6);
+      EXPECT_TRUE(found) << g[0] << "," << g[1] << " - " << g[2] << "," << g[3];
+    }
+    EXPECT_EQ(own.size(), 6u);
+  }
 }
 
 TEST_F(RoofOutlineTest, PreviewGoesToTheUpperZoneAndTheModelLayoutIsOneUndoStep) {

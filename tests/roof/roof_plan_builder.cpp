@@ -41,7 +41,17 @@ int32_t RoofPlan::Profile(double eavesDistance, double eavesHeight, double ridge
   return row;
 }
 
-int32_t RoofPlan::Mark(int k, double angle, int32_t profile) {
+int32_t RoofPlan::Rafter(double x1, double h1, double x2, double h2) {
+  const int32_t keep = CurrentOverlay;
+  CurrentOverlay = 3;
+  EditStepOps(x1, -h1, x2, -h2, 1, 1, 0, 0);
+  const int32_t row = ElementTable.Count;
+  ElementTable.Angle[row] = static_cast<float>(std::atan2(h2 - h1, x2 - x1) * 180 / M_PI);
+  CurrentOverlay = keep;
+  return row;
+}
+
+int32_t RoofPlan::Mark(int k, double angle, int32_t profile, double base) {
   auto& t = ElementTable;
   const int32_t keep = CurrentOverlay;
   CurrentOverlay = 1;
@@ -50,7 +60,7 @@ int32_t RoofPlan::Mark(int k, double angle, int32_t profile) {
   AppendRecord(3, static_cast<float>(wall), mx, -my, 0, 0, static_cast<float>(angle), 0, 231, 1);
   const int32_t m = t.Count;
   for (int i = 0; i < 3; ++i) AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 253, 1);
-  t.X1[m + 3] = 0;
+  t.X1[m + 3] = static_cast<float>(base);
   t.Z1[m] = 3;
   t.Z2[m] = static_cast<float>(wall);
   t.Angle[m] = static_cast<float>(angle);

@@ -20,7 +20,9 @@ class RoofPlan {
   int32_t Profile(double eavesDistance, double eavesHeight, double ridgeDistance, double pitch);
   // A mark on wall line k (1-based, in outline order) pointing into the roof at the direction
   // angle; the profile row and the gable overhangs of the unmarked lines are set.
-  int32_t Mark(int k, double angle, int32_t profile);
+  int32_t Mark(int k, double angle, int32_t profile, double base = 0);
+  // A further rafter line of the same profile from (x1, height h1) to (x2, h2); returns its row.
+  int32_t Rafter(double x1, double h1, double x2, double h2);
   void Overhang(int k, double overhang);
   int32_t Wall(int k) const { return walls_[k - 1]; }
   // The live roof-face rows (kinds 5 to 8) of the floor plan's member chain, or of the upper zone.
