@@ -354,6 +354,8 @@ void TrimToolStart(float& pointAX, float& pointAY, float& pointBX, float& pointB
 
 }  // namespace member_trim
 
+void MoveCornerRecords(double x, double y, double nx, double ny) { member_trim::FollowCorner(x, y, nx, ny); }
+
 std::string TrimDistanceLabelText() {
   if (ColourValue != 0) return UiText[2143] + FormatLength(ColourValue);
   return UiText[2142];

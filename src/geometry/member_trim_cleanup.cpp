@@ -11,6 +11,4 @@ void CleanUpAfterEndMove(float, float, float, float, int32_t, int32_t& trimMode)
   PendingTrimRequests.push_back("TrimMembersToTarget " + std::to_string(trimMode));
 }
 
-void TrimToElementFace(int32_t, int32_t&) { PendingTrimRequests.push_back("TrimMembersToTarget 11"); }
-
 }  // namespace vovida

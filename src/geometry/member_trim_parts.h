@@ -10,4 +10,7 @@ void CleanUpAfterEndMove(float ax, float ay, float bx, float by, int32_t memberR
 // Mode 11: the member cut at the picked element WorkLong18 by the panel's trim target.
 void TrimToElementFace(int32_t memberRow, int32_t& trimMode);
 
+// Moves the drawing records that hang at the old plan point (x, y) to (nx, ny).
+void MoveCornerRecords(double x, double y, double nx, double ny);
+
 }  // namespace vovida

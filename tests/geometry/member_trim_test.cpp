@@ -20,6 +20,7 @@
 #include "state/selection.h"
 #include "state/trim_state.h"
 #include "state/work_registers.h"
+#include "state/command_state.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 
@@ -329,6 +330,92 @@ TEST_F(MemberTrimTest, OutwardDirectionAtThePickedEnd) {
   EXPECT_EQ(OpArg1, 1);
   EXPECT_EQ(OpPoint1X, 0);
   (void)n;
+}
+
+// Mode 11: cut planes.
+TEST_F(MemberTrimTest, CutAtATypedHeightPutsTheEndCornersOnThatLevel) {
+  int32_t n = Member(0, 0, 1, 3, 0, 4);  // rising 1 in 1
+  TrimTargetText = UiText[2322];
+  ScaledInput = 2.5f;
+  SnapX = 2.9f, SnapY = 0;
+  float a = 0, b = 0, c = 0, d = 0, aux = 0;
+  int32_t status = 0, auxRow = 0, mode = 11;
+  TrimMembersToTarget(a, b, c, d, status, auxRow, n, aux, mode);
+  const MemberFrameArgs f = Frame(n);
+  EXPECT_NEAR(f.A1X, 1.5, 1e-4);
+  EXPECT_NEAR(f.A1Z, 2.5, 1e-4);
+  EXPECT_NEAR(CutPoint.X2, 2.5, 1e-3);  // the lower end corner C1 on the same level
+  EXPECT_NEAR(f.A0Z, 1, 1e-6);
+  EXPECT_EQ(TrimmedEndFlag, 1);
+}
+
+TEST_F(MemberTrimTest, SideFacesOfATargetMemberWithTheirDistance) {
+  struct Case {
+    int text;
+    float distance;
+    float x1;  // the new start
+  } cases[] = {{2934, 0, 3.0f}, {2933, 0, 3.2f}, {2934, 0.05f, 2.95f}, {2934, -0.05f, 3.05f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << UiText[c.text] << " " << c.distance);
+    SetUp();
+    test::MemberSpec target;
+    target.x1 = 3, target.y1 = -2, target.x2 = 3, target.y2 = 2, target.width = 0.2;
+    WorkLong18 = test::BuildMember(target);
+    int32_t n = Member(0, 0, 0, 5, 0, 0);
+    TrimTargetText = UiText[c.text];
+    ColourValue = c.distance;
+    SnapX = 0.2f, SnapY = 0;
+    float a = 0, b = 0, cc = 0, d = 0, aux = 0;
+    int32_t status = 0, auxRow = 0, mode = 11;
+    TrimMembersToTarget(a, b, cc, d, status, auxRow, n, aux, mode);
+    EXPECT_NEAR(Frame(n).A0X, c.x1, 1e-4);
+    EXPECT_NEAR(Frame(n).A1X, 5, 1e-6);
+  }
+}
+
+TEST_F(MemberTrimTest, SquareAndLevelCutsThroughTheTargetLine) {
+  // Square on a level member: the plumb plane through the line at x 4.
+  int32_t n = Member(0, 0, 0, 5, 0, 0);
+  WorkLong5 = TargetLine(4, 2, 90);
+  TrimTargetText = UiText[2391];
+  SnapX = 4.8f, SnapY = 0;
+  float a = 0, b = 0, c = 0, d = 0, aux = 0;
+  int32_t status = 0, auxRow = 0, mode = 11;
+  TrimMembersToTarget(a, b, c, d, status, auxRow, n, aux, mode);
+  MemberFrameArgs f = Frame(n);
+  EXPECT_NEAR(f.A1X, 4, 1e-4);
+  EXPECT_NEAR(f.C1X, 4, 1e-4);
+  // A level cut on a level member has no plane: the member stays as it is.
+  TrimTargetText = UiText[2931];
+  WorkLong5 = TargetLine(3, 2, 90);
+  mode = 11;
+  TrimMembersToTarget(a, b, c, d, status, auxRow, n, aux, mode);
+  f = Frame(n);
+  EXPECT_NEAR(f.A1X, 4, 1e-4);
+  // On a rafter the level cut through the line leaves the bottom corner at the line's height.
+  SetUp();
+  int32_t r = Member(0, 0, 1, 3, 0, 4);
+  WorkLong5 = TargetLine(2, 2, 90);
+  TrimTargetText = UiText[2931];
+  SnapX = 2.9f, SnapY = 0;
+  mode = 11;
+  TrimMembersToTarget(a, b, c, d, status, auxRow, r, aux, mode);
+  f = Frame(r);
+  EXPECT_NEAR(f.A1X, 2, 1e-4);
+  EXPECT_NEAR(CutPoint.X2, 3, 1e-3);
+}
+
+TEST_F(MemberTrimTest, ParallelTargetLeavesTheMemberUnchanged) {
+  int32_t n = Member(0, 0, 0, 5, 0, 0);
+  WorkLong5 = TargetLine(2, 1, 0);  // along the member
+  PickDX = 4.8f, PickDY = 0;
+  float a = 0, b = 0, c = 0, d = 0, aux = 0;
+  int32_t status = 0, auxRow = 0, mode = 1;
+  const int32_t count = ElementTable.Count;
+  TrimMembersToTarget(a, b, c, d, status, auxRow, n, aux, mode);
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(ElementTable.Count, count);
+  EXPECT_NEAR(Frame(n).A1X, 5, 1e-6);
 }
 
 TEST_F(MemberTrimTest, ToolStartPanelTextsAndForwardingModes) {
