@@ -11,10 +11,6 @@ void TrimRoofFace(float&, float&, float&, float&, int32_t&, int32_t&, int32_t&, 
   PendingTrimRequests.push_back("TrimRoofFace " + std::to_string(mode));
 }
 
-void TrimLinesToPlane() {
-  PendingTrimRequests.push_back("TrimLinesToPlane " + std::to_string(static_cast<int>(OpCode)));
-}
-
 void TrimAlongPolyline() {
   PendingTrimRequests.push_back("TrimAlongPolyline " + std::to_string(static_cast<int>(OpCode)));
 }
