@@ -109,6 +109,7 @@
 #include "geometry/member_trim.h"
 #include "geometry/trim_upcalls.h"
 #include "roof/profile_marks.h"
+#include "roof/run_roof_layout.h"
 #include "model/ui_text.h"
 
 namespace vovida {
@@ -266,6 +267,7 @@ void ResetProgramState() {
   ResetTrimState();
   ResetMemberTrimState();
   ResetProfileMarksState();
+  ResetRunRoofLayoutState();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();
