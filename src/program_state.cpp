@@ -19,6 +19,7 @@
 #include "geometry/upcalls.h"
 #include "editing/dimension_tool.h"
 #include "editing/command_utility.h"
+#include "editing/drawing_title_ops.h"
 #include "drawing/overlay_upcalls.h"
 #include "drawing/upcalls.h"
 #include "component/undo_push.h"
@@ -208,6 +209,8 @@ void InstallOverlayUpcalls() {
   up::SetToolPanelPointer = [](int16_t pointer) {
     if (forms::Form1* f = Form1.IfLoaded()) f->SetMousePointer(pointer);
   };
+  up::DrawingTitleOps = DrawingTitleOps;
+  up::SwitchWindowContext = fensterwechsel2;
   up::ToolPanelCaption29 = [] {
     forms::Form1* f = Form1.IfLoaded();
     return f ? f->Bezeichnung29.Caption() : std::string();
@@ -253,6 +256,7 @@ void ResetProgramState() {
   ResetToolPreviewState();
   ResetPlanFillState();
   ResetGlWindowState();
+  ResetDrawingTitleOpsState();
   ResetNumberWidthState();
   ResetDimensionOpsState();
   ResetSegmentBuffersState();

@@ -33,6 +33,13 @@ inline void (*RoofLayerStackOps)() = [] {};
 inline bool (*ToolPanelDistance)(std::string& text) = [](std::string&) { return false; };
 inline std::string (*ToolPanelCaption29)() = [] { return std::string(); };
 
+// editing/: the drawing-title operations by OpCode (6: the info block's width into OpArg1 and its
+// height, negative, into OpArg2; both 0 when the print dialog's "Info" is not ticked).
+inline void (*DrawingTitleOps)() = [] {};
+// shell/window_switch.h: fensterwechsel2, the model context of a drawing-window slot made current
+// without the user interface and without a redraw.
+inline void (*SwitchWindowContext)(int32_t slot) = [](int32_t) {};
+
 // print/: the previews of the text dialog (`frmText.txt_zeigen`) and of the table dialog
 // (`frmListe.liste_zeigen`) at the snap point.
 inline void (*ShowTextPreview)() = [] {};

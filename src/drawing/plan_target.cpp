@@ -40,8 +40,10 @@ void PlanTarget::SetStyle(int s) const {
   if (canvas) canvas->SetDrawStyle(static_cast<int16_t>(s < 0 || s > 6 ? 0 : s));
 }
 
-PlanTarget PlainWindowTarget() {
-  forms::Zeichnung1& w = DrawingWindow(ActiveWindowIndex);
+PlanTarget PlainWindowTarget() { return WindowTarget(ActiveWindowIndex); }
+
+PlanTarget WindowTarget(int32_t slot) {
+  forms::Zeichnung1& w = DrawingWindow(slot);
   PlanTarget t;
   t.canvas = &w;
   t.width = w.Width();

@@ -36,6 +36,8 @@ inline platform::Canvas* GlDrawingCanvas = nullptr;
 
 // The active plain drawing window (loaded on first use).
 PlanTarget PlainWindowTarget();
+// The plain drawing window of slot 1 to 6 (loaded on first use).
+PlanTarget WindowTarget(int32_t slot);
 // The OpenGL drawing window; empty when there is none.
 PlanTarget GlWindowTarget();
 // The OpenGL window while UseGlDrawing is set, else the plain window.

@@ -36,6 +36,9 @@ inline float SavedViewOriginX = 0, SavedViewOriginY = 0;
 inline float DrawingExtentX1 = 0, DrawingExtentY1 = 0, DrawingExtentX2 = 0, DrawingExtentY2 = 0;
 // The drawing's and the legend's scale (1 : n) of the print sheet.
 inline float DrawingScale = 100, LegendScale = 100;
+// The print dialog's page layout (its option group): 0 up to five drawing windows composed on one
+// sheet, 1 one page; 2, 4 and 5 two pages side by side, 3, 4 and 5 two pages one above the other.
+inline int32_t PrintPageLayout = 1;
 
 // OpenGL display lists: the overlay and zoom they were compiled for (-1 = never compiled).
 inline int32_t GlListOverlay = -1;
@@ -78,6 +81,7 @@ inline void ResetRedrawStateValues() {
   SavedViewOriginX = SavedViewOriginY = 0;
   DrawingExtentX1 = DrawingExtentY1 = DrawingExtentX2 = DrawingExtentY2 = 0;
   DrawingScale = LegendScale = 100;
+  PrintPageLayout = 1;
   GlListOverlay = -1;
   GlListScale = 0;
   SnapMarkerKind = SnapMarkerRecord = SnapMarkerShown = 0;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+
 #include "drawing/buffer_drawing.h"
 #include "drawing/direction_aids.h"
 #include "drawing/point_markers.h"
@@ -15,6 +19,7 @@
 #include "state/segment_buffers.h"
 #include "state/selection.h"
 #include "support/fixture.h"
+#include "support/png_image.h"
 
 namespace vovida {
 namespace {
@@ -167,6 +172,10 @@ TEST_F(RedrawTest, ClearingTheTransientLayerGivesBackThePlan) {
   auto& rec = test::WindowRecorder();
   const platform::Image plan = rec.Shown();
   ASSERT_EQ(plan, rec.Persistent());
+  const std::string golden = std::string(VOVIDA_FIXTURES) + "/redraw/plan.png";
+  const std::string kept = (std::filesystem::temp_directory_path() / "vovida_redraw_plan.png").string();
+  std::string message;
+  EXPECT_TRUE(test::MatchesGoldenPng(plan, golden, kept, &message)) << message;
   const int px = static_cast<int>((4500 - (41 - 20) * 100) / 15), py = static_cast<int>((3100 - (27 - 20) * 100) / 15);
   EXPECT_EQ(plan.At(px, py), platform::QBColor(11)) << "the region is filled in its code's colour";
 
@@ -198,6 +207,7 @@ TEST_F(RedrawTest, ClearingTheTransientLayerGivesBackThePlan) {
 
   DrawingWindow(1).Cls();
   EXPECT_EQ(rec.Shown(), plan);
+  EXPECT_TRUE(test::MatchesGoldenPng(rec.Shown(), golden, kept, &message)) << message;
 }
 
 }  // namespace
