@@ -112,6 +112,10 @@
 #include "roof/profile_marks.h"
 #include "roof/run_roof_layout.h"
 #include "model/ui_text.h"
+#include "state/profile_tool_state.h"
+#include "state/opening_tool_state.h"
+#include "roof/upcalls.h"
+#include "roof/profile_tools/profile_sketch.h"
 
 namespace vovida {
 
@@ -233,9 +237,29 @@ void InstallTrimUpcalls() {
   up::UpdateProfileMarks = UpdateProfileMarks;
 }
 
+// The seams of the roof-profile tools into the tool panel.
+void InstallProfileToolUpcalls() {
+  up::ProfilePanel = [] {
+    forms::Form1& f = *Form1;
+    ProfilePanelControls c;
+    c.Window = &f;
+    c.Bild8 = &f.Bild8;
+    c.cmbWechsel = &f.cmbWechsel;
+    c.Combo2 = &f.Combo2;
+    c.Bezeichnung10 = &f.Bezeichnung10;
+    c.Bezeichnung14 = &f.Bezeichnung14;
+    c.Bezeichnung35 = &f.Bezeichnung35;
+    return c;
+  };
+}
+
 void ResetProgramState() {
   InstallOverlayUpcalls();
   InstallTrimUpcalls();
+  InstallProfileToolUpcalls();
+  ResetProfileToolState();
+  ResetOpeningToolState();
+  LayerLegendCalls = 0;
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();

@@ -227,6 +227,9 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   chkBlatt.Move(2100, 1260, 1600, 225);
   chkSenk.Move(2100, 1500, 800, 225);
   chkWaag.Move(2900, 1500, 800, 225);
+  cmbWechsel.Move(500, 90, 1800, 315);
+  Combo2.Move(90, 90, 2000, 315);
+  Combo2.SetVisible(false);
   platform::Label* b8[] = {&Bezeichnung7,  &Bezeichnung10, &Bezeichnung13, &Bezeichnung14, &Bezeichnung15, &Bezeichnung16,
                            &Bezeichnung19, &Bezeichnung20, &Bezeichnung33, &Bezeichnung34, &Bezeichnung35, &Bezeichnung38};
   for (int i = 0; i < 12; ++i) {

@@ -99,6 +99,8 @@ class Form1 : public platform::Form {
       Bezeichnung19{&Bild8, "Bezeichnung19"}, Bezeichnung20{&Bild8, "Bezeichnung20"},
       Bezeichnung33{&Bild8, "Bezeichnung33"}, Bezeichnung34{&Bild8, "Bezeichnung34"},
       Bezeichnung35{&Bild8, "Bezeichnung35"}, Bezeichnung38{&Bild8, "Bezeichnung38"};
+  // The rafter shape (trimmer variant, layer type) and the profile combo.
+  platform::ComboBox cmbWechsel{&Bild8, "cmbWechsel"}, Combo2{&Bild8, "Combo2"};
 
   // ---- Bild12: wall ----
   platform::PictureBox Bild12{this, "Bild12"};

@@ -1,0 +1,134 @@
+// Registers of the roof-profile menu and its active tool: the numbered parameters with their
+// per-tool defaults, the option slots with their label points and captions, the sketch click, the
+// registers of the active profile and rafter, and the values the member tools hand each other.
+// The profile tools set them; the tool panel, the drawing windows and the plan read them.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "base/vb_math.h"
+#include "state/roof_tool_presets.h"
+
+namespace vovida {
+
+inline constexpr int ProfileParamSlots = 41;   // numbered parameters 0 to 40
+inline constexpr int ProfileToolStates = 41;   // tool states (and layer columns) 0 to 40
+inline constexpr int ProfileOptionSlots = 11;  // option slots 0 to 10
+inline constexpr int SavedToolColumns = 21;    // columns of the dormer input's saved values
+
+// A small table indexed (row, column) with both indices checked; a read out of range gives the
+// empty value and a write out of range is dropped.
+template <class T, int Rows, int Cols>
+struct SlotTable {
+  std::array<std::array<T, Cols>, Rows> cells{};
+  T& operator()(int r, int c) {
+    static T spare{};
+    if (r < 0 || r >= Rows || c < 0 || c >= Cols) return spare = T{};
+    return cells[r][c];
+  }
+  void Fill(const T& v) {
+    for (auto& row : cells) row.fill(v);
+  }
+};
+
+// Writes a cell of a saved option table (ToolFlagsA/B/C) as a whole number; a cell outside the
+// table is dropped.
+inline void SetToolFlag(ToolFlagTable& t, int slot, int tool, double v) {
+  if (slot < 0 || slot > ToolFlagTable::MaxSlot || tool < 0 || tool > ToolFlagTable::MaxTool) return;
+  const double r = VbRound(v);
+  t(slot, tool) = static_cast<int16_t>(r < -32768 ? -32768 : r > 32767 ? 32767 : r);
+}
+inline int16_t ToolFlag(const ToolFlagTable& t, int slot, int tool) {
+  if (slot < 0 || slot > ToolFlagTable::MaxSlot || tool < 0 || tool > ToolFlagTable::MaxTool) return 0;
+  return t(slot, tool);
+}
+
+// The active tool's step: -1 the tool has just been chosen, else the parameter or step awaited.
+inline int32_t SelectedIndex = -1;
+
+// The numbered parameters of the active tool in metres; 1000 or more = not given, 1001 = re-opened.
+inline std::array<float, ProfileParamSlots> ProfileToolParams{};
+// The option slots of the active tool: the chosen choice number (0 = none yet).
+inline std::array<int32_t, ProfileOptionSlots> ProfileToolOptions{};
+// The slot the current step lets the user choose.
+inline int32_t CurrentOptionSlot = 0;
+// Label point (sketch units) and the two caption lines of each slot.
+inline std::array<float, ProfileOptionSlots> ToolOptionLabelX{}, ToolOptionLabelY{};
+inline std::array<std::string, ProfileOptionSlots> ToolOptionCaption1, ToolOptionCaption2;
+// Per slot and tool state the captions (the chosen number and the label point per slot and tool
+// are ToolFlagsA/B/C of state/roof_tool_presets.h, saved with the project; SetToolFlag writes them).
+inline SlotTable<std::string, ProfileOptionSlots, ProfileToolStates> ProfileOptionCaption1ByTool,
+    ProfileOptionCaption2ByTool;
+// The dormer input's saved parameters and options (slot, column CancelFlag).
+inline SlotTable<float, ProfileParamSlots, SavedToolColumns> SavedToolParams;
+inline SlotTable<int32_t, ProfileOptionSlots, SavedToolColumns> SavedToolOptions;
+// The layer row chosen in the layer tool.
+inline int32_t CurrentProfileLayer = 0;
+
+// 1 while the tool waits for a click on the sketch; the picture point of the last such click.
+inline int32_t SketchClickToTool = 0;
+inline int32_t SketchClickX = 0, SketchClickY = 0;
+
+// The sketch's own side (+1 or -1), taken when the panel is reset, negated by "Um 180° drehen".
+inline int32_t SavedSketchSide = 1;
+// The active rafter's pitch (degrees) and its upper end S and lower end R (x from the base line,
+// y as stored).
+inline float ProfilePitch = 0, RafterStartX = 0, RafterStartY = 0, RafterRefX = 0, RafterRefY = 0;
+// The opposite rafter's row, and 1 when the ridge or middle purlin tool found one at its start.
+inline int32_t SecondRafterRecord = 0;
+inline int32_t OppositeRafterFound = 0;
+// The rafter shape of the panel combo: 0 straight, 1 round, 2 barrel, 3 bat-wing, 4 onion, 5 free line.
+inline int32_t RafterShape = 0;
+// The foot of the rafter (0 to 6) chosen in the end-cut dialog.
+inline int32_t RafterEndCutKind = 0;
+
+// What a click in the drawing window means for the profile menu (1 normal, 6, 9, 11, 12) and the
+// pending pick of the ridge tool (0, 11, 12, 13).
+inline int32_t ProfileMenuPickState = 1;
+inline int32_t RidgePickMode = 0;
+
+// The brace end forms the brace sketch shows (0 = none yet) and the start of the sill's level line.
+inline int32_t BraceLowerEnd = 0, BraceUpperEnd = 0;
+inline float SketchDimOffset = 0;
+
+// Values the rafter tool leaves at its last step for the purlin, tie and layer tools.
+inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileValueD = 0, ProfileValueE = 0,
+             ProfileValueF = 0, ProfileValueG = 0, ProfileValueH = 0, ProfileValueI = 0, ProfileValueJ = 0,
+             ProfileValueK = 0, RafterClearance2 = 0;
+// The first outline row of the purlin or sill built last.
+inline int32_t PurlinBlockRecord = 0;
+
+// Flags of the profile tools and their drivers.
+inline int32_t ToolBatchRun = 0, SkipProfileUpdateFlag = 0, ProfileReplayFlag = 0, KeepFocusFlag = 0,
+               EndsSwappedFlag = 0;
+
+inline void ResetProfileToolState() {
+  SelectedIndex = -1;
+  ProfileToolParams.fill(1000.0f);
+  ProfileToolOptions.fill(0);
+  CurrentOptionSlot = 0;
+  ToolOptionLabelX.fill(0);
+  ToolOptionLabelY.fill(0);
+  ToolOptionCaption1.fill({});
+  ToolOptionCaption2.fill({});
+  ProfileOptionCaption1ByTool.Fill({});
+  ProfileOptionCaption2ByTool.Fill({});
+  SavedToolParams.Fill(1000.0f);
+  SavedToolOptions.Fill(0);
+  CurrentProfileLayer = 0;
+  SketchClickToTool = SketchClickX = SketchClickY = 0;
+  SavedSketchSide = 1;
+  ProfilePitch = RafterStartX = RafterStartY = RafterRefX = RafterRefY = 0;
+  SecondRafterRecord = OppositeRafterFound = RafterShape = RafterEndCutKind = 0;
+  ProfileMenuPickState = 1;
+  RidgePickMode = 0;
+  BraceLowerEnd = BraceUpperEnd = 0;
+  SketchDimOffset = 0;
+  ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
+  ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
+  PurlinBlockRecord = 0;
+  ToolBatchRun = SkipProfileUpdateFlag = ProfileReplayFlag = KeepFocusFlag = EndsSwappedFlag = 0;
+}
+
+}  // namespace vovida
