@@ -116,6 +116,7 @@
 #include "state/opening_tool_state.h"
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "roof/profile_support/profile_tool_edit.h"
 
 namespace vovida {
 
@@ -260,6 +261,7 @@ void ResetProgramState() {
   ResetProfileToolState();
   ResetOpeningToolState();
   LayerLegendCalls = 0;
+  ProfileToolEditRequests.clear();
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();

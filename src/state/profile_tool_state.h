@@ -99,6 +99,14 @@ inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileVal
 // The first outline row of the purlin or sill built last.
 inline int32_t PurlinBlockRecord = 0;
 
+// The parameter inputs: the prompt of the awaited parameter, what a measurement is to deliver (2
+// plain, 3 width, 4 height, 5 angle), 1 while an angle is awaited, and the value clicked in the
+// profile that waits to be taken by the height or width input (a typed value is added to it).
+inline std::string ProfileParamPrompt;
+inline int32_t MeasureTarget = 0, AngleEntryMode = 0;
+inline bool HeightPending = false, WidthPending = false;
+inline float PendingHeight = 0, PendingWidth = 0;
+
 // Flags of the profile tools and their drivers.
 inline int32_t ToolBatchRun = 0, SkipProfileUpdateFlag = 0, ProfileReplayFlag = 0, KeepFocusFlag = 0,
                EndsSwappedFlag = 0;
@@ -128,6 +136,10 @@ inline void ResetProfileToolState() {
   ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;
+  ProfileParamPrompt.clear();
+  MeasureTarget = AngleEntryMode = 0;
+  HeightPending = WidthPending = false;
+  PendingHeight = PendingWidth = 0;
   ToolBatchRun = SkipProfileUpdateFlag = ProfileReplayFlag = KeepFocusFlag = EndsSwappedFlag = 0;
 }
 
