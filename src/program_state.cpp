@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
 #include "shell/tool_panel.h"
+#include "shell/length_entry.h"
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
 #include "print/printer_profile.h"
@@ -251,6 +252,9 @@ void InstallProfileToolUpcalls() {
     c.Bezeichnung14 = &f.Bezeichnung14;
     c.Bezeichnung35 = &f.Bezeichnung35;
     return c;
+  };
+  up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
+    HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
 }
 

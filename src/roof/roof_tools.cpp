@@ -2,10 +2,6 @@
 
 namespace vovida {
 
-void atools1(int32_t event, int32_t record, int32_t& priority, float x, float y, int32_t input) {
-  (void)event, (void)record, (void)priority, (void)x, (void)y, (void)input;
-}
-void xtoolnr0(int32_t mode) { (void)mode; }
 void agrtools1(int32_t event, int32_t record, int32_t& priority, float x, float y) {
   (void)event, (void)record, (void)priority, (void)x, (void)y;
 }

@@ -1,6 +1,7 @@
 // Calls of the roof tools up into the shell, as function pointers with empty defaults;
 // InstallUpcalls() in program_state.cpp points them at the real functions.
 #pragma once
+#include <cstdint>
 
 namespace vovida {
 namespace platform {
@@ -25,6 +26,10 @@ struct ProfilePanelControls {
 namespace up {
 // The tool panel's profile page (loading the panel when needed).
 inline ProfilePanelControls (*ProfilePanel)() = [] { return ProfilePanelControls{}; };
+// A key typed into the panel's entry box: the key (0 swallows it), the value in metres and the result
+// (0 nothing taken, 1 Enter on an empty entry, 2 a value taken), with the soft and hard limits.
+inline void (*LengthEntryKey)(int16_t& key, float& value, int32_t& result, float soft, float hard) =
+    [](int16_t&, float&, int32_t& result, float, float) { result = 0; };
 }  // namespace up
 
 }  // namespace vovida

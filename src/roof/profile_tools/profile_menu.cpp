@@ -1,0 +1,316 @@
+#include "roof/profile_tools/profile_menu.h"
+
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include "base/param_block.h"
+#include "drawing/redraw.h"
+#include "drawing/upcalls.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/ui_text.h"
+#include "model/upcalls.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "platform/message_box.h"
+#include "roof/profile_tools/beam_tool.h"
+#include "roof/profile_tools/post_tool.h"
+#include "roof/profile_tools/profile_redraw.h"
+#include "roof/profile_tools/profile_sketch.h"
+#include "roof/roof_tools.h"
+#include "roof/upcalls.h"
+#include "state/command_state.h"
+#include "state/dormer_state.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
+#include "state/plot_context.h"
+#include "state/profile_tool_state.h"
+#include "state/project_state.h"
+
+namespace vovida {
+
+namespace profile_menu {
+
+void ClearSketch() {
+  platform::PictureBox* p = up::ProfilePanel().Bild8;
+  if (!p) return;
+  const bool keep = p->AutoRedraw();
+  p->SetAutoRedraw(true);
+  p->Cls();
+  p->SetAutoRedraw(keep);
+}
+
+void ShowPanel(bool shown) {
+  if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetVisible(shown);
+}
+
+// Closing the tool: no tool, the profile page hidden.
+void CloseTool() {
+  ProfileTool = 0;
+  ShowPanel(false);
+}
+
+void EnterMenu() {
+  up::ResetCommand();
+  WindowMode = 5;
+  ClickLock = 1;
+  if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
+  ActiveInputIndex = 1;
+  ProfileMenuPickState = 1;
+}
+
+// "Löschen" while the menu takes clicks for the tool. A member being changed is deleted: the edit
+// of it is closed, then its outline and the drawing rows between its parameter rows and its head
+// are taken out of view in a step of their own.
+void Delete() {
+  if (WallFlag == 1) {
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    const int32_t h = WallLoopIndex;
+    if (ElementTable.IsRef(h) && ElementTable.Kind[h] == ElementKind::MemberHead) {
+      int32_t first = h;
+      for (int32_t n = h - 1; n >= h - 10 && ElementTable.IsRef(n) && ElementTable.Kind[n] != 256; --n) first = n;
+      int32_t last = h;
+      while (last < h + 3 && ElementTable.IsRef(last + 1) && ElementTable.Kind[last + 1] == 145 + (last + 1 - h)) ++last;
+      for (int32_t n = first; n <= last; ++n) {
+        UndoSaveRecord(n);
+        ElementTable.State[n] = StateDeleted;
+      }
+      EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    }
+    WallFlag = 0;
+    CloseTool();
+    RedrawProfileInPlace();
+    return;
+  }
+  WallFlag = 0;
+  if (ProfileTool == 19) return;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  RedrawProfileInPlace();
+  CloseTool();
+}
+
+// The start of the tool in ProfileTool (events 15 and 1); false when the call ends here.
+bool StartTool(int32_t& event) {
+  up::ReturnToFloorPlan(0);
+  WindowMode = 5;
+  if (event == 1) {
+    xtoolnr0(0);
+  } else {
+    if (ProfileTool == 1) event = 1;
+    xtoolnr0(2);
+  }
+  HighlightCurrentElement();
+  if (ProfileTool == 0) {
+    ShowPanel(false);
+    return false;
+  }
+  ShowPanel(true);
+  RidgePickMode = 0;
+  ProfileMenuPickState = 1;
+  if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
+  up::ShowHint(UiText[3027], "", "", 0);
+  ClearSketch();
+  DrawProfileToolSketch(1);
+  return true;
+}
+
+// The value of a pick in the drawing window for the awaited parameter (event 7); false ends the call.
+bool PickValue(int32_t row, int32_t hitKind, float x, float y, int32_t& inp) {
+  if (ToolInputState == -1) return false;
+  if (hitKind == 1) {
+    inp = 3;
+    InputValue = x;
+    if (ToolInputState == 1) {
+      InputValue = y;
+      ProfileToolParams[25] = x;
+    }
+    ShowPanel(true);
+  } else if (hitKind == 2 && ElementTable.IsRef(row)) {
+    const float angle = ElementTable.Angle[row];
+    if (ToolInputState == 1 && std::fabs(angle) < 0.0001f) {
+      inp = 3;
+      InputValue = ElementTable.Y1[row];
+    } else if (ToolInputState != 1 && std::fabs(angle - 90) < 0.0001f) {
+      inp = 3;
+      InputValue = ElementTable.X1[row];
+    }
+    if (inp == 3) ShowPanel(true);
+  }
+  return true;
+}
+
+// A parameter label clicked: the parameter is asked again and the member built last taken back.
+void Reopen(int32_t param) {
+  if (ProfileTool == 1 && SelectedIndex > 14) {
+    SelectedIndex = 0;
+    DrawProfileToolSketch(1);
+  }
+  ProfileToolParams[35] = 1;
+  if (param >= 0 && param < ProfileParamSlots) ProfileToolParams[static_cast<std::size_t>(param)] = 1001;
+  SelectedIndex = 0;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  if (DormerMode > 0) SavedToolParams(param, CancelFlag) = 1000;
+  RedrawProfileInPlace();
+  if (ProfileTool == 2 && param == 1) ProfileToolParams[5] = 0;
+  if (ProfileTool == 14 && param == 2) ProfileToolParams[20] = 501;
+}
+
+// Prepares the event for the tool; false when the call ends without calling the tool.
+bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp) {
+  switch (event) {
+    case 2: inp = 1; break;
+    case 3: Reopen(a); break;
+    case 4: {
+      auto key = static_cast<int16_t>(a);
+      float value = 0;
+      int32_t result = 0;
+      up::LengthEntryKey(key, value, result, 179, 200);
+      if (result == 1) {
+        inp = 1;
+      } else if (result == 2) {
+        inp = 2;
+        InputValue = value;
+      } else {
+        return false;
+      }
+      break;
+    }
+    case 5:
+      if (ProfileTool != 1) {
+        ClearSketch();
+        SavedSketchSide = -SavedSketchSide;
+        DrawProfileToolSketch(1);
+      }
+      break;
+    case 6: {
+      platform::PictureBox* p = up::ProfilePanel().Bild8;
+      if (p) {
+        p->SetAutoRedraw(false);
+        p->Cls();
+        p->SetAutoRedraw(true);
+      }
+      DrawProfileToolSketch(3);
+      break;
+    }
+    case 7:
+      if (RidgePickMode == 0 && SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
+      break;
+    case 18: SelectedIndex = ProfileTool == 20 ? 7 : ProfileTool == 21 ? 10 : 13; break;
+    case 19: SelectedIndex = ProfileTool == 20 ? 8 : ProfileTool == 21 ? 11 : 14; break;
+    case 20: SelectedIndex = ProfileTool == 20 || ProfileTool == 21 ? 13 : 15; break;
+    case 24:
+      if (ClickLock == 1) {
+        if (ToolInputState == -1) return false;
+        inp = 4;
+      }
+      break;
+    case 36:
+      InputValue = x;
+      inp = 6;
+      break;
+    default: break;
+  }
+  return true;
+}
+
+void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, int32_t entry) {
+  if (event == 711) {
+    RidgePickMode = 0;
+    return;
+  }
+  if (entry == 1) EnterMenu();
+  if (event == 82) {
+    ProfileMenuPickState = 1;
+    return;
+  }
+  if (event == 81) {
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+    CloseTool();
+    RedrawProfileInPlace();
+  } else if (event == 8 && ProfileMenuPickState == 1) {
+    Delete();
+  } else {
+    if ((event == 15 || event == 1) && !StartTool(event)) return;
+    if (event == 31 || event == 37) return;
+    if (ProfileMenuPickState == 1) {
+      int32_t inp = 0;
+      if (!Prepare(event, record, priority, x, y, inp)) return;
+      if (ProfileToolProc tool = ProfileToolProcedure(ProfileTool)) {
+        int32_t ev = event;
+        float a = static_cast<float>(record), b = static_cast<float>(priority);
+        tool(ev, inp, a, b);
+      }
+    }
+  }
+  ProfileToolParams[35] = 0;
+}
+
+void ShowError() {
+  std::string text;
+  for (int n : {97, 2999, 3000, 3001, 3002}) text += UiText[static_cast<std::size_t>(n)] + "\r";
+  text += UiText[3003];
+  platform::MsgBox(text, platform::MbOk, UiText[2976]);
+  WindowMode = 0;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  RedrawProfileInPlace();
+  up::ResetCommand();
+}
+
+}  // namespace profile_menu
+
+ProfileToolProc ProfileToolProcedure(int32_t tool) {
+  switch (tool) {
+    case 6: return xtoolnr6;
+    case 7: return xtoolnr7;
+    case 26: return ShowProfileCombo;
+    default: return nullptr;
+  }
+}
+
+void atools1(int32_t event, int32_t record, int32_t& priority, float x, float y, int32_t input) {
+  try {
+    profile_menu::Handle(event, record, priority, x, y, input);
+  } catch (const std::exception&) {
+    profile_menu::ShowError();
+  }
+}
+
+void xtoolnr0(int32_t nr) {
+  RidgePickMode = 0;
+  for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+  CurrentOptionSlot = 0;
+  SketchClickToTool = 0;
+  const ProfilePanelControls panel = up::ProfilePanel();
+  for (platform::Label* l : {panel.Bezeichnung14, panel.Bezeichnung35, panel.Bezeichnung10})
+    if (l) l->SetVisible(false);
+  if (panel.Bild8) panel.Bild8->SetWidth(3795);
+  SelectedIndex = -1;
+  ProfileToolOptions[0] = ProfileToolOptions[1] = 0;
+  ClickLock = 0;
+  ToolOptionCaption1[0].clear();
+  if (nr < 4 && OverlayTableColumns::IsOverlay(CurrentOverlay) &&
+      OverlayTable.MemberChainTail[static_cast<std::size_t>(CurrentOverlay)] != ElementTable.Count)
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  if (CurrentOverlay == 2) {
+    schnitt1(-1);
+  } else if (nr < 3) {
+    const int32_t mark = CurrentRefRecord;
+    if (mark > 0 && mark < ElementTable.Count && ElementTable.IsRef(mark + 3)) {
+      if (ElementTable.X1[mark + 2] != ElementTable.X1[mark + 3]) {
+        ProfileSide = -1;
+        ProfileBaseX = ElementTable.X2[mark + 3];
+      } else {
+        ProfileSide = 1;
+        ProfileBaseX = ElementTable.X1[mark + 3];
+      }
+    }
+    if (ProfileTool > 1) HighlightCurrentElement();
+  }
+  SavedSketchSide = ProfileSide;
+  SectionMode = 0;
+  ClickMode = 0;
+  WallFlag = 0;
+}
+
+}  // namespace vovida
