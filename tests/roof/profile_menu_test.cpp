@@ -10,6 +10,7 @@
 #include "state/main_window_state.h"
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -125,6 +126,62 @@ TEST_F(ProfileMenuTest, DeleteWhileChangingDeletesTheMember) {
   EXPECT_EQ(ProfileTool, 0);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
   for (int32_t n = h - 2; n <= h + 3; ++n) EXPECT_NE(ElementTable.State[n], StateDeleted) << n;
+}
+
+// "Aendern": a click on a stored post reopens the post tool with its stored inputs; a changed value
+// rewrites the post in place.
+TEST_F(ProfileMenuTest, ChangeReopensAStoredMemberWithItsParameters) {
+  ProfileToolDefaults(0, 6) = 0.14f;
+  ProfileTool = 6;
+  Event(15, 0, 0, 0, 0, 1);
+  ProfileToolParams[1] = 2;
+  ProfileToolParams[2] = 2.6f;
+  ProfileToolParams[3] = 0.2f;
+  Event(2);
+  const int32_t h = ElementTable.Count - 3;
+  const int32_t count = ElementTable.Count;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+
+  Event(131);
+  EXPECT_EQ(ProfileMenuPickState, 11);
+  EXPECT_EQ(ProfileTool, 19);
+  ProfileToolParams.fill(1000);
+  WorkLong18 = h;
+  Event(7, h, 2);
+  EXPECT_EQ(ProfileTool, 6);
+  EXPECT_EQ(WallFlag, 1);
+  EXPECT_EQ(WallLoopIndex, h);
+  EXPECT_EQ(ProfileMenuPickState, 1);
+  EXPECT_FLOAT_EQ(ProfileToolParams[2], 2.6f);
+  EXPECT_EQ(SelectedIndex, 5);
+  EXPECT_EQ(ElementTable.Count, count);
+
+  Event(3, 2);
+  EXPECT_EQ(ToolInputState, 1);
+  ClickPoint(12, -3.1f);
+  Event(2);
+  EXPECT_EQ(ElementTable.Count, count);
+  EXPECT_FLOAT_EQ(ElementTable.Z1[h - 1], 2.9f);
+  EXPECT_FLOAT_EQ(ElementTable.X1[h - 4], 0.14f);
+  EXPECT_FLOAT_EQ(ElementTable.Z1[h - 4], 3.1f);  // the stored top: parameter 2 in the parameter row
+}
+
+TEST_F(ProfileMenuTest, ChangeRefusesMembersWithoutStoredParameters) {
+  // A brace keeps no parameter rows.
+  EditStepOps(10, -2, 12, -1, 0, 145, 0, 0);
+  const int32_t brace = ElementTable.Count;
+  ElementTable.Param[brace] = 90;
+  EditStepOps(12, -1, 12, -1.2f, 0, 146, 0, 0);
+  Event(131);
+  WorkLong18 = brace;
+  platform::headless::ExpectMsgBox(1, UiText[229]);
+  Event(7, brace, 2);
+  EXPECT_EQ(ProfileMenuPickState, 11);
+  EXPECT_EQ(WallFlag, 0);
+  // A head of no changeable category ends the click silently.
+  ElementTable.Param[brace] = 16;
+  Event(7, brace, 2);
+  EXPECT_EQ(ProfileMenuPickState, 11);
 }
 
 TEST_F(ProfileMenuTest, PanelResetTakesTheSideFromTheProfileMark) {

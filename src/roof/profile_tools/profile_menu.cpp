@@ -14,6 +14,7 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
@@ -27,6 +28,8 @@
 #include "state/plot_context.h"
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
+#include "state/roof_tool_presets.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -214,6 +217,108 @@ bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp
   return true;
 }
 
+// "Aendern": the next click in the drawing window chooses the member to change.
+void ArmChange() {
+  ProfileMenuPickState = 11;
+  up::ResetCommand();
+  ProfileTool = 19;
+  xtoolnr0(2);
+  up::ShowHint(UiText[252], "", "", 0);
+}
+
+bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
+
+// The click on the member to change: its head, its tool and its stored parameters; then the tool runs
+// once on them and waits for the user's changes.
+void ChangeClick(int32_t picked) {
+  WallFlag = 0;
+  int32_t a = picked;
+  const int32_t head = WorkLong18;
+  if (head > 0 && IsRow(head) && ElementTable.Kind[head] == ElementKind::MemberHead) {
+    a = head;
+    switch (ElementTable.Param[a]) {
+      case 20: case 30: case 40: case 50: case 60: case 70: case 90: case 110: case 130: case 12: case 14:
+        WallFlag = 1;
+        break;
+      default: WallFlag = 0; break;
+    }
+  } else {
+    bool stopped = false;
+    for (int32_t n = picked; n > picked - 6 && IsRow(n); --n) {
+      const int32_t k = ElementTable.Kind[n];
+      if ((k >= 140 && k <= 178) || k == 131 || k == 121 || k % 10 == 0) {
+        if (k == 131 || k == 121 || k % 10 == 0) WallFlag = 1;
+        a = n;
+        stopped = true;
+        break;
+      }
+      if (k < 10 || k > 199) {
+        a = n;
+        stopped = true;
+        break;
+      }
+    }
+    if (!stopped) a = picked - 6;
+  }
+  if (!IsRow(a) || !IsRow(static_cast<int64_t>(a) + 1)) return;
+  // The profile mark of the member.
+  const int32_t markRow = ElementTable.Owner[a + 1];
+  if (IsRow(markRow) && ElementTable.Kind[markRow] == ElementKind::ProfileMark) {
+    CurrentRefRecord = markRow;
+    CurrentOwnerRecord = ElementTable.Owner[markRow];
+    CurrentHeightCode = static_cast<int32_t>(ElementTable.Z1[markRow]);
+  }
+  if (WallFlag == 0) return;
+  xtoolnr0(1);
+  WallFlag = 1;
+  WindowMode = 5;
+  ActiveInputIndex = 1;
+  SelectedIndex = -1;
+  int32_t tool = 0, paramRow = 0;
+  if (ElementTable.Kind[a] == ElementKind::MemberHead) {
+    switch (ElementTable.Param[a]) {
+      case 20: tool = 2, paramRow = a - 7; break;
+      case 30:
+        tool = 3;
+        paramRow = IsRow(a - 8) && ElementTable.Kind[a - 8] == 256 && ElementTable.Ref[a - 8] == 1773 ? a - 8 : a - 7;
+        break;
+      case 40: tool = 4, paramRow = ElementTable.Param[a + 1] == CurrentRefRecord ? a - 21 : a - 23; break;
+      case 50: tool = 5, paramRow = a - 7; break;
+      case 60: tool = 6, paramRow = a - 4; break;
+      case 70: tool = 7, paramRow = a - 5; break;
+      case 90: tool = 9, paramRow = a - 7; break;
+      default: break;
+    }
+  }
+  if (tool == 0) {
+    platform::MsgBox(UiText[230], platform::MbWarning, UiText[3045]);
+    WallFlag = 0;
+    return;
+  }
+  ProfileTool = tool;
+  OpCode = 0;
+  int32_t mode = 3;
+  // The brace keeps no parameter rows: its load finds none.
+  if (tool == 9) OpCode = 1;
+  else ToolParamRecordLoadOps(paramRow, mode);
+  if (OpCode == 1) {
+    platform::MsgBox(UiText[229], platform::MbWarning, UiText[3045]);
+    ProfileTool = 19;
+    WallFlag = 0;
+    return;
+  }
+  // The tool opens with the member's stored choices.
+  for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, tool);
+  WallLoopIndex = a;
+  ShowPanel(true);
+  ProfileMenuPickState = 1;
+  SkipProfileUpdateFlag = 1;
+  ClearSketch();
+  DrawProfileToolSketch(1);
+  int32_t none = 0;
+  atools1(200, 0, none, 0, 0, 0);
+}
+
 void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, int32_t entry) {
   if (event == 711) {
     RidgePickMode = 0;
@@ -233,7 +338,13 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
   } else {
     if ((event == 15 || event == 1) && !StartTool(event)) return;
     if (event == 31 || event == 37) return;
-    if (ProfileMenuPickState == 1) {
+    if (event == 131) {
+      ArmChange();
+      return;
+    }
+    if (ProfileMenuPickState == 11 && event == 7) {
+      ChangeClick(record);
+    } else if (ProfileMenuPickState == 1) {
       int32_t inp = 0;
       if (!Prepare(event, record, priority, x, y, inp)) return;
       if (ProfileToolProc tool = ProfileToolProcedure(ProfileTool)) {
