@@ -120,6 +120,9 @@ class Backend {
   virtual std::unique_ptr<GlContext> CreateGlContext(Canvas& target) = 0;
   // Pictures in formats beyond the bitmaps the layer reads itself.
   virtual std::optional<Image> DecodeImage(std::string_view bytes) = 0;
+  // The same with transparent parts laid on the background colour.
+  // (Without its own form: DecodeImage.)
+  virtual std::optional<Image> DecodeImageOver(std::string_view bytes, Color background);
 
   // ---- printing ----
   virtual std::vector<PrinterInfo> Printers() = 0;

@@ -187,6 +187,13 @@ std::optional<Image> LoadPicture(std::string_view path) {
   return CurrentBackend().DecodeImage(*bytes);
 }
 
+std::optional<Image> Backend::DecodeImageOver(std::string_view bytes, Color) { return DecodeImage(bytes); }
+
+std::optional<Image> DecodePicture(std::string_view bytes, Color background) {
+  if (auto img = DecodeBmp(bytes)) return img;
+  return CurrentBackend().DecodeImageOver(bytes, ResolveColor(background));
+}
+
 int SavePicture(const Image& image, std::string_view path) {
   return WriteFileReplacing(path, EncodeBmp(image));
 }

@@ -35,6 +35,9 @@ std::string EncodeBmp(const Image& image);
 // A picture from a file (bitmaps here; the backend may read further formats). Nothing when
 // the file is missing or not a picture. The path may be written with backslashes.
 std::optional<Image> LoadPicture(std::string_view path);
+// A picture from the bytes of a file (bitmaps here; the backend may read further formats, SVG among
+// them), its transparent parts laid on the background colour. Nothing when it is not a picture.
+std::optional<Image> DecodePicture(std::string_view bytes, Color background);
 // Writes a bitmap file; returns a file error number (0 on success).
 int SavePicture(const Image& image, std::string_view path);
 

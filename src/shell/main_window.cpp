@@ -1,5 +1,6 @@
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
+#include "shell/toolbar_icons.h"
 #include "shell/master_data_ops.h"
 
 #include <exception>
@@ -562,6 +563,7 @@ void MDIForm1::Form_Activate() {
       bild3[i].SetForeColor(platform::QBColor(0));
     }
     for (int16_t i = 17; i <= 28; ++i) bild3[i].SetBackColor(frame);
+    LoadToolbarPictures(*this);
     Label1.SetBackColor(frame);
     picToolbar.SetBackColor(frame);
     lblfolie.SetBackColor(HighlightBackColor);

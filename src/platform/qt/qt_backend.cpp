@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -309,6 +310,17 @@ class QtBackend : public Backend {
     QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
     if (img.isNull()) return std::nullopt;
     return FromQImage(img);
+  }
+
+  std::optional<Image> DecodeImageOver(std::string_view bytes, Color background) override {
+    QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    if (img.isNull()) return std::nullopt;
+    QImage flat(img.size(), QImage::Format_RGB32);
+    flat.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
+    QPainter p(&flat);
+    p.drawImage(0, 0, img);
+    p.end();
+    return FromQImage(flat);
   }
 
   std::vector<PrinterInfo> Printers() override {

@@ -1,0 +1,70 @@
+// The tool-bar icons rendered by the Qt backend: every button that shows a picture gets one, laid
+// on its background, and no two of them look alike.
+#include <QApplication>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/image.h"
+#include "platform/qt/qt_backend.h"
+#include "shell/toolbar_icons.h"
+#include "support/fixture.h"
+
+namespace vovida {
+namespace {
+
+class ToolbarIconsQtTest : public test::ProgramTest {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_qt";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<platform::qt::Application>(argc, argv);
+  }
+  static void TearDownTestSuite() { app.reset(); }
+  static std::unique_ptr<platform::qt::Application> app;
+};
+std::unique_ptr<platform::qt::Application> ToolbarIconsQtTest::app;
+
+// The share of pixels whose colours differ clearly between two pictures of one size.
+double Difference(const platform::Image& a, const platform::Image& b) {
+  int differ = 0;
+  for (int y = 0; y < a.Height; ++y)
+    for (int x = 0; x < a.Width; ++x) {
+      const platform::Color p = a.At(x, y), q = b.At(x, y);
+      const int d = std::abs(platform::RedOf(p) - platform::RedOf(q)) + std::abs(platform::GreenOf(p) - platform::GreenOf(q)) +
+                    std::abs(platform::BlueOf(p) - platform::BlueOf(q));
+      if (d > 96) ++differ;
+    }
+  return static_cast<double>(differ) / (a.Width * a.Height);
+}
+
+TEST_F(ToolbarIconsQtTest, EveryPictureButtonHasItsOwnIconOnItsBackground) {
+  const platform::Color face = platform::Rgb(212, 208, 200);
+  std::vector<std::pair<int16_t, platform::Image>> icons;
+  for (int16_t i = 0; i <= 28; ++i) {
+    const bool drawn = i == 0 || i == 3 || (i >= 6 && i <= 10) || (i >= 12 && i <= 16);
+    const std::string_view svg = ToolbarIconSvg(i);
+    ASSERT_EQ(svg.empty(), drawn) << "button " << i;
+    if (drawn) continue;
+    std::optional<platform::Image> img = platform::DecodePicture(svg, face);
+    ASSERT_TRUE(img) << "button " << i << " did not render";
+    EXPECT_EQ(img->Width, 22);
+    EXPECT_EQ(img->Height, 22);
+    EXPECT_EQ(img->At(0, 0), face) << "button " << i << ": the corner shows the button's background";
+    int ink = 0;
+    for (platform::Color c : img->Pixels) ink += c != face ? 1 : 0;
+    EXPECT_GT(ink, 22 * 22 / 10) << "button " << i << " is nearly empty";
+    icons.emplace_back(i, std::move(*img));
+  }
+  for (std::size_t a = 0; a < icons.size(); ++a)
+    for (std::size_t b = a + 1; b < icons.size(); ++b)
+      // New and open of the standard theme differ only in their corner sign: about 7 %.
+      EXPECT_GT(Difference(icons[a].second, icons[b].second), 0.04)
+          << "buttons " << icons[a].first << " and " << icons[b].first << " look alike";
+}
+
+}  // namespace
+}  // namespace vovida
