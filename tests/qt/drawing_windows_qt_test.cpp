@@ -1,0 +1,113 @@
+// Screenshots of the program's windows on the Qt backend (offscreen): a plan in three drawing
+// windows, the menu window with the floor-plan menu, the tool panel and the tool bar with its
+// icons. Each picture must show something of its own; the pictures are written into a temporary
+// folder (and kept in the folder VOVIDA_SHOTS names, for looking at them).
+#include <QApplication>
+#include <QImage>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "drawing/drawing_window.h"
+#include "drawing/redraw.h"
+#include "model/element_table.h"
+#include "platform/qt/qt_backend.h"
+#include "platform/qt/qt_peers.h"
+#include "program_state.h"
+#include "shell/main_window.h"
+#include "shell/menu_window.h"
+#include "shell/shell_test_support.h"
+#include "shell/tool_panel.h"
+#include "shell/window_switch.h"
+#include "state/command_state.h"
+#include "support/fixture.h"
+#include "support/test_plan.h"
+
+namespace vovida {
+namespace {
+
+class DrawingWindowsQtTest : public test::ProgramTest {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "test_qt";
+    static char* argv[] = {name, nullptr};
+    app = std::make_unique<platform::qt::Application>(argc, argv);
+  }
+  static void TearDownTestSuite() { app.reset(); }
+  void SetUp() override {
+    ProgramTest::SetUp();
+    sandbox = std::make_unique<test::StartSandbox>();
+    shots = std::filesystem::temp_directory_path() / ("vovida_shots_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(shots);
+  }
+  void TearDown() override {
+    ProgramTest::TearDown();
+    ResetProgramState();
+    sandbox.reset();
+    std::filesystem::remove_all(shots);
+  }
+  static void Pump() {
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+  }
+  // The picture of a widget, saved under the name; the number of its colours.
+  int Shoot(QWidget* w, const std::string& name) {
+    EXPECT_NE(w, nullptr) << name;
+    if (!w) return 0;
+    const QImage shot = w->grab().toImage();
+    EXPECT_TRUE(shot.save(QString::fromStdString((shots / name).string()))) << name;
+    if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/" + name));
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
+    return static_cast<int>(colours.size());
+  }
+  static void ShowThePlan() {
+    auto& o = OverlayTable;
+    o.ViewX1[2] = -1.5f, o.ViewX2[2] = 11.5f, o.ViewY1[2] = -10, o.ViewY2[2] = 2;
+    Redraw(o.ViewX1[2], o.ViewY1[2], o.ViewX2[2], o.ViewY2[2], 2);
+    Pump();
+  }
+  static std::unique_ptr<platform::qt::Application> app;
+  std::unique_ptr<test::StartSandbox> sandbox;
+  std::filesystem::path shots;
+};
+std::unique_ptr<platform::qt::Application> DrawingWindowsQtTest::app;
+
+TEST_F(DrawingWindowsQtTest, ThePlanInThreeWindowsWithTheMenuWindowToolPanelAndToolBar) {
+  test::Arguments args({});
+  ASSERT_TRUE(RunProgramStart(args.Count(), args.Values()));
+  Pump();
+  const int32_t before = ElementTable.Count;
+  ASSERT_GT(test::BuildTestPlan(), 0);
+  ASSERT_GT(ElementTable.Count, before);
+  ShowThePlan();
+  for (int n = 2; n <= 3; ++n) {
+    OpenNewDrawingWindow();
+    ASSERT_EQ(ActiveWindowIndex, n);
+    ShowThePlan();
+  }
+  for (int n = 1; n <= 3; ++n)
+    EXPECT_GT(Shoot(platform::qt::FormWindow(DrawingWindow(n)), "drawing_window_" + std::to_string(n) + ".png"), 4)
+        << "window " << n << " shows the plan in its colours";
+
+  forms::MDIForm1& main = *MDIForm1.IfLoaded();
+  EXPECT_GT(Shoot(platform::qt::FormWindow(main), "main_window.png"), 8);
+  EXPECT_GT(Shoot(platform::qt::PeerOf(&main.picToolbar)->Widget(), "tool_bar.png"), 8)
+      << "the icons bring their colours";
+  ASSERT_NE(main.bild3[19].Picture(), nullptr) << "save shows its icon";
+
+  ASSERT_TRUE(frmMenü.Loaded());
+  EXPECT_GT(Shoot(platform::qt::FormWindow(*frmMenü.IfLoaded()), "menu_window.png"), 3)
+      << "the floor-plan menu is drawn";
+  forms::Form1& panel = Form1.Get();
+  panel.Show();
+  Pump();
+  EXPECT_GT(Shoot(platform::qt::FormWindow(panel), "tool_panel.png"), 2);
+}
+
+}  // namespace
+}  // namespace vovida
