@@ -225,7 +225,7 @@ void MemberBox(const platform::GlApi& g, int32_t r, bool filled) {
       g.PolygonMode(FrontAndBack, LineMode);
     }
     if (fromFaces) CutFaces(g, r, fill);
-    else sides(Polygon, true);
+    else sides(Polygon, fill);
     if (!vertical) {
       if (B[0].z > DrawingZLevel) DrawingZLevel = static_cast<float>(B[0].z + 1);
       if (A[4].z < DrawingZBottom) DrawingZBottom = static_cast<float>(A[4].z - 1);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -23,6 +24,10 @@
 #include "state/view_state.h"
 #include "support/fixture.h"
 #include "support/test_plan.h"
+#include "support/member_builder.h"
+#include "platform/gl_api.h"
+#include <string>
+#include <vector>
 
 namespace vovida {
 namespace {
@@ -55,6 +60,34 @@ Ink InkOf(const platform::Image& img, std::optional<platform::Color> only = std:
     ink.y /= ink.count;
   }
   return ink;
+}
+
+
+// GL calls of a list build as text: "begin 9", "colour 0 0.5 0.5", "mode 1b01", "end".
+std::vector<std::string> GlLog;
+std::string Num(float v) {
+  std::string t = std::to_string(std::round(v * 1000) / 1000);
+  t.erase(t.find_last_not_of('0') + 1);
+  if (!t.empty() && t.back() == '.') t.pop_back();
+  return t;
+}
+platform::GlApi Recorder(const platform::GlApi& real) {
+  platform::GlApi r = real;
+  r.Begin = [](unsigned m) { GlLog.push_back("begin " + std::to_string(m)); };
+  r.End = [] { GlLog.push_back("end"); };
+  r.Color3f = [](float a, float b, float c) { GlLog.push_back("colour " + Num(a) + " " + Num(b) + " " + Num(c)); };
+  r.PolygonMode = [](unsigned, unsigned m) { GlLog.push_back(m == 0x1B02 ? "fill" : "line"); };
+  r.Vertex3f = [](float, float, float) {};
+  r.NewList = [](unsigned, unsigned) {};
+  r.EndList = [] {};
+  r.LineWidth = [](float) {};
+  return r;
+}
+// The number of entries equal to the text.
+int Count(const std::vector<std::string>& log, const std::string& e) {
+  int n = 0;
+  for (const std::string& s : log) n += s == e ? 1 : 0;
+  return n;
 }
 
 // The test plan in the floor plan of a 600 × 450 pixel plain window, drawn there, then the OpenGL
@@ -168,6 +201,48 @@ TEST_F(GlDrawingWindowTest, EndClosesTheWindowAndTheRedrawGoesToThePlainWindowAg
   EXPECT_EQ(GlDrawingWindow(), nullptr);
   EXPECT_EQ(GlDrawingCanvas, nullptr);
   EXPECT_GT(InkOf(Frame(DrawingWindow(1))).count, 1000);
+}
+
+
+// A rafter in the floor plan: with filled drawing it is drawn twice, filled in the fill colour with
+// its end faces, then as outlines in its kind's colour; without, as four outline loops in its own
+// colour.
+TEST_F(GlDrawingWindowTest, TheGeometryListDrawsMembersFilledOrAsOutlines) {
+  test::MemberSpec s;
+  s.category = 10;
+  s.code = 9;
+  s.x1 = 1, s.y1 = -1, s.z1 = 3, s.x2 = 6, s.y2 = -1, s.z2 = 40;
+  const int32_t head = test::BuildMember(s);
+  ASSERT_EQ(ElementTable.Kind[head + 1], -1);
+  forms::glZeichnung& g = Open();
+  const platform::GlApi* real = platform::CurrentGlApi();
+  const platform::GlApi rec = Recorder(*real);
+  auto build = [&] {
+    GlLog.clear();
+    platform::SetGlApi(&rec);
+    g.DrawWorld(1);
+    platform::SetGlApi(real);
+    return GlLog;
+  };
+  const std::vector<std::string> filled = build();
+  const auto fill = std::find(filled.begin(), filled.end(), "fill");
+  const auto line = std::find(fill, filled.end(), "line");
+  ASSERT_NE(fill, filled.end());
+  ASSERT_NE(line, filled.end());
+  // Each pass sets its colour first, then its polygon mode.
+  const std::vector<std::string> fillPass(fill - 1, line - 1), linePass(line - 1, filled.end());
+  EXPECT_EQ(fillPass.front().rfind("colour ", 0), 0u);
+  EXPECT_EQ(Count(fillPass, "begin 9"), 6) << "four sides and both ends";
+  EXPECT_EQ(Count(linePass, "begin 9"), 4) << "the sides only";
+  EXPECT_EQ(Count(linePass, "colour 0 0.5 0.5"), 1) << "rafters outline in dark cyan";
+  EXPECT_GT(DrawingZLevel, 40) << "the depth range takes the member's top";
+
+  WindowFillSwitch[1][2] = 0;
+  const std::vector<std::string> outline = build();
+  EXPECT_EQ(Count(outline, "fill"), 0);
+  EXPECT_EQ(Count(outline, "begin 2"), 4) << "four line loops";
+  EXPECT_EQ(Count(outline, "begin 9"), 0);
+  EXPECT_EQ(Count(outline, "colour 0 0 1"), 1) << "in its own palette colour 9";
 }
 
 }  // namespace
