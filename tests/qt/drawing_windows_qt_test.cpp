@@ -12,6 +12,7 @@
 #include <string>
 
 #include "drawing/drawing_window.h"
+#include "drawing/gl_drawing_window.h"
 #include "drawing/redraw.h"
 #include "model/element_table.h"
 #include "platform/qt/qt_backend.h"
@@ -23,6 +24,7 @@
 #include "shell/tool_panel.h"
 #include "shell/window_switch.h"
 #include "state/command_state.h"
+#include "state/project_state.h"
 #include "support/fixture.h"
 #include "support/test_plan.h"
 
@@ -107,6 +109,29 @@ TEST_F(DrawingWindowsQtTest, ThePlanInThreeWindowsWithTheMenuWindowToolPanelAndT
   panel.Show();
   Pump();
   EXPECT_GT(Shoot(platform::qt::FormWindow(panel), "tool_panel.png"), 2);
+}
+
+
+// Offscreen there is no OpenGL; the test runs again under Xvfb (test qt_xvfb).
+TEST_F(DrawingWindowsQtTest, ThePlanInTheOpenGlWindowOnARealDisplay) {
+  if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "no OpenGL offscreen";
+  test::Arguments args({});
+  ASSERT_TRUE(RunProgramStart(args.Count(), args.Values()));
+  Pump();
+  ASSERT_GT(test::BuildTestPlan(), 0);
+  ShowThePlan();
+  // As the Home key opens it (without its notice box).
+  UseGlDrawing = 1;
+  GlWindowOpen = 1;
+  OpenGlDrawingWindow();
+  Pump();
+  forms::glZeichnung* g = GlDrawingWindow();
+  ASSERT_NE(g, nullptr);
+  ASSERT_TRUE(g->GlContext) << "the window has its OpenGL context";
+  g->display();
+  Pump();
+  EXPECT_GT(Shoot(platform::qt::FormWindow(*g), "gl_window.png"), 4) << "the lists drew the plan";
+  UnloadGlDrawingWindow();
 }
 
 }  // namespace
