@@ -14,6 +14,7 @@
 #include "machines/machine_transfer_state.h"
 #include "machines/writers/btl_part_writer.h"
 #include "model/settings_matrix.h"
+#include "platform/files.h"
 #include "platform/output_files.h"
 #include "program_state.h"
 #include "state/machine_processing_list.h"
@@ -78,9 +79,9 @@ void BM_BtlWriter(benchmark::State& state) {
       OpArg1 = 0;
       WriteBtlPart();
     }
-    bytes = platform::OutputFileText(MachineFileNumber)->size();
     platform::CloseOutputFile(MachineFileNumber);
   }
+  bytes = static_cast<std::size_t>(platform::FileLength(path));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.counters["us_per_part"] =
       benchmark::Counter(static_cast<double>(parts), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -106,8 +107,8 @@ void BM_BtlRawWrite(benchmark::State& state) {
       OpArg1 = 0;
       WriteBtlPart();
     }
-    content = *platform::OutputFileText(MachineFileNumber);
-    platform::DiscardOutputFile(MachineFileNumber);
+    platform::CloseOutputFile(MachineFileNumber);
+    content = platform::ReadFileBytes(Folder() + "/bytes.btl").value_or(std::string());
   }
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);

@@ -1,6 +1,8 @@
 #include "base/text.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vovida {
 namespace text_detail {
@@ -184,6 +186,19 @@ bool TextEqualNoCase(std::string_view a, std::string_view b) {
   return i == a.size() && j == b.size();
 }
 
+bool IsAscii(std::string_view s) {
+  // Eight bytes at a time: any high bit set means a byte of 0x80 or above.
+  std::size_t i = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & 0x8080808080808080ull) return false;
+  }
+  for (; i < s.size(); ++i)
+    if (static_cast<unsigned char>(s[i]) >= 0x80) return false;
+  return true;
+}
+
 bool IsValidUtf8(std::string_view s) {
   std::size_t i = 0;
   while (i < s.size()) {
@@ -224,6 +239,14 @@ std::string EncodeCodePage(std::string_view text, CodePage cp) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
+    // A run of ASCII bytes is copied as it stands.
+    std::size_t run = i;
+    while (run < text.size() && static_cast<unsigned char>(text[run]) < 0x80) ++run;
+    if (run > i) {
+      out.append(text.data() + i, run - i);
+      i = run;
+      continue;
+    }
     const char32_t c = Next(text, i);
     if (c < 0x80) { out += static_cast<char>(c); continue; }
     char byte = '?';

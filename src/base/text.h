@@ -30,6 +30,8 @@ std::string TextLower(std::string_view s);
 bool TextEqualNoCase(std::string_view a, std::string_view b);
 
 bool IsValidUtf8(std::string_view s);
+// True when every byte is below 0x80 (such text reads the same in UTF-8 and every 8-bit code page).
+bool IsAscii(std::string_view s);
 
 // 8-bit code pages of old files and outside programs.
 enum class CodePage { Windows1252, Windows1250 };

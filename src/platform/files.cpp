@@ -194,41 +194,80 @@ std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
 }
 
 int WriteFileReplacing(std::string_view path, std::string_view bytes) {
+  ReplacingFile file;
+  if (const int error = file.Open(path); error != FileOk) return error;
+  file.Write(bytes);
+  return file.Commit();
+}
+
+ReplacingFile::ReplacingFile(ReplacingFile&& other) noexcept
+    : fd_(other.fd_), failure_(other.failure_), host_(std::move(other.host_)), temp_(std::move(other.temp_)) {
+  other.fd_ = -1;
+}
+
+ReplacingFile& ReplacingFile::operator=(ReplacingFile&& other) noexcept {
+  if (this != &other) {
+    Abandon();
+    fd_ = other.fd_;
+    failure_ = other.failure_;
+    host_ = std::move(other.host_);
+    temp_ = std::move(other.temp_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+int ReplacingFile::Open(std::string_view path) {
+  Abandon();
   // A link stays a link: the new file is written beside the file it names and replaces that.
-  const std::string host = LinkTarget(HostPath(path));
-  if (WriteProtected(host)) return ErrPermissionDenied;
+  host_ = LinkTarget(HostPath(path));
+  if (WriteProtected(host_)) return ErrPermissionDenied;
   struct stat old {};
-  const bool existed = ::stat(host.c_str(), &old) == 0 && S_ISREG(old.st_mode);
-  const std::string temp = host + ".new~";
+  const bool existed = ::stat(host_.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+  temp_ = host_ + ".new~";
   // A temporary file left by a save that was cut short goes first; the new one is made afresh, so
   // that nothing planted under its name (a link) can lead the bytes elsewhere.
-  ::unlink(temp.c_str());
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (fd < 0) return ErrorFromErrno(errno);
-  // The first failing step names the error.
-  int failure = 0;
+  ::unlink(temp_.c_str());
+  fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd_ < 0) return ErrorFromErrno(errno);
+  failure_ = 0;
   // The replaced file keeps its permissions.
-  if (existed && ::fchmod(fd, old.st_mode & 0777) != 0) failure = errno;
-  for (std::size_t done = 0; !failure && done < bytes.size();) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+  if (existed && ::fchmod(fd_, old.st_mode & 0777) != 0) failure_ = errno;
+  return FileOk;
+}
+
+void ReplacingFile::Write(std::string_view bytes) {
+  if (fd_ < 0) return;
+  for (std::size_t done = 0; !failure_ && done < bytes.size();) {
+    const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
     if (n < 0) {
-      if (errno != EINTR) failure = errno;
+      if (errno != EINTR) failure_ = errno;
       continue;
     }
     done += static_cast<std::size_t>(n);
   }
-  if (!failure && ::fsync(fd) != 0) failure = errno;
-  if (::close(fd) != 0 && !failure) failure = errno;
+}
+
+int ReplacingFile::Commit() {
+  if (fd_ < 0) return ErrBadFileNameOrNumber;
+  // The first failing step names the error.
+  int failure = failure_;
+  if (!failure && ::fsync(fd_) != 0) failure = errno;
+  if (::close(fd_) != 0 && !failure) failure = errno;
+  fd_ = -1;
+  if (!failure && std::rename(temp_.c_str(), host_.c_str()) != 0) failure = errno;
   if (failure) {
-    ::unlink(temp.c_str());
+    ::unlink(temp_.c_str());
     return ErrorFromErrno(failure);
   }
-  if (std::rename(temp.c_str(), host.c_str()) != 0) {
-    const int e = errno;
-    ::unlink(temp.c_str());
-    return ErrorFromErrno(e);
-  }
   return FileOk;
+}
+
+void ReplacingFile::Abandon() {
+  if (fd_ < 0) return;
+  ::close(fd_);
+  ::unlink(temp_.c_str());
+  fd_ = -1;
 }
 
 int CopyFileTo(std::string_view source, std::string_view target, bool overwrite) {

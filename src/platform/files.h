@@ -58,6 +58,32 @@ std::optional<std::string> ReadFileBytes(std::string_view path, int* error = nul
 // the file it names is replaced and the link stays. The replaced file keeps its permissions. A
 // stale "<target>.new~" (a save cut short) is removed first. Returns a file error number.
 int WriteFileReplacing(std::string_view path, std::string_view bytes);
+
+// The same put-in-place write for a file written piece by piece: Open makes the new file beside
+// the target, Write adds bytes (the first failure is kept), Commit makes the new file durable and
+// puts it in place. Abandon, or destroying the object before Commit, removes the new file and
+// leaves the previous one untouched. Open and Commit return a file error number.
+class ReplacingFile {
+ public:
+  ReplacingFile() = default;
+  ~ReplacingFile() { Abandon(); }
+  ReplacingFile(ReplacingFile&& other) noexcept;
+  ReplacingFile& operator=(ReplacingFile&& other) noexcept;
+  ReplacingFile(const ReplacingFile&) = delete;
+  ReplacingFile& operator=(const ReplacingFile&) = delete;
+
+  int Open(std::string_view path);
+  void Write(std::string_view bytes);
+  int Commit();
+  void Abandon();
+  bool IsOpen() const { return fd_ >= 0; }
+
+ private:
+  int fd_ = -1;
+  int failure_ = 0;  // errno of the first failed write
+  std::string host_;
+  std::string temp_;
+};
 // Copies a file; without overwrite an existing target is kept and ErrFileExists returned.
 int CopyFileTo(std::string_view source, std::string_view target, bool overwrite);
 int RemoveFile(std::string_view path);

@@ -9,11 +9,15 @@ namespace vovida::platform {
 namespace output_files_detail {
 
 constexpr int32_t MaxNumber = 511;
+// Lines are gathered up to about this many bytes and then written out, so a file of any size is
+// written with this much memory.
+constexpr std::size_t FlushSize = 64 * 1024;
 
 struct OpenFile {
   std::string Path;
-  std::string Text;     // UTF-8 as written
-  std::string Earlier;  // bytes of the file before an append, as stored
+  ReplacingFile File;   // the new file beside the target
+  std::string Pending;  // UTF-8 not yet written; flushed only after a line end (a whole character)
+  std::string Encoded;  // the buffer of the code-page bytes, kept between flushes
   CodePage Page = CodePage::Windows1252;
 };
 
@@ -31,6 +35,18 @@ OpenFile* Find(int32_t number) {
 std::string FolderOf(std::string_view path) {
   const auto cut = path.find_last_of("\\/");
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
+}
+
+void Flush(OpenFile& f) {
+  if (f.Pending.empty()) return;
+  // Plain ASCII text is its own encoding in every code page: written as it stands.
+  if (IsAscii(f.Pending)) {
+    f.File.Write(f.Pending);
+  } else {
+    f.Encoded = EncodeCodePage(f.Pending, f.Page);
+    f.File.Write(f.Encoded);
+  }
+  f.Pending.clear();
 }
 
 }  // namespace output_files_detail
@@ -51,12 +67,16 @@ int OpenOutputFile(int32_t number, std::string_view path, bool append, CodePage 
   OpenFile file;
   file.Path = std::string(path);
   file.Page = codePage;
+  std::string earlier;  // bytes of the file before an append, as stored
   if (append && FileExists(path)) {
     int error = FileOk;
     std::optional<std::string> bytes = ReadFileBytes(path, &error);
     if (!bytes) return error != FileOk ? error : ErrPathFileAccess;
-    file.Earlier = std::move(*bytes);
+    earlier = std::move(*bytes);
   }
+  if (const int error = file.File.Open(path); error != FileOk) return error;
+  file.File.Write(earlier);
+  file.Pending.reserve(FlushSize + 4096);
   Files()[number] = std::move(file);
   return FileOk;
 }
@@ -66,21 +86,17 @@ bool IsOutputFileOpen(int32_t number) { return output_files_detail::Find(number)
 bool PrintText(int32_t number, std::string_view text) {
   output_files_detail::OpenFile* f = output_files_detail::Find(number);
   if (!f) return false;
-  f->Text.append(text);
+  f->Pending.append(text);
   return true;
 }
 
 bool PrintLine(int32_t number, std::string_view text) {
   output_files_detail::OpenFile* f = output_files_detail::Find(number);
   if (!f) return false;
-  f->Text.append(text);
-  f->Text.append("\r\n");
+  f->Pending.append(text);
+  f->Pending.append("\r\n");
+  if (f->Pending.size() >= output_files_detail::FlushSize) output_files_detail::Flush(*f);
   return true;
-}
-
-const std::string* OutputFileText(int32_t number) {
-  const output_files_detail::OpenFile* f = output_files_detail::Find(number);
-  return f ? &f->Text : nullptr;
 }
 
 std::string OutputFilePath(int32_t number) {
@@ -94,7 +110,8 @@ int CloseOutputFile(int32_t number) {
   if (it == files.end()) return ErrBadFileNameOrNumber;
   output_files_detail::OpenFile file = std::move(it->second);
   files.erase(it);
-  return WriteFileReplacing(file.Path, file.Earlier + EncodeCodePage(file.Text, file.Page));
+  output_files_detail::Flush(file);
+  return file.File.Commit();
 }
 
 void DiscardOutputFile(int32_t number) { output_files_detail::Files().erase(number); }

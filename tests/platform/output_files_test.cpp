@@ -71,5 +71,42 @@ TEST_F(OutputFilesTest, AppendDiscardAndErrors) {
   EXPECT_EQ(CloseOutputFile(6), ErrBadFileNameOrNumber);
 }
 
+// A file far larger than what is gathered before writing: every line arrives, umlauts encoded, and
+// nothing is in place (and no stray file is left) until the close; a discarded large file leaves
+// the old one and no temporary behind.
+TEST_F(OutputFilesTest, LargeFilesWrittenInPiecesAndPutInPlaceAtClose) {
+  const std::string path = (folder_ / "big.btl").string();
+  std::ofstream(path) << "old";
+  ASSERT_EQ(OpenOutputFile(1, path), FileOk);
+  std::string expected;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string line = "Zeile " + std::to_string(i) + (i % 7 == 0 ? " Länge" : " Breite");
+    PrintLine(1, line);
+    expected += "Zeile " + std::to_string(i) + (i % 7 == 0 ? " L\xE4nge" : " Breite") + "\r\n";
+  }
+  EXPECT_EQ(Slurp(path), "old");
+  ASSERT_EQ(CloseOutputFile(1), FileOk);
+  EXPECT_EQ(Slurp(path), expected);
+
+  ASSERT_EQ(OpenOutputFile(2, path), FileOk);
+  for (int i = 0; i < 20000; ++i) PrintLine(2, "verworfen");
+  DiscardOutputFile(2);
+  EXPECT_EQ(Slurp(path), expected);
+  std::size_t files = 0;
+  for (const auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file() ? 1 : 0;
+  EXPECT_EQ(files, 1u) << "no temporary file stays behind";
+}
+
+// A folder the program may not write into refuses the file at the open, and the old file stays.
+TEST_F(OutputFilesTest, ProtectedFolderRefusedAtOpen) {
+  const std::string path = (folder_ / "a.btl").string();
+  std::ofstream(path) << "old";
+  WriteProtectedFolder = folder_.string();
+  EXPECT_EQ(OpenOutputFile(1, path), ErrPermissionDenied);
+  WriteProtectedFolder.clear();
+  EXPECT_FALSE(IsOutputFileOpen(1));
+  EXPECT_EQ(Slurp(path), "old");
+}
+
 }  // namespace
 }  // namespace vovida::platform

@@ -1,6 +1,7 @@
 #include "machines/writers/btl_format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/vb_math.h"
@@ -16,24 +17,53 @@ double TenThousandths(double v) {
   return VbRound(v * 10000.0);
 }
 
-std::string Digits(double whole, int width) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%0*.0f", width, std::fabs(whole));
-  return buffer;
+// The digits of the whole number |whole|, zeros in front to the width, appended to out.
+void AppendDigits(std::string& out, double whole, int width) {
+  const double magnitude = std::fabs(whole);
+  if (magnitude < 1e18) {
+    // The common case, without printf.
+    char buffer[24];
+    char* end = buffer + sizeof buffer;
+    char* p = end;
+    auto n = static_cast<uint64_t>(magnitude);
+    do {
+      *--p = static_cast<char>('0' + n % 10);
+      n /= 10;
+    } while (n != 0);
+    const auto digits = static_cast<int>(end - p);
+    if (digits < width) out.append(static_cast<std::size_t>(width - digits), '0');
+    out.append(p, end);
+    return;
+  }
+  char buffer[400];
+  std::snprintf(buffer, sizeof buffer, "%0*.0f", width, magnitude);
+  out += buffer;
 }
 
 }  // namespace btl_format_detail
 
-std::string FormatBtlNumber(double v) {
+void AppendBtlNumber(std::string& out, double v) {
   const double n = btl_format_detail::TenThousandths(v);
-  if (n < 0) return "-" + btl_format_detail::Digits(n, 7);
-  return btl_format_detail::Digits(n, 8);
+  if (n < 0) {
+    out += '-';
+    btl_format_detail::AppendDigits(out, n, 7);
+  } else {
+    btl_format_detail::AppendDigits(out, n, 8);
+  }
+}
+
+std::string FormatBtlNumber(double v) {
+  std::string out;
+  AppendBtlNumber(out, v);
+  return out;
 }
 
 std::string FormatBtlMask8(double v) {
   const double n = btl_format_detail::TenThousandths(v);
-  if (n < 0) return "-" + btl_format_detail::Digits(n, 8);
-  return btl_format_detail::Digits(n, 8);
+  std::string out;
+  if (n < 0) out += '-';
+  btl_format_detail::AppendDigits(out, n, 8);
+  return out;
 }
 
 std::string BtlQuoted(std::string_view text) {
@@ -56,14 +86,16 @@ void BtlRecord::ZeroSmall(bool keepV16) {
 }
 
 std::string BtlParameterLine(const BtlRecord& record) {
-  std::string line = "PROCESSPARAMETERS: P01:" + FormatBtlNumber(record.V[1]);
+  std::string line;
+  line.reserve(24 + 16 * 16);
+  line = "PROCESSPARAMETERS: P01:";
+  AppendBtlNumber(line, record.V[1]);
   for (int n = 2; n <= 16; ++n) {
     if (!record.On[n]) continue;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "  P%02d:", n);
-    line += prefix;
+    const char prefix[] = {' ', ' ', 'P', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), ':'};
+    line.append(prefix, sizeof prefix);
     if (n == 15 && record.P15IsText) line += BtlQuoted(record.P15Text);
-    else line += FormatBtlNumber(record.V[n]);
+    else AppendBtlNumber(line, record.V[n]);
   }
   return line;
 }

@@ -13,6 +13,8 @@ namespace vovida {
 // The number rule of the BTL file: the whole number nearest to v x 10,000 (halves to even), at
 // least eight digits ("00012000"), or a minus sign and at least seven digits ("-0005000").
 std::string FormatBtlNumber(double v);
+// The same appended to a line being built.
+void AppendBtlNumber(std::string& out, double v);
 // The whole number nearest to v x 10,000 with the mask "00000000" (a negative value gets a minus
 // sign before eight digits): the fixed-mask keys LENGTH, HEIGHT, WIDTH and the part offset.
 std::string FormatBtlMask8(double v);
