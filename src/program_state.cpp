@@ -66,6 +66,7 @@
 #include "state/roof_tool_presets.h"
 #include "state/command_state.h"
 #include "lists/lists_state.h"
+#include "lists/glulam_layup.h"
 #include "lists/material_definitions.h"
 #include "state/element_input_registers.h"
 #include "state/main_window_state.h"
@@ -269,6 +270,7 @@ void ResetProgramState() {
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();
+  ResetGlulamLayup();
   ResetModelState();
   ResetGeometryState();
   ResetMemberGeometryState();

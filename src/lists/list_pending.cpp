@@ -8,8 +8,8 @@ void Form13::Holzauf4() {}
 void Form13::Holzauf6() {}
 void Form13::Holzauf8() {}
 void Form13::Holzauf9() {}
-void Form13::Holzauf13() {}
 void Form13::Holzauf14() {}
 void Form13::RoofWindowList() {}
+void Form13::ThreeDSketch() {}
 
 }  // namespace vovida::forms

@@ -136,6 +136,15 @@ Form13::Form13() : Form("Form13") {
   Combo5.OnClick = [this] { Combo5_Click(); };
   cmbPaket.OnClick = [this] { cmbPaket_Click(); };
   Command1.OnClick = [this] { Command1_Click(); };
+  Command2.OnClick = [this] { Command2_Click(); };
+  cmdPos.OnClick = [this] { cmdPos_Click(); };
+  chkBshBearbeiten.OnClick = [this] { chkBshBearbeiten_Click(); };
+  cmbBshUebernehmen.OnClick = [this] { cmbBshUebernehmen_Click(); };
+  Combo6.OnClick = [this] { Combo6_Click(); };
+  Combo7.OnClick = [this] { Combo7_Click(); };
+  Text7.OnChange = [this] { Text7_Change(); };
+  Text8.OnChange = [this] { Text8_Change(); };
+  Command27.OnClick = [this] { Command27_Click(); };
   Command10.OnClick = [this] { Command10_Click(); };
   Command11.OnClick = [this] { Command11_Click(); };
   Command14.OnClick = [this] { Command14_Click(); };
@@ -192,6 +201,11 @@ void Form13::Form_Load() {
   Place(fpSpread1, 900, 30);
   Place(fpSpread3, 1050, 0);
   Frame7.SetVisible(false);
+  Frame7.SetCaption("Zeile einfügen");
+  lblPlus.SetCaption("+");
+  Command27.SetCaption("Einfügen");
+  chkBshBearbeiten.SetCaption("Bearbeiten");
+  cmbBshUebernehmen.SetCaption("Übernehmen");
   cmbBshUebernehmen.SetVisible(false);
   chkBshBearbeiten.SetVisible(false);
 
@@ -408,6 +422,7 @@ void Form13::Holzauf7() {
   } else if (title == "Lamellen") {
     SetHeight(9900);
     Grid1.SetHeight(Height() - 3360);
+    cmbBshUebernehmen.SetTop(Height() - 1350);
     OpCode = 1;
     Holzauf13();
   } else if (title == "Materialtexte Alle") {

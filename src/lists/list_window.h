@@ -52,7 +52,7 @@ class Form13 : public platform::Form {
   platform::CheckBox chkHobeln{this, "chkHobeln"};
   platform::ControlArray<platform::CheckBox> Check4{this, "Check4"};  // 0 wall rails, 1 take over position numbers
   platform::CheckBox chkBshBearbeiten{this, "chkBshBearbeiten"};
-  platform::ComboBox cmbBshUebernehmen{this, "cmbBshUebernehmen"};
+  platform::CommandButton cmbBshUebernehmen{this, "cmbBshUebernehmen"};  // "Übernehmen"
 
   // ---- "Auf ein Blatt drucken" ----
   platform::Frame Frame3{this, "Frame3"};
@@ -79,8 +79,14 @@ class Form13 : public platform::Form {
   platform::ControlArray<platform::OptionButton> optMatAlle{&Frame6, "optMatAlle"};
   platform::TextBox Text5{&Frame6, "Text5"};
 
-  // ---- glulam lay-up rows ----
+  // ---- glulam lay-up rows: "Zeile einfügen" ----
   platform::Frame Frame7{this, "Frame7"};
+  platform::ComboBox Combo6{&Frame7, "Combo6"};
+  platform::ComboBox Combo7{&Frame7, "Combo7"};
+  platform::TextBox Text7{&Frame7, "Text7"};
+  platform::TextBox Text8{&Frame7, "Text8"};
+  platform::Label lblPlus{&Frame7, "lblPlus"};
+  platform::CommandButton Command27{&Frame7, "Command27"};
 
   // ---- panels ----
   platform::PictureBox Picture1{this, "Picture1"};  // "  Beläge auswählen"
@@ -263,8 +269,32 @@ class Form13 : public platform::Form {
   void Text2_Change();
   void cmdSkizze_Click();
   void Command23_Click();
+  void cmdPos_Click();
+  void Command2_Click();
+  // The glulam lay-up plan.
+  void chkBshBearbeiten_Click();
+  void cmbBshUebernehmen_Click();
+  void Combo6_Click();
+  void Combo7_Click();
+  void Text7_Change();
+  void Text8_Change();
+  void Command27_Click();
 
  private:
+  void ShowCoveringSelection();
+  void ThreeDSketch();
+  // Holzauf13 by OpCode: 1 lay-up plan, 2 insert controls, 3 columns by mode, 4 row heights, 5 take
+  // the grid over, 6 fill the plan; 7 lamella extract, 8 its columns, 9 its fill.
+  void GlulamPlanLayout();
+  void GlulamInsertControls();
+  void GlulamColumnsByMode();
+  void GlulamRowHeights();
+  void GlulamTakeOver();
+  void GlulamPlanFill();
+  void GlulamExtractLayout();
+  void GlulamExtractColumns();
+  void GlulamExtractFill();
+  void HideForGlulamLists();
   void LayoutTimberListPreparation();
   void LayoutMaterialTexts();
   void LayoutRoofLayers();

@@ -28,6 +28,10 @@ void ResetListsState() {
   ListSketchTitle.clear();
   SortDialogShown = 0;
   SortDialogTop = SortDialogLeft = 0;
+  LayupEditMode = 0;
+  LayupInsertKind = LayupMeasureMode = 0;
+  LayupMeasureValue = 0;
+  LayupInsertText.clear();
 }
 
 }  // namespace vovida

@@ -58,6 +58,15 @@ inline int32_t PlaningOutlineActive = 0;
 inline int16_t SortDialogShown = 0;
 inline float SortDialogTop = 0, SortDialogLeft = 0;
 
+// The glulam lay-up plan's controls, kept while the program runs: edit mode (-1 on), the kind of
+// line "Einfügen" inserts (0 dry joint, 1 text, 2 measuring line), the measuring mode (0 from the
+// left, 1 from the middle, 2 vertical) and value, and the text of an inserted text line.
+inline int16_t LayupEditMode = 0;
+inline uint8_t LayupInsertKind = 0;
+inline uint8_t LayupMeasureMode = 0;
+inline float LayupMeasureValue = 0;
+inline std::string LayupInsertText;
+
 void ResetListsState();
 
 }  // namespace vovida
