@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "drawing/member_contacts.h"
 #include "drawing/member_detail.h"
 #include "drawing/redraw.h"
 #include "model/text_blocks.h"
@@ -126,6 +128,12 @@ void DrawSingleMemberView() {
   const double ca = CosDeg(v.alpha), sa = SinDeg(v.alpha);
   const bool front = SingleMemberViewAngle == 0;
   const bool back = SingleMemberViewAngle == 180 || SingleMemberViewAngle == -180;
+
+  // The members of the floor plan that may touch a shown member.
+  std::vector<ContactSlot> contacts = CollectContactCandidates(r);
+  ContactView cv;
+  cv.x1 = v.x1, cv.y1 = v.y1, cv.z1 = v.z1, cv.x2 = v.x2, cv.y2 = v.y2, cv.z2 = v.z2;
+  cv.L = v.L, cv.beta0 = beta0, cv.alpha = v.alpha, cv.reference = r, cv.viewAngle = SingleMemberViewAngle;
 
   double e1 = 0, L1 = 0;
   bool startOne = false, startTwo = false, farOne = false, farTwo = false, footnote = false;
@@ -259,6 +267,9 @@ void DrawSingleMemberView() {
       Outline(sg.s[3], sg.e[6], sub, kind);
       Outline(sg.e[1], sg.s[6], sub, kind);
     }
+
+    // Where members of the floor plan touch it.
+    DrawMemberContacts(cv, contacts, m, i == 1);
   }
   const int32_t ov = CurrentOverlay;
   if (OverlayTableColumns::IsOverlay(ov))

@@ -1,5 +1,7 @@
 #include "editing/command_utility.h"
 
+#include <cmath>
+
 #include "editing/member_dimension_rows.h"
 #include "model/element_table.h"
 #include "base/param_block.h"
@@ -7,10 +9,40 @@
 
 namespace vovida {
 
+namespace command_utility {
+
+void FindEqualDrawingRow() {
+  const auto& t = ElementTable;
+  const int32_t ov = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(ov)) return;
+  const int32_t first = OverlayTable.LineChainFirst[static_cast<size_t>(ov)];
+  int32_t r = OverlayTable.LineChainLast[static_cast<size_t>(ov)];
+  if (!t.IsRef(r)) return;
+  const int32_t kind = VbRoundInt32(OpArg4);
+  float found = 1;
+  for (int64_t steps = 0; t.IsRef(r) && steps <= t.Capacity; ++steps) {
+    const size_t i = static_cast<size_t>(r);
+    if (t.State[i] > 0 && t.Kind[i] == kind && std::fabs(t.Z1[i] - OpArg1) <= 0.0005f &&
+        std::fabs(t.X1[i] - OpArg2) <= 0.0005f && std::fabs(t.Y1[i] - OpArg3) <= 0.0005f) {
+      found = 0;
+      break;
+    }
+    if (r == first) break;
+    r = t.Link[i];
+  }
+  OpArg1 = found;
+}
+
+}  // namespace command_utility
+
+using namespace command_utility;
+
 void CommandUtilityOps() {
   const int32_t code = VbRoundInt32(VbFix(OpCode));
   if (code == 30) {
     GrowElementTableStep();
+  } else if (code == 5) {
+    FindEqualDrawingRow();
   } else if (code == 18) {
     AppendCreatedMemberDimensionRows();
   } else if (code == 31) {

@@ -5,6 +5,9 @@ namespace vovida {
 
 // OpCode 30: grows every element-table column by one step, moving the zones up with their marks.
 // OpCode 31: the same with the capacity set to OpArg1.
+// OpCode 5: OpArg1 = 0 when a shown drawing row of the current overlay has kind OpArg4 and Z1, X1
+// and Y1 within 0.0005 of OpArg1, OpArg2 and OpArg3, else 1; unchanged when the overlay has no
+// drawing row.
 // OpCode 18: the dimension rows of a member just created (see member_dimension_rows.h).
 void CommandUtilityOps();
 
