@@ -10,6 +10,5 @@ void Form13::Holzauf8() {}
 void Form13::Holzauf9() {}
 void Form13::Holzauf14() {}
 void Form13::RoofWindowList() {}
-void Form13::ThreeDSketch() {}
 
 }  // namespace vovida::forms

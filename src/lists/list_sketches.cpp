@@ -1,5 +1,6 @@
 // From the list back to the plan: the plan sketch of the listed members with their position labels
 // in the work overlay, and the marking in the floor plan of the members of selected positions.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -16,9 +17,13 @@
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "model/settings_matrix.h"
+#include "model/upcalls.h"
 #include "model/ui_text.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
+#include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
+#include "state/view_state.h"
 #include "state/picture_registers.h"
 #include "state/segment_buffers.h"
 #include "state/selection.h"
@@ -77,6 +82,27 @@ int32_t MemberKey(int32_t h) {
   return t.Mark2[static_cast<size_t>(h)];
 }
 
+// A member the sketches of the list draw: a live member head of the floor plan (no wall, door or
+// window), rails only with the wall rails shown, of the current cutting class.
+bool SketchMember(int32_t r) {
+  const auto& t = ElementTable;
+  if (r <= 5 || !t.IsRef(static_cast<int64_t>(r) + 7)) return false;
+  const size_t i = static_cast<size_t>(r);
+  const int32_t k = t.Kind[i];
+  return IsLiveState(t.State[i]) && t.Kind[i + 1] == -1 && k != 145 && k != 185 && k != 187 &&
+         (WallRailsInTimberList == 1 || (k != 170 && k != 171)) &&
+         (CurrentCuttingClass == -1 || MemberCuttingClass(r) == CurrentCuttingClass);
+}
+
+// Shows the member's own position label in the floor plan (saved for undo first).
+void ShowPositionLabel(int32_t r) {
+  auto& t = ElementTable;
+  if (t.State[static_cast<size_t>(r) - 4] < 1) {
+    UndoSaveRecord(r - 4);
+    t.State[static_cast<size_t>(r) - 4] = 1;
+  }
+}
+
 }  // namespace list_sketches
 
 using namespace list_sketches;
@@ -107,9 +133,7 @@ void Form13::cmdSkizze_Click() {
       if (k == 2) {
         CurrentDrawingLayer = 0;
         EditStepOps(t.X1[i], t.Y1[i], t.X2[i], t.Y2[i], t.SubCode[i], 1, 0, 0);
-      } else if (r > 5 && t.IsRef(static_cast<int64_t>(r) + 7) && t.Kind[i + 1] == -1 && k != 145 && k != 185 && k != 187 &&
-                 (WallRailsInTimberList == 1 || (k != 170 && k != 171)) &&
-                 (CurrentCuttingClass == -1 || MemberCuttingClass(r) == CurrentCuttingClass)) {
+      } else if (SketchMember(r)) {
         const int32_t d = (t.Code[i] % 1000) / 100;
         CurrentDrawingLayer = 2 * d;
         double px = t.X1[i - 4], py = t.Y1[i - 4];
@@ -132,10 +156,7 @@ void Form13::cmdSkizze_Click() {
           }
           if (!moved) break;
         }
-        if ((SettingsMatrix(2, 26) > 0 || SettingsMatrix(5, 26) < 1) && t.State[i - 4] < 1) {
-          UndoSaveRecord(r - 4);
-          t.State[i - 4] = 1;
-        }
+        if (SettingsMatrix(2, 26) > 0 || SettingsMatrix(5, 26) < 1) ShowPositionLabel(r);
         AppendRecord(t.Z1[i - 4], 0, static_cast<float>(px), static_cast<float>(py), 0, 0, static_cast<float>(a),
                      static_cast<float>(colour), 255, 1);
         CurrentDrawingLayer = 2 * d + 1;
@@ -160,6 +181,73 @@ void Form13::cmdSkizze_Click() {
   if (OverlayTableColumns::IsOverlay(ov))
     Redraw(OverlayTable.ViewX1[static_cast<size_t>(ov)], OverlayTable.ViewY1[static_cast<size_t>(ov)],
            OverlayTable.ViewX2[static_cast<size_t>(ov)], OverlayTable.ViewY2[static_cast<size_t>(ov)], ov);
+}
+
+void Form13::ThreeDSketch() {
+  auto& t = ElementTable;
+  for (int32_t r = 3; r <= t.Count; ++r) t.Mark4[static_cast<size_t>(r)] = -1;
+  WritePositionNumbers = 0;
+  // The rebuild gives every listed member its list position in Mark4.
+  int32_t scope = 1;
+  if (Caption() == T(4063)) {
+    Holzauf2();
+    scope = 3;
+  } else {
+    Holzauf();
+  }
+  if (SettingsMatrix(2, 26) > 0) {
+    if (OverlayTable.MemberChainHead[2] == 0) return;
+    int32_t r = OverlayTable.MemberChainHead[2];
+    for (int64_t steps = 0; t.IsRef(r) && steps <= t.Capacity; ++steps) {
+      if (SketchMember(r)) ShowPositionLabel(r);
+      if (r == OverlayTable.MemberChainTail[2]) break;
+      r = t.Link[static_cast<size_t>(r)];
+    }
+  }
+  WindowMode = 0;
+  up::ResetCommand();
+  if (Visible()) Unload();
+
+  // The eye point, first time from the south-west of the floor plan.
+  const float cx = (OverlayTable.ViewX1[2] + OverlayTable.ViewX2[2]) / 2;
+  const float cy = (OverlayTable.ViewY1[2] + OverlayTable.ViewY2[2]) / 2;
+  if (View3DX == 0 && View3DY == 0 && View3DZ == 0) {
+    View3DX = cx - 20;
+    View3DY = cy + 10;
+    View3DZ = 5;
+  }
+  ModelViewScope = scope;
+
+  // The target: the plan's centre at the middle of the storeys and the shown members' heights.
+  ModelViewTargetX = cx;
+  ModelViewTargetY = cy;
+  const size_t top = static_cast<size_t>(std::clamp<int32_t>(UpperStoreyCount, 0, static_cast<int32_t>(StoreyHeights.size()) - 1));
+  float zmin = StoreyHeights[1] - 1, zmax = StoreyHeights[top] + 5;
+  int32_t r = OverlayTable.MemberChainHead[2];
+  for (int64_t steps = 0; t.IsRef(r) && steps <= t.Capacity; ++steps) {
+    const size_t i = static_cast<size_t>(r);
+    const int32_t k = t.Kind[i];
+    const bool shownKind = k == 10 || k == 20 || k == 30 || k == 40 || k == 50 || k == 60 || k == 70 || k == 120 ||
+                           k == 150 || k == 151 || k == 170 || k == 171;
+    if (t.State[i] > 0 && t.IsRef(static_cast<int64_t>(r) + 1) && t.Kind[i + 1] == -1 && shownKind) {
+      zmin = std::min({zmin, t.Z1[i], t.Z2[i]});
+      zmax = std::max({zmax, t.Z1[i], t.Z2[i]});
+    }
+    if (r == OverlayTable.MemberChainTail[2]) break;
+    r = t.Link[i];
+  }
+  ModelViewTargetZ = (zmin + zmax) / 2;
+  View3DZ = ModelViewTargetZ;
+  if (ModelViewSingleRecord > 0) {
+    View3DX = ModelViewSavedEyeX;
+    View3DY = ModelViewSavedEyeY;
+    View3DZ = ModelViewSavedEyeZ;
+  }
+  ModelViewSingleRecord = 0;
+  ListSketchTitle = T(2848);
+  up::ShowHint("", T(3305), "", 0);
+  up::OpenModelViewSketch();
+  up::ShowHint(T(4079), "", "", 0);
 }
 
 void Form13::Command23_Click() {

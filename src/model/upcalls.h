@@ -24,6 +24,10 @@ inline void (*HideToolPanel)() = [] {};
 inline void (*ShowHint)(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode) =
     [](const std::string&, const std::string&, const std::string&, int32_t) {};
 inline void (*ResetCommand)() = [] {};
+// Opens the OpenGL model view with its settings window and the eye-point preview of the tool panel
+// for the 3D sketch of a list (ModelViewScope, the eye and target points set); the 3D model views
+// install it.
+inline void (*OpenModelViewSketch)() = [] {};
 // Switches the active window to persistent drawing and clears it.
 inline void (*ClearActiveWindow)() = [] {};
 // Draws the highlight buffer over the active drawing window (drawing/buffer_drawing.h).

@@ -27,12 +27,21 @@ inline int32_t ActiveWindowWidth = 0, ActiveWindowHeight = 0;
 inline std::array<float, 21> ViewOptionA{}, ViewOptionB{}, ViewOptionC{};
 // The member the single-member 3D view shows (0 none).
 inline int32_t ModelViewSingleRecord = 0;
+// The eye point saved when the model view was opened for a single element.
+inline float ModelViewSavedEyeX = 0, ModelViewSavedEyeY = 0, ModelViewSavedEyeZ = 0;
+// What the OpenGL model view shows (1 the timber members of the current class and package, 3 the
+// steel posts) and the point it looks at.
+inline int32_t ModelViewScope = 0;
+inline float ModelViewTargetX = 0, ModelViewTargetY = 0, ModelViewTargetZ = 0;
 
 inline void ResetViewState() {
   ViewOptionA.fill(0);
   ViewOptionB.fill(0);
   ViewOptionC.fill(0);
   ModelViewSingleRecord = 0;
+  ModelViewSavedEyeX = ModelViewSavedEyeY = ModelViewSavedEyeZ = 0;
+  ModelViewScope = 0;
+  ModelViewTargetX = ModelViewTargetY = ModelViewTargetZ = 0;
   ViewOptionA[10] = ViewOptionB[10] = ViewOptionC[10] = 255;
   DrawnCount = 0;
   TextScale = 0.0f;

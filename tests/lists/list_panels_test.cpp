@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "geometry/point_buffer.h"
 #include "lists/list_test_support.h"
+#include "lists/lists_state.h"
 #include "model/edit_steps.h"
+#include "model/upcalls.h"
 #include "model/text_blocks.h"
 #include "platform/grid.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
+#include "state/main_window_state.h"
 #include "state/plan_render_state.h"
 #include "state/roof_plan_state.h"
+#include "state/view_state.h"
 
 namespace vovida::test {
 namespace {
@@ -153,6 +158,38 @@ TEST_F(ListPanelsTest, CoveringSelectionListsTheElementsByNumberWithTheirLayers)
   EXPECT_EQ(f.Combo2[2].ListCount(), 4);
   EXPECT_EQ(f.Combo2[3].ListCount(), 2);
   EXPECT_EQ(g.EditEnterAction(), platform::GridEnterNextCell);
+}
+
+TEST_F(ListPanelsTest, ThreeDSketchGivesTheListedMembersTheirPositionsAndOpensTheModelView) {
+  BuildCaseA();
+  static int opened = 0;
+  opened = 0;
+  up::OpenModelViewSketch = [] { ++opened; };
+  ModelViewSingleRecord = 5;
+  ModelViewSavedEyeX = 1, ModelViewSavedEyeY = 2, ModelViewSavedEyeZ = 3;
+  forms::Form13& f = OpenTimberList();
+  ASSERT_EQ(f.Command2.Caption(), UiText[4076]);
+  f.Command2_Click();
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(ModelViewScope, 1);
+  EXPECT_EQ(ListSketchTitle, UiText[2848]);
+  EXPECT_FALSE(Form13.Loaded());
+  const auto& t = ElementTable;
+  int numbered = 0, members = 0;
+  for (int32_t r = 6; r < t.Count; ++r) {
+    const size_t i = static_cast<size_t>(r);
+    if (t.Kind[i + 1] != -1 || (t.Kind[i] != 10 && t.Kind[i] != 20 && t.Kind[i] != 30)) continue;
+    ++members;
+    if (t.Mark4[i] >= 1) ++numbered;
+  }
+  EXPECT_EQ(members, 33);
+  EXPECT_EQ(numbered, members);
+  // The target height lies midway between a metre below the ground storey and the highest member
+  // top (the ridge, above the top storey's 5 m); the saved single-element eye point is taken.
+  EXPECT_NEAR(ModelViewTargetZ, (-1 + 2.84 + 4.5 * std::tan(35.0 * M_PI / 180.0)) / 2, 0.01);
+  EXPECT_EQ(View3DX, 1);
+  EXPECT_EQ(View3DZ, 3);
+  EXPECT_EQ(ModelViewSingleRecord, 0);
 }
 
 }  // namespace
