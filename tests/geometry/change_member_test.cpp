@@ -15,37 +15,16 @@
 #include "model/element_table.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
+#include "support/row_snapshot.h"
 #include "support/reference_scene.h"
 
 namespace vovida {
 namespace {
 
-// The saved columns of a row range, for exact comparison.
-struct Snapshot {
-  std::vector<float> f;
-  std::vector<int32_t> i;
-};
-Snapshot Take(int32_t first, int32_t last) {
-  const auto& t = ElementTable;
-  Snapshot s;
-  for (int32_t r = first; r <= last; ++r) {
-    for (const auto* c : {&t.X1, &t.Y1, &t.Z1, &t.X2, &t.Y2, &t.Z2, &t.Angle}) s.f.push_back((*c)[r]);
-    for (const auto* c : {&t.Param, &t.Kind, &t.Owner, &t.Link, &t.SubCode, &t.Code, &t.State, &t.Ref})
-      s.i.push_back((*c)[r]);
-  }
-  return s;
-}
-void Report(const Snapshot& a, const Snapshot& b) {
-  for (size_t k = 0; k < a.f.size(); ++k)
-    if (std::memcmp(&a.f[k], &b.f[k], sizeof(float)) != 0)
-      ADD_FAILURE() << "row +" << k / 7 << " float column " << k % 7 << ": " << a.f[k] << " vs " << b.f[k];
-  for (size_t k = 0; k < a.i.size(); ++k)
-    if (a.i[k] != b.i[k]) ADD_FAILURE() << "row +" << k / 8 << " int column " << k % 8 << ": " << a.i[k] << " vs " << b.i[k];
-}
-bool BitIdentical(const Snapshot& a, const Snapshot& b) {
-  return a.f.size() == b.f.size() && std::memcmp(a.f.data(), b.f.data(), a.f.size() * sizeof(float)) == 0 &&
-         a.i == b.i;
-}
+using Snapshot = test::RowSnapshot;
+using test::BitIdentical;
+Snapshot Take(int32_t first, int32_t last) { return test::TakeRows(first, last); }
+void Report(const Snapshot& a, const Snapshot& b) { test::ReportRowDifferences(a, b); }
 
 CreateMemberArgs AllKept() {
   CreateMemberArgs a;

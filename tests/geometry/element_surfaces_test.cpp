@@ -13,7 +13,9 @@
 #include "state/command_state.h"
 #include "state/element_polygon.h"
 #include "state/work_registers.h"
+#include "model/edit_steps.h"
 #include "support/fixture.h"
+#include "support/row_snapshot.h"
 
 namespace vovida::test {
 namespace {
@@ -367,6 +369,34 @@ TEST_F(ElementSurfacesTest, DeletingAFaceHidesItsRowsAndPlainRowsAreJustHidden) 
   OpArg1 = static_cast<float>(line);
   UpdateElementSurfaces();
   EXPECT_EQ(t.State[line], StateDeleted);
+}
+
+
+TEST_F(ElementSurfacesTest, RewritingAndDeletingAFaceAreUndoneBitForBit) {
+  Fill({{{0, 0}, {2, 0}, {2, 2}, {0, 2}}});
+  const int32_t f = Store(0.25f);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const int32_t count = ElementTable.Count;
+  const RowSnapshot before = TakeRows(1, count);
+
+  // A rewrite with more vertices (rows reused and appended) and an offset edge, then a deletion.
+  Load(f);
+  Fill({{{0, 0}, {3, 0}, {3, 1}, {1, 3}, {0, 3}}});
+  ElementPolygon.Value4[2] = 0.25f, ElementPolygon.Value5[2] = 0.05f;
+  OpCode = 1, OpArg9 = static_cast<float>(f), OpArg1 = 1, OpArg3 = 0.25f, OpArg5 = 50, OpArg7 = 0;
+  UpdateElementSurfaces2();
+  ASSERT_GT(ElementTable.Count, count);
+  OpCode = 2;
+  OpArg1 = static_cast<float>(Outline(f)[1]);
+  UpdateElementSurfaces();
+  ASSERT_EQ(ElementTable.SubCode[f], StateDeleted);
+
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  EXPECT_EQ(ElementTable.Count, count);
+  const RowSnapshot after = TakeRows(1, count);
+  EXPECT_TRUE(BitIdentical(after, before));
+  ReportRowDifferences(after, before);
 }
 
 }  // namespace

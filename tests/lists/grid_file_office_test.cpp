@@ -1,9 +1,5 @@
 // The grid file of the timber list opens in a spreadsheet program: LibreOffice (headless) reads
 // case A's undo copy as a tab-separated table and gives the grid's cell texts back.
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,51 +8,12 @@
 
 #include "list_test_support.h"
 #include "platform/grid.h"
-
-extern char** environ;
+#include "support/office_convert.h"
 
 namespace vovida::test {
 namespace {
 
 using GridFileOfficeTest = ListTest;
-
-int RunProgram(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-  int status = 0;
-  if (waitpid(pid, &status, 0) < 0) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The rows of a CSV file with TAB as separator and " as text delimiter.
-std::vector<std::vector<std::string>> ReadCsv(const std::string& bytes) {
-  std::vector<std::vector<std::string>> rows(1);
-  std::string field;
-  bool quoted = false;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (quoted) {
-      if (c == '"' && i + 1 < bytes.size() && bytes[i + 1] == '"') field += '"', ++i;
-      else if (c == '"') quoted = false;
-      else field += c;
-    } else if (c == '"') {
-      quoted = true;
-    } else if (c == '\t') {
-      rows.back().push_back(field), field.clear();
-    } else if (c == '\n') {
-      rows.back().push_back(field), field.clear();
-      rows.emplace_back();
-    } else if (c != '\r') {
-      field += c;
-    }
-  }
-  if (!field.empty() || !rows.back().empty()) rows.back().push_back(field);
-  else rows.pop_back();
-  return rows;
-}
 
 TEST_F(GridFileOfficeTest, CaseAGridFileOpensInLibreOfficeWithTheSameTexts) {
   BuildCaseA();
@@ -65,16 +22,9 @@ TEST_F(GridFileOfficeTest, CaseAGridFileOpensInLibreOfficeWithTheSameTexts) {
   const std::filesystem::path file = work_ / "spread_z.ss";
   ASSERT_TRUE(std::filesystem::exists(file));
 
-  std::string formats;
-  for (int32_t c = 1; c <= g.MaxCols() + 1; ++c) formats += (c > 1 ? "/" : "") + std::to_string(c) + "/2";
-  const std::filesystem::path out = work_ / "out";
-  const std::string profile = "-env:UserInstallation=file://" + (work_ / "lo-profile").string();
-  ASSERT_EQ(RunProgram({"soffice", profile, "--headless", "--infilter=Text - txt - csv (StarCalc):9,0,76,1," + formats,
-                 "--convert-to", "csv:Text - txt - csv (StarCalc):9,34,76,1", "--outdir", out.string(), file.string()}),
-            0);
-  std::ifstream in(out / "spread_z.csv", std::ios::binary);
-  ASSERT_TRUE(in.good());
-  const auto rows = ReadCsv(std::string(std::istreambuf_iterator<char>(in), {}));
+  const auto cells = OfficeCells(file, work_, g.MaxCols() + 1);
+  ASSERT_TRUE(cells);
+  const auto& rows = *cells;
   ASSERT_GT(rows.size(), static_cast<size_t>(g.MaxRows()));
   for (int32_t r = 0; r <= g.MaxRows(); ++r) {
     const auto& row = rows[static_cast<size_t>(r)];

@@ -6,6 +6,7 @@
 
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
+#include "support/office_convert.h"
 #include "walls_test_support.h"
 
 namespace vovida::test {
@@ -162,6 +163,22 @@ TEST_F(BuildUpTest, EntryFilesLoadWithTheCurrentHeadersAndDamagedOnesChangeNothi
     EXPECT_EQ(g.Text(1, 6), "Sparren");
     EXPECT_EQ(g.Text(2, 9), "1,25");
   }
+}
+
+
+TEST_F(BuildUpTest, ShippedCataloguesOpenInASpreadsheetProgram) {
+  const auto entry = OfficeCells(master_ / "wand_def" / "Außenwand Holzrahmen.ss", master_, 24);
+  ASSERT_TRUE(entry);
+  ASSERT_GT(entry->size(), 11u);
+  EXPECT_EQ((*entry)[0][1], "Belagart");
+  EXPECT_EQ((*entry)[6][0], "Wand");
+  EXPECT_EQ((*entry)[6][1], "Holzständer");
+  EXPECT_EQ((*entry)[6][2], "16");
+  EXPECT_EQ((*entry)[9][2], "1,25");
+  const auto colours = OfficeCells(master_ / "Wandfarb.ss", master_, 21);
+  ASSERT_TRUE(colours);
+  EXPECT_EQ((*colours)[2][1], "Gipskarton");
+  EXPECT_EQ((*colours)[2][2], "1,25");
 }
 
 }  // namespace
