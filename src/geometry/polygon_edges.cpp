@@ -1,5 +1,7 @@
 #include "geometry/polygon_edges.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -56,10 +58,39 @@ std::vector<Pt> ClipSide(const std::vector<Pt>& in, const Side& s, double unit) 
   return out;
 }
 
+// Operation 3: the ring in slots s to s + n - 1 made clockwise (y up) and started at its top-left
+// vertex; slot s + n keeps a copy of the first point as it was.
+void NormaliseRing() {
+  const int s = static_cast<int>(OpArg1), n = static_cast<int>(OpArg2);
+  const int last = PointBufferLast();
+  if (s < 1 || n < 0 || s + n > last) return;
+  auto& x = PointBuffer.X;
+  auto& y = PointBuffer.Y;
+  x[s + n] = x[s], y[s + n] = y[s];
+  if (n < 2) return;
+  double area = 0;
+  for (int k = 1; k <= n; ++k) area += (y[s + k - 1] + y[s + k]) / 2.0 * (x[s + k] - x[s + k - 1]);
+  std::vector<Pt> ring;
+  for (int k = 0; k < n; ++k) ring.push_back({x[s + k], y[s + k]});
+  if (area < 0) std::reverse(ring.begin(), ring.end());
+  size_t start = 0;
+  for (size_t k = 1; k < ring.size(); ++k)
+    if (ring[k].y > ring[start].y - 0.0001 && ring[k].x < ring[start].x + 0.0001) start = k;
+  std::rotate(ring.begin(), ring.begin() + static_cast<std::ptrdiff_t>(start), ring.end());
+  for (int k = 0; k < n; ++k) {
+    x[s + k] = static_cast<float>(ring[static_cast<size_t>(k)].x);
+    y[s + k] = static_cast<float>(ring[static_cast<size_t>(k)].y);
+  }
+}
+
 }  // namespace polygon_edges_detail
 
 void ProcessPolygonEdges() {
   using namespace polygon_edges_detail;
+  if (static_cast<int>(OpCode) == 3) {
+    NormaliseRing();
+    return;
+  }
   if (static_cast<int>(OpCode) != 4) return;
   const int n = static_cast<int>(OpArg21);
   const int last = PointBufferLast();

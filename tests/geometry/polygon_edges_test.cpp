@@ -51,5 +51,36 @@ TEST_F(PolygonEdgesTest, ClipsToTheRectangle) {
   }
 }
 
+
+// Operation 3 makes a ring clockwise and starts it at its top-left vertex.
+TEST_F(PolygonEdgesTest, RingsAreMadeClockwiseFromTheirTopLeftVertex) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<float, float>> in, out;
+  };
+  const Case cases[] = {
+      {"counter-clockwise square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+      {"clockwise square", {{1, 0}, {0, 0}, {0, 1}, {1, 1}}, {{0, 1}, {1, 1}, {1, 0}, {0, 0}}},
+      {"near tie: the later vertex", {{1, 1}, {1, 0}, {0, 0}, {0, 1}, {0.00005f, 1}}, {{0.00005f, 1}, {1, 1}, {1, 0}, {0, 0}, {0, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (size_t i = 0; i < c.in.size(); ++i) {
+      PointBuffer.X[i + 10] = c.in[i].first;
+      PointBuffer.Y[i + 10] = c.in[i].second;
+    }
+    OpCode = 3;
+    OpArg1 = 10;
+    OpArg2 = static_cast<float>(c.in.size());
+    ProcessPolygonEdges();
+    for (size_t i = 0; i < c.out.size(); ++i) {
+      EXPECT_FLOAT_EQ(PointBuffer.X[i + 10], c.out[i].first) << i;
+      EXPECT_FLOAT_EQ(PointBuffer.Y[i + 10], c.out[i].second) << i;
+    }
+    // The slot after the ring keeps the first point as it was given.
+    EXPECT_FLOAT_EQ(PointBuffer.X[10 + c.in.size()], c.in[0].first);
+  }
+}
+
 }  // namespace
 }  // namespace vovida
