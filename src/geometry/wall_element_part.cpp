@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -132,6 +133,84 @@ std::vector<Vertex> FacePolygon(P2 q1, P2 q2, P2 q3, P2 q4, P2 d, double s, doub
     }
   }
   return v;
+}
+
+// Hands the face polygon to the face writer as the wall's face record (a new one, or the stored face
+// row `rewrite` written in place) in the element view of the marker row; a wall without height loses
+// its face outline. Returns the face row.
+int32_t WriteFaceRecord(const std::vector<Vertex>& poly, double alpha, P2 q4, double thick, int32_t marker,
+                        int32_t rewrite, bool noHeight) {
+  auto& t = ElementTable;
+  auto& ep = ElementPolygon;
+  ep.Ensure(2 * poly.size() + 8);
+  ElementPolygonCount = static_cast<int32_t>(poly.size());
+  for (size_t i = 0; i < poly.size(); ++i) {
+    const size_t k = i + 1;
+    ep.X[k] = static_cast<float>(poly[i].x), ep.Y[k] = static_cast<float>(poly[i].y), ep.Z[k] = 0;
+    ep.Value4[k] = static_cast<float>(poly[i].v4), ep.Value5[k] = static_cast<float>(poly[i].v5);
+    ep.Value6[k] = ep.Value7[k] = ep.Value8[k] = ep.Value9[k] = ep.Value10[k] = ep.Value11[k] = 0;
+    ep.Flag[k] = 0;
+  }
+  ElementPolygonFlag = 1;
+  ep.Flag2[1] = ElementPolygonCount;
+  CurrentOverlay = VbRoundInt32(t.Z1[marker]);
+  WorkLong24 = marker;
+  PlanMode = 20;
+  OpCode = 1, OpArg1 = 1, OpArg2 = 117, OpArg3 = static_cast<float>(thick), OpArg5 = 50, OpArg6 = 4, OpArg7 = 1,
+  OpArg8 = 5;
+  OpPoint1X = OpPoint4X = static_cast<float>(-SinDeg(alpha));
+  OpPoint1Y = OpPoint4Y = static_cast<float>(-CosDeg(alpha));
+  OpPoint1Z = OpPoint4Z = 0;
+  OpPoint2X = OpPoint5X = 0, OpPoint2Y = OpPoint5Y = 0, OpPoint2Z = OpPoint5Z = 1;
+  OpPoint3X = static_cast<float>(q4.x), OpPoint3Y = static_cast<float>(q4.y), OpPoint3Z = 0;
+  const int32_t before = t.Count;
+  int32_t face = 0;
+  if (rewrite > 0) {
+    OpArg9 = static_cast<float>(rewrite);
+    UpdateElementSurfaces2();
+    face = VbRoundInt32(OpArg1);
+  } else {
+    UpdateElementSurfaces();
+    face = t.Count > before ? VbRoundInt32(OpArg1) : 0;
+    if (face > 0) t.Owner[face] = marker;
+  }
+  if (face > 1 && noHeight) {
+    if (rewrite > 0) UndoSaveRecord(face);
+    t.SubCode[face] = StateDeleted;
+    for (int32_t r = t.Param[face], k = 0; r >= 4 && r <= t.Count && k < 1500 && t.Owner[r] == face && t.Kind[r] == 117;
+         r = t.Param[r], ++k) {
+      UndoSaveRecord(r);
+      t.State[r] = StateDeleted;
+    }
+  }
+  return face;
+}
+
+// The end of a row at the given corner: its first stored point unless the row was stored reversed.
+P2 RowStart(int32_t r) {
+  const auto& t = ElementTable;
+  return t.Param[r] == 1 ? P2{t.X2[r], t.Y2[r]} : P2{t.X1[r], t.Y1[r]};
+}
+P2 RowEnd(int32_t r) {
+  const auto& t = ElementTable;
+  return t.Param[r] == 1 ? P2{t.X1[r], t.Y1[r]} : P2{t.X2[r], t.Y2[r]};
+}
+double HeightAtStart(int32_t r) { return ElementTable.Param[r] == 1 ? ElementTable.Z2[r] : ElementTable.Z1[r]; }
+double HeightAtEnd(int32_t r) { return ElementTable.Param[r] == 1 ? ElementTable.Z1[r] : ElementTable.Z2[r]; }
+
+// True when the element view holds a face outline drawn by hand (a live kind-148 row with Z1 148, or
+// one whose row three places before has Z1 158).
+bool HandMadeOutline(int32_t overlay) {
+  const auto& t = ElementTable;
+  const auto& o = OverlayTable;
+  if (!OverlayTableColumns::IsOverlay(overlay)) return false;
+  int64_t guard = 0;
+  for (int32_t r = o.MemberChainHead[overlay]; r > 0 && r <= t.Count && guard <= t.Capacity; ++guard) {
+    if (t.Kind[r] == 148 && IsLiveState(t.State[r]) && (t.Z1[r] == 148 || (r > 3 && t.Z1[r - 3] == 158))) return true;
+    if (r == o.MemberChainTail[overlay]) break;
+    r = t.Link[r];
+  }
+  return false;
 }
 
 }  // namespace wall_element_part
@@ -323,42 +402,9 @@ void BuildWallElementPart(WallElementPartArgs& a) {
 
   // The face record.
   const bool fifth = a.ridge <= 999 && a.ridgeFrom <= 999 && a.ridgeTo <= 999;
-  const auto poly = FacePolygon(q1, q2, q3, q4, d, z1, z2, top, a.ridge, fifth, kr, kf, thickPlan);
-  auto& ep = ElementPolygon;
-  ep.Ensure(2 * poly.size() + 8);
-  ElementPolygonCount = static_cast<int32_t>(poly.size());
-  for (size_t i = 0; i < poly.size(); ++i) {
-    const size_t k = i + 1;
-    ep.X[k] = static_cast<float>(poly[i].x), ep.Y[k] = static_cast<float>(poly[i].y), ep.Z[k] = 0;
-    ep.Value4[k] = static_cast<float>(poly[i].v4), ep.Value5[k] = static_cast<float>(poly[i].v5);
-    ep.Value6[k] = ep.Value7[k] = ep.Value8[k] = ep.Value9[k] = ep.Value10[k] = ep.Value11[k] = 0;
-    ep.Flag[k] = 0;
-  }
-  ElementPolygonFlag = 1;
-  ep.Flag2[1] = ElementPolygonCount;
   const int32_t savedWork24 = WorkLong24, savedPlanMode = PlanMode;
-  CurrentOverlay = VbRoundInt32(t.Z1[marker]);
-  WorkLong24 = marker;
-  PlanMode = 20;
-  OpCode = 1, OpArg1 = 1, OpArg2 = 117, OpArg3 = static_cast<float>(thickPlan), OpArg5 = 50, OpArg6 = 4, OpArg7 = 1,
-  OpArg8 = 5;
-  OpPoint1X = OpPoint4X = static_cast<float>(-SinDeg(alpha));
-  OpPoint1Y = OpPoint4Y = static_cast<float>(-CosDeg(alpha));
-  OpPoint1Z = OpPoint4Z = 0;
-  OpPoint2X = OpPoint5X = 0, OpPoint2Y = OpPoint5Y = 0, OpPoint2Z = OpPoint5Z = 1;
-  OpPoint3X = static_cast<float>(q4.x), OpPoint3Y = static_cast<float>(q4.y), OpPoint3Z = 0;
-  const int32_t before = t.Count;
-  UpdateElementSurfaces();
-  const int32_t face = t.Count > before ? VbRoundInt32(OpArg1) : 0;
-  if (face > 0) t.Owner[face] = marker;
-  if (face > 1 && topMost < z1 + 0.001) {
-    t.SubCode[face] = StateDeleted;
-    for (int32_t r = t.Param[face], k = 0; r >= 4 && r <= t.Count && k < 1500 && t.Owner[r] == face && t.Kind[r] == 117;
-         r = t.Param[r], ++k) {
-      UndoSaveRecord(r);
-      t.State[r] = StateDeleted;
-    }
-  }
+  const int32_t face = WriteFaceRecord(FacePolygon(q1, q2, q3, q4, d, z1, z2, top, a.ridge, fifth, kr, kf, thickPlan),
+                                       alpha, q4, thickPlan, marker, 0, topMost < z1 + 0.001);
   PlanMode = savedPlanMode;
   CurrentOverlay = 2;
   WorkLong24 = savedWork24;
@@ -367,6 +413,46 @@ void BuildWallElementPart(WallElementPartArgs& a) {
   OpArg1 = savedArgs[0], OpArg2 = savedArgs[1], OpArg3 = savedArgs[2], OpArg4 = savedArgs[3], OpArg5 = savedArgs[4];
   OpArg6 = savedArgs[5], OpArg7 = savedArgs[6], OpArg8 = savedArgs[7], OpArg9 = savedArgs[8];
   OpArg10 = static_cast<float>(face);
+}
+
+}  // namespace vovida
+
+namespace vovida {
+
+void RegenerateWallElementFace(int32_t p, double ridge, double ridgeFrom, double ridgeTo) {
+  using namespace wall_element_part;
+  auto& t = ElementTable;
+  if (p < 5 || p + 11 > t.Count || t.Kind[p + 1] != -1) return;
+  // The height label.
+  double top[5] = {0, HeightAtStart(p + 4), HeightAtEnd(p + 4), HeightAtEnd(p + 5), HeightAtEnd(p + 6)};
+  const double topMost =
+      std::max({top[1], top[2], top[3], top[4], static_cast<double>(t.Z1[p + 8]), static_cast<double>(t.Z2[p + 8])});
+  UndoSaveRecord(p - 4);
+  t.Z2[p - 4] = static_cast<float>(std::fabs(topMost - t.Z1[p]));
+  if (t.Kind[p - 2] != ElementKind::WallHead2) return;
+  const int32_t overlay = VbRoundInt32(t.Z1[p - 2]);
+  if (HandMadeOutline(overlay)) return;  // outlines drawn by hand keep their shape
+
+  const P2 q1 = RowStart(p), q2 = RowEnd(p), q3 = RowStart(p + 2), q4 = RowEnd(p + 2);
+  const double alpha = SegmentAngle(q1.x, q1.y, q2.x, q2.y);
+  const P2 d{CosDeg(alpha), -SinDeg(alpha)}, n{SinDeg(alpha), CosDeg(alpha)};
+  const double thick = std::fabs(Dot(q3 - q1, n));
+  const double base = HeightAtStart(p), z2 = HeightAtEnd(p);
+  P2 kr = q1, kf = q4;
+  if (ridge < 999) kf = RowStart(p + 8), kr = RowEnd(p + 8);
+  const bool fifth = ridge <= 999 && ridgeFrom <= 999 && ridgeTo <= 999;
+  const std::array<double, 5> tops{0, top[1], top[2], top[3], top[4]};
+
+  const float savedOpCode = OpCode;
+  const std::array<float, 9> savedArgs{OpArg1, OpArg2, OpArg3, OpArg4, OpArg5, OpArg6, OpArg7, OpArg8, OpArg9};
+  const int32_t savedOverlay = CurrentOverlay, savedWork24 = WorkLong24, savedPlanMode = PlanMode;
+  if (t.Kind[p + 11] == 279)
+    WriteFaceRecord(FacePolygon(q1, q2, q3, q4, d, base, z2, tops, ridge, fifth, kr, kf, thick), alpha, q4, thick, p - 2,
+                    p + 11, topMost < base + 0.001);
+  OpCode = savedOpCode;
+  OpArg1 = savedArgs[0], OpArg2 = savedArgs[1], OpArg3 = savedArgs[2], OpArg4 = savedArgs[3], OpArg5 = savedArgs[4];
+  OpArg6 = savedArgs[5], OpArg7 = savedArgs[6], OpArg8 = savedArgs[7], OpArg9 = savedArgs[8];
+  CurrentOverlay = savedOverlay, WorkLong24 = savedWork24, PlanMode = savedPlanMode;
 }
 
 }  // namespace vovida

@@ -35,4 +35,11 @@ struct WallElementPartArgs {
 // A reference side of 0.002 m or less writes nothing.
 void BuildWallElementPart(WallElementPartArgs& a);
 
+// After the head block of the wall with head row p was rewritten: the height label from its top
+// heights, and the wall's face record rewritten in place (UpdateElementSurfaces2) from the corners
+// and heights of its rows, the ridge (below 999: at this height, from the -8 row) included; a wall
+// without height loses its face outline. A face outline drawn by hand in the element view is left
+// as it is. Registers, overlay, PlanMode and WorkLong24 come back as they were.
+void RegenerateWallElementFace(int32_t p, double ridge = 1000, double ridgeFrom = 1000, double ridgeTo = 1000);
+
 }  // namespace vovida

@@ -155,5 +155,39 @@ TEST_F(WallElementPartTest, OrientationHeightAndLength) {
   EXPECT_EQ(ElementTable.Count, count);
 }
 
+
+TEST_F(WallElementPartTest, TheFaceFollowsNewHeightsInPlace) {
+  WallElementPartArgs a = Wall();
+  BuildWallElementPart(a);
+  const int32_t p = a.result, f = p + 11;
+  auto& t = ElementTable;
+  // The head block rewritten with a higher top at the far end (3 m at corners 3 and 4).
+  for (int32_t r = p + 4; r <= p + 8; ++r) {
+    t.Z1[r] = t.Y1[r] > 0.1f ? 3.0f : 2.5f;
+    t.Z2[r] = t.Y2[r] > 0.1f ? 3.0f : 2.5f;
+  }
+  const int32_t count = t.Count;
+  OpArg2 = 42;
+  RegenerateWallElementFace(p);
+  // Rows rewritten in place; one line added: the reference side's top, 0.5 lower, shows as an offset line.
+  EXPECT_EQ(t.Count, count + 1);
+  EXPECT_EQ(t.Kind[t.Count], 117);
+  EXPECT_EQ(OpArg2, 42);
+  EXPECT_EQ(CurrentOverlay, 2);
+  EXPECT_FLOAT_EQ(t.Z2[p - 4], 3);
+  OpCode = 1;
+  OpArg1 = static_cast<float>(f);
+  OpArg7 = 0;
+  ElementFaceOps();
+  ASSERT_EQ(ElementPolygonCount, 4);
+  EXPECT_NEAR(ElementPolygon.Z[3], 3, 1e-5);
+  EXPECT_NEAR(ElementPolygon.Z[4], 3, 1e-5);
+  // Brought down to its base, the wall loses its face outline.
+  for (int32_t r = p + 4; r <= p + 8; ++r) t.Z1[r] = t.Z2[r] = 0;
+  RegenerateWallElementFace(p);
+  EXPECT_EQ(t.SubCode[f], StateDeleted);
+  for (int32_t r = t.Param[f]; r != 0; r = t.Param[r]) EXPECT_EQ(t.State[r], StateDeleted);
+}
+
 }  // namespace
 }  // namespace vovida::test
