@@ -9,6 +9,7 @@
 #include "component/view_restore.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "base/param_block.h"
 #include "base/vb_math.h"
 #include "state/command_state.h"
@@ -127,6 +128,7 @@ void WriteValue(const UndoChangeDetail& r, double value) {
     auto& t = ElementTable;
     const int32_t n = r.Entry;
     if (!t.IsRef(n)) return;
+    InvalidateMemberIndex();
     if (r.Column >= 8 && r.Column <= 15 && !fitsInt) return;
     switch (r.Column) {
       case 1: t.X1[n] = asFloat; break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "base/param_block.h"
 #include "base/vb_math.h"
 
@@ -171,6 +172,7 @@ void CheckDrawingChains() {
 
 void RepairRecordChains() {
   using namespace chain_check_detail;
+  InvalidateMemberIndex();
   auto& t = ElementTable;
   auto& o = OverlayTable;
   const int32_t v = CurrentOverlay;

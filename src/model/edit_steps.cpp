@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "model/model_changes.h"
 #include "base/param_block.h"
 #include "model/record_chains.h"
@@ -209,6 +210,7 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
     DrawnCount = 0;
     if (ov == 2) TextScale = 0;
     NoteModelChange(n);
+    MemberIndexRowChanging(n);
     t.X1[n] = static_cast<float>(x1);
     t.Y1[n] = static_cast<float>(y1);
     t.Z1[n] = z1;
@@ -358,6 +360,7 @@ void UndoSaveRecord(int64_t n) {
     entry = static_cast<int32_t>(n);
   }
   NoteModelChange(n);
+  if (entry > 0) MemberIndexRowChanging(entry);
   EnsureUndoCapacity();
   const int32_t i = ++UndoChangeCount;
   UndoChangeList[i] = entry;

@@ -5,6 +5,7 @@
 #include "model/element_table.h"
 #include "model/library_capture.h"
 #include "model/library_files.h"
+#include "model/member_index.h"
 #include "model/model_changes.h"
 #include "base/param_block.h"
 #include "model/record_chains.h"
@@ -36,6 +37,7 @@ void ResetModelState() {
   ResetSymbolFilesState();
   ResetLibraryCaptureState();
   ResetModelChanges();
+  ResetMemberIndexState();
   MemberNameText.clear();
 }
 

@@ -18,6 +18,7 @@
 #include "state/view_definitions.h"
 #include "model/current_element.h"
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "model/model_changes.h"
 #include "model/library_record.h"
 #include "base/param_block.h"
@@ -914,6 +915,7 @@ int ReadProjectFile(std::string_view path) {
   }
   t.UpperZoneEnd = 0;
   t.Count = img->N;
+  InvalidateMemberIndex();
   ApplyProject(*img);
   if (t.Kind[1] == 188) t.Kind[1] = ElementKind::ReferencePoint;
   t.Kind[2] = 1;

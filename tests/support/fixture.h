@@ -1,5 +1,6 @@
 // The base fixture: every test starts from the program's start state, and ends with every
-// scripted dialog answer used and no unexpected dialog shown.
+// scripted dialog answer used and no unexpected dialog shown. Every test also checks the index of
+// members by position against the walk of the member chain it stands in for.
 #pragma once
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/member_index.h"
 #include "platform/headless/headless.h"
 #include "program_state.h"
 
@@ -40,8 +42,12 @@ inline ::testing::Environment* const WorkingFolder = ::testing::AddGlobalTestEnv
 
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProgramState(); }
+  void SetUp() override {
+    ResetProgramState();
+    MemberIndexCheck = true;
+  }
   void TearDown() override {
+    EXPECT_EQ(MemberIndexMismatches, 0) << "the index of members by position answered unlike the chain walk";
     for (const std::string& failure : platform::headless::TakeFailures()) ADD_FAILURE() << failure;
     EXPECT_EQ(platform::headless::PendingAnswers(), 0u) << "scripted dialog answers left unused";
   }
