@@ -1,36 +1,42 @@
-// Project file: saving and opening a project of 1,000,000 rows, beside writing and reading the same
-// number of bytes raw through the same file layer (a complete new file that replaces the old one;
-// the whole file read at once). The ratio of the two is the cost of the record layout.
+// Project file: the Save command (the previous file kept as ".zig", the new one written durably),
+// the bare file write, and opening a project, for 250,000 and 1,000,000 rows, beside the raw
+// references on the same bytes: one durable write with plain write + fsync + rename, and a plain
+// read into a fresh buffer. The ratios and the growth over the number of rows are printed at the
+// end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/param_block.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "program_state.h"
+#include "ratio_report.h"
 
 namespace vovida {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::int32_t Rows = 1000000;
-
 std::string BenchPath(const char* name) {
   return (fs::temp_directory_path() / ("vovida_bench_" + std::to_string(::getpid()) + "_" + name)).string();
 }
 
-// A model of Rows rows in two overlays.
-void BuildModel() {
+// A model of `rows` rows in two overlays.
+void BuildModel(std::int32_t rows) {
   ResetProgramState();
-  GrowElementTableTo(Rows + StartCapacity);
+  GrowElementTableTo(rows + StartCapacity);
   auto& t = ElementTable;
-  for (std::int32_t i = 1; i <= Rows; ++i) {
+  for (std::int32_t i = 1; i <= rows; ++i) {
     t.X1[i] = static_cast<float>(i % 1000);
     t.Y1[i] = static_cast<float>(i % 777) * 0.5f;
     t.Z1[i] = 2.5f;
@@ -47,61 +53,112 @@ void BuildModel() {
     t.State[i] = 1;
     t.Ref[i] = 0;
   }
-  t.Count = Rows;
-  OverlayTable.MemberChainTail[2] = 3, OverlayTable.MemberChainHead[2] = Rows;
-  OverlayTable.LineChainFirst[2] = 1, OverlayTable.LineChainLast[2] = Rows - 1;
+  t.Count = rows;
+  OverlayTable.MemberChainTail[2] = 3, OverlayTable.MemberChainHead[2] = rows;
+  OverlayTable.LineChainFirst[2] = 1, OverlayTable.LineChainLast[2] = rows - 1;
   OverlayCount = 2;
 }
 
-void BM_SaveProject(benchmark::State& state) {
-  BuildModel();
-  const std::string path = BenchPath("save.zim");
+std::int32_t Rows(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
+
+void RowCounts(benchmark::internal::Benchmark* b) {
+  b->Arg(250000)->Arg(1000000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
+}
+
+// The Save command on a project that is there already: its backup, then the new file.
+void BM_SaveCommand(benchmark::State& state) {
+  BuildModel(Rows(state));
+  ProjectPath = BenchPath("save.zim");
+  OpFlag1 = 1;
+  WriteProjectFile(ProjectPath);
+  for (auto _ : state) SaveProject();
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(ProjectPath)));
+  fs::remove(ProjectPath);
+  fs::remove(BenchPath("save.zig"));
+}
+BENCHMARK(BM_SaveCommand)->Apply(RowCounts);
+
+void BM_WriteProjectFile(benchmark::State& state) {
+  BuildModel(Rows(state));
+  const std::string path = BenchPath("write.zim");
   for (auto _ : state) benchmark::DoNotOptimize(WriteProjectFile(path));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
   fs::remove(path);
 }
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteProjectFile)->Apply(RowCounts);
 
 void BM_OpenProject(benchmark::State& state) {
-  BuildModel();
+  BuildModel(Rows(state));
   const std::string path = BenchPath("open.zim");
   WriteProjectFile(path);
   for (auto _ : state) benchmark::DoNotOptimize(ReadProjectFile(path));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
   fs::remove(path);
 }
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenProject)->Apply(RowCounts);
 
-// The bytes of the same project, written and read without the record layout.
-std::string SameSizeBytes() {
-  BuildModel();
+// The bytes of the same project.
+std::string ProjectBytes(std::int32_t rows) {
+  BuildModel(rows);
   const std::string path = BenchPath("size.zim");
   WriteProjectFile(path);
-  const auto size = fs::file_size(path);
+  std::string bytes = platform::ReadFileBytes(path).value_or("");
   fs::remove(path);
-  std::string bytes(size, '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 131);
   return bytes;
 }
 
-void BM_WriteRawBytes(benchmark::State& state) {
-  const std::string bytes = SameSizeBytes();
-  const std::string path = BenchPath("raw_write");
-  for (auto _ : state) benchmark::DoNotOptimize(platform::WriteFileReplacing(path, bytes));
+// One durable write: a new file written, flushed to the disk and renamed over the old one.
+void BM_PlainDurableWrite(benchmark::State& state) {
+  const std::string bytes = ProjectBytes(Rows(state));
+  const std::string path = BenchPath("plain_write"), temp = path + ".tmp";
+  for (auto _ : state) {
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    for (std::size_t done = 0; done < bytes.size();) {
+      const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+      if (n <= 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    ::fsync(fd);
+    ::close(fd);
+    std::rename(temp.c_str(), path.c_str());
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   fs::remove(path);
 }
-BENCHMARK(BM_WriteRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainDurableWrite)->Apply(RowCounts);
 
-void BM_ReadRawBytes(benchmark::State& state) {
-  const std::string bytes = SameSizeBytes();
-  const std::string path = BenchPath("raw_read");
+// A plain read of the whole file into a fresh buffer, given back after.
+void BM_PlainReadFreshBuffer(benchmark::State& state) {
+  const std::string bytes = ProjectBytes(Rows(state));
+  const std::string path = BenchPath("plain_read");
   platform::WriteFileReplacing(path, bytes);
-  for (auto _ : state) benchmark::DoNotOptimize(platform::ReadFileBytes(path));
+  for (auto _ : state) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat st {};
+    ::fstat(fd, &st);
+    const auto size = static_cast<std::size_t>(st.st_size);
+    std::unique_ptr<char[]> data(new char[size]);
+    std::size_t got = 0;
+    while (got < size) {
+      const ssize_t n = ::read(fd, data.get() + got, size - got);
+      if (n <= 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    benchmark::DoNotOptimize(data.get());
+  }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   fs::remove(path);
 }
-BENCHMARK(BM_ReadRawBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainReadFreshBuffer)->Apply(RowCounts);
 
 }  // namespace
 }  // namespace vovida
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv,
+                              {{"BM_SaveCommand", {"BM_PlainDurableWrite"}},
+                               {"BM_WriteProjectFile", {"BM_PlainDurableWrite"}},
+                               {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}}},
+                              "rows");
+}

@@ -367,7 +367,7 @@ struct ProjectImage {
 
 class RecordReader {
  public:
-  RecordReader(const std::string& bytes, std::size_t size) : bytes_(bytes), size_(size) {}
+  RecordReader(std::string_view bytes, std::size_t size) : bytes_(bytes), size_(size) {}
   std::int64_t Records() const { return static_cast<std::int64_t>(bytes_.size() / size_); }
   const unsigned char* At(std::int64_t r) const {
     return reinterpret_cast<const unsigned char*>(bytes_.data()) + static_cast<std::size_t>(r - 1) * size_;
@@ -383,7 +383,7 @@ class RecordReader {
   }
 
  private:
-  const std::string& bytes_;
+  std::string_view bytes_;
   std::size_t size_;
 };
 
@@ -448,7 +448,7 @@ bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
 }
 
 // True when the seven floats of every row record (coordinates, heights, angle) are numbers.
-bool RowsFinite(const std::string& bytes, const ProjectImage& img) {
+bool RowsFinite(std::string_view bytes, const ProjectImage& img) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + (3 + static_cast<std::size_t>(img.K)) * img.RecordBytes;
   for (std::int64_t i = 0; i < img.N; ++i, p += img.RecordBytes)
     for (int f = 0; f < 7; ++f)
@@ -458,7 +458,7 @@ bool RowsFinite(const std::string& bytes, const ProjectImage& img) {
 
 // Reads and checks everything but the rows. Returns 0, ErrInputPastEnd for a file shorter than its
 // headers announce, or ErrInvalidFileFormat for other damage.
-int ParseProject(const std::string& bytes, ProjectImage& img) {
+int ParseProject(std::string_view bytes, ProjectImage& img) {
   constexpr int Short = platform::ErrInputPastEnd;
   constexpr int Damaged = platform::ErrInvalidFileFormat;
   if (bytes.size() < RecordSize) return Short;
@@ -564,7 +564,7 @@ int ParseProject(const std::string& bytes, ProjectImage& img) {
   return platform::FileOk;
 }
 
-void DecodeRows(const std::string& bytes, const ProjectImage& img, ElementTableColumns& t) {
+void DecodeRows(std::string_view bytes, const ProjectImage& img, ElementTableColumns& t) {
   const auto* base = reinterpret_cast<const unsigned char*>(bytes.data());
   const std::size_t firstRow = (3 + static_cast<std::size_t>(img.K)) * img.RecordBytes;
   for (std::int64_t i = 1; i <= img.N; ++i) {
@@ -700,11 +700,11 @@ int WriteProjectFile(std::string_view path, bool withPolylineBuffer) {
   const std::int32_t k = std::clamp(OverlayCount, 0, MaxOverlays);
   const std::vector<ProjectFileRecord> beside = RecordsBesideRows(n, k, withPolylineBuffer);
 
-  // The file is built in a buffer kept from save to save: a large project is not paid for with a
-  // fresh allocation every time. Every byte of it is written below.
-  static std::string bytes;
-  bytes.resize((beside.size() + static_cast<std::size_t>(n)) * RecordSize);
-  auto* p = reinterpret_cast<unsigned char*>(bytes.data());
+  // The file is built in a buffer that lives only for the save and is not filled before: every
+  // byte of it is written below.
+  const std::size_t size = (beside.size() + static_cast<std::size_t>(n)) * RecordSize;
+  const std::unique_ptr<unsigned char[]> buffer(new unsigned char[size == 0 ? 1 : size]);
+  unsigned char* p = buffer.get();
   const std::size_t headAndOverlays = 3 + static_cast<std::size_t>(k);
   for (std::size_t i = 0; i < headAndOverlays; ++i) StoreProjectFileRecord(beside[i], p + i * RecordSize);
   unsigned char* rows = p + headAndOverlays * RecordSize;
@@ -713,7 +713,7 @@ int WriteProjectFile(std::string_view path, bool withPolylineBuffer) {
   for (std::size_t i = headAndOverlays; i < beside.size(); ++i)
     StoreProjectFileRecord(beside[i], tail + (i - headAndOverlays) * RecordSize);
   RecordLength = static_cast<int>(RecordSize);
-  return platform::WriteFileReplacing(path, bytes);
+  return platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(p), size));
 }
 
 int WriteProjectFileColumns(const std::string& path, const ElementTableColumns& table, std::int32_t rowCount,
@@ -738,7 +738,9 @@ int WriteProjectFileColumns(const std::string& path, const ElementTableColumns& 
 void CopyBackupFile() {
   if (SaveAsInProgress || ProjectPath.size() < 4 || !platform::FileExists(ProjectPath)) return;
   const std::string backup = ProjectPath.substr(0, ProjectPath.size() - 4) + ".zig";
-  platform::CopyFileTo(ProjectPath, backup, true);
+  // The save puts a new file in the project's place, so the old one can simply be kept under the
+  // backup's name.
+  platform::KeepFileAs(ProjectPath, backup);
 }
 
 void ShowProjectFileError(int error, std::string_view path) {
@@ -890,11 +892,13 @@ void SaveProject() {
 
 int ReadProjectFile(std::string_view path) {
   using namespace project_file_detail;
-  int error = platform::FileOk;
-  const auto bytes = platform::ReadFileBytes(path, &error);
-  if (!bytes) return error;
+  // The file is read straight into a buffer of its size that is given back at the end.
+  platform::FileBuffer file;
+  int error = platform::ReadFileInto(path, file);
+  if (error != platform::FileOk) return error;
+  const std::string_view bytes = file.View();
   auto img = std::make_unique<ProjectImage>();
-  error = ParseProject(*bytes, *img);
+  error = ParseProject(bytes, *img);
   if (error != platform::FileOk) return error;
 
   auto& t = ElementTable;
@@ -911,7 +915,7 @@ int ReadProjectFile(std::string_view path) {
     if (static_cast<std::int32_t>(t.X1.size()) - 1 != t.Capacity) t.ResizeColumns(static_cast<std::int32_t>(t.X1.size()) - 1);
     img->N = count;
   } else {
-    DecodeRows(*bytes, *img, t);
+    DecodeRows(bytes, *img, t);
   }
   t.UpperZoneEnd = 0;
   t.Count = img->N;

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -154,43 +156,82 @@ std::int64_t FileLength(std::string_view path) {
   return ec ? -1 : static_cast<std::int64_t>(n);
 }
 
-std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
+namespace files_detail {
+
+// Opens a regular file for reading and tells its size; a file error number, or FileOk with fd set.
+int OpenForReading(std::string_view path, int& fd, std::size_t& size) {
   const std::string host = HostPath(path);
-  auto fail = [error](int e) {
-    if (error) *error = e;
-    return std::nullopt;
-  };
   // Opened without waiting: a FIFO would otherwise block here until someone writes to it.
-  const int fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return fail(ErrorFromErrno(errno));
+  fd = ::open(host.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return ErrorFromErrno(errno);
   struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int e = errno;
     ::close(fd);
-    return fail(ErrorFromErrno(e));
+    return ErrorFromErrno(e);
   }
   // Only regular files hold data; a folder, a FIFO or a device (a link to /dev/zero) is refused.
   if (!S_ISREG(st.st_mode)) {
     ::close(fd);
-    return fail(S_ISDIR(st.st_mode) ? ErrPathFileAccess : ErrBadFileMode);
+    return S_ISDIR(st.st_mode) ? ErrPathFileAccess : ErrBadFileMode;
   }
-  // The size at the open bounds the read: a file that grows meanwhile is read as it was.
-  std::string data(static_cast<std::size_t>(st.st_size), '\0');
-  std::size_t got = 0;
-  while (got < data.size()) {
-    const ssize_t n = ::read(fd, data.data() + got, data.size() - got);
+  size = static_cast<std::size_t>(st.st_size);
+  return FileOk;
+}
+
+// Reads up to size bytes into data and closes fd; the bytes read in got.
+int ReadAndClose(int fd, char* data, std::size_t size, std::size_t& got) {
+  got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, data + got, size - got);
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
       ::close(fd);
-      return fail(ErrDeviceIo);
+      return ErrDeviceIo;
     }
     got += static_cast<std::size_t>(n);
   }
   ::close(fd);
+  return FileOk;
+}
+
+}  // namespace files_detail
+
+std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
+  using namespace files_detail;
+  int fd = -1;
+  std::size_t size = 0, got = 0;
+  int e = OpenForReading(path, fd, size);
+  // The size at the open bounds the read: a file that grows meanwhile is read as it was.
+  std::string data;
+  if (e == FileOk) {
+    data.resize(size);
+    e = ReadAndClose(fd, data.data(), size, got);
+  }
+  if (error) *error = e;
+  if (e != FileOk) return std::nullopt;
   data.resize(got);
-  if (error) *error = FileOk;
   return data;
+}
+
+int ReadFileInto(std::string_view path, FileBuffer& buffer) {
+  using namespace files_detail;
+  buffer.data_.reset();
+  buffer.size_ = 0;
+  int fd = -1;
+  std::size_t size = 0, got = 0;
+  if (const int e = OpenForReading(path, fd, size); e != FileOk) return e;
+  // Default-initialised: the pages are first touched by the read itself.
+  std::unique_ptr<char[]> data(new (std::nothrow) char[size == 0 ? 1 : size]);
+  if (!data) {
+    ::close(fd);
+    return ErrDeviceIo;
+  }
+  if (const int e = ReadAndClose(fd, data.get(), size, got); e != FileOk) return e;
+  buffer.data_ = std::move(data);
+  buffer.size_ = got;
+  return FileOk;
 }
 
 int WriteFileReplacing(std::string_view path, std::string_view bytes) {
@@ -279,6 +320,24 @@ int CopyFileTo(std::string_view source, std::string_view target, bool overwrite)
   auto data = ReadFileBytes(from);
   if (!data) return ErrPathFileAccess;
   return WriteFileReplacing(to, *data);
+}
+
+int KeepFileAs(std::string_view source, std::string_view target) {
+  const std::string from = HostPath(source);
+  // A link at the target stays a link, as with WriteFileReplacing.
+  const std::string to = LinkTarget(HostPath(target));
+  std::error_code ec;
+  if (!fs::is_regular_file(from, ec)) return ErrFileNotFound;
+  // The second name is made under a temporary name and then put in the target's place, so that the
+  // target is replaced whole or not at all.
+  const std::string temp = to + ".new~";
+  ::unlink(temp.c_str());
+  if (::linkat(AT_FDCWD, from.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    if (std::rename(temp.c_str(), to.c_str()) == 0) return FileOk;
+    ::unlink(temp.c_str());
+  }
+  // No second names here (a file system without them, a full link count): a copy.
+  return CopyFileTo(source, target, true);
 }
 
 int RemoveFile(std::string_view path) {

@@ -3,6 +3,7 @@
 // file name case-insensitively. Errors come back as the program's file error numbers.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,6 +54,23 @@ std::int64_t FileLength(std::string_view path);
 // regular files are read (a folder gives ErrPathFileAccess, a FIFO or a device ErrBadFileMode),
 // and no more than the size the file had when it was opened.
 std::optional<std::string> ReadFileBytes(std::string_view path, int* error = nullptr);
+
+// The bytes of a file read whole into memory that is not zero-filled first (for large files, whose
+// reading would otherwise pay for filling the memory and then for copying over it). The memory is
+// given back when the buffer is destroyed or read into again.
+class FileBuffer {
+ public:
+  std::string_view View() const { return {data_.get(), size_}; }
+  std::size_t Size() const { return size_; }
+
+ private:
+  friend int ReadFileInto(std::string_view path, FileBuffer& buffer);
+  std::unique_ptr<char[]> data_;
+  std::size_t size_ = 0;
+};
+// Reads the whole file into the buffer under the rules of ReadFileBytes; returns a file error
+// number (the buffer is empty after an error).
+int ReadFileInto(std::string_view path, FileBuffer& buffer);
 // Writes the bytes to a new file beside the target and replaces the target only when the new
 // file is complete; the previous file is untouched on any failure. A symbolic link is followed:
 // the file it names is replaced and the link stays. The replaced file keeps its permissions. A
@@ -86,6 +104,11 @@ class ReplacingFile {
 };
 // Copies a file; without overwrite an existing target is kept and ErrFileExists returned.
 int CopyFileTo(std::string_view source, std::string_view target, bool overwrite);
+// Keeps the file at source also under the name target, replacing target: by a second name for the
+// same file where the file system allows (free, and safe with WriteFileReplacing, which never
+// writes into a file in place but puts a new one under its name), else by a copy. A symbolic link
+// at source is followed. Returns a file error number.
+int KeepFileAs(std::string_view source, std::string_view target);
 int RemoveFile(std::string_view path);
 int RenameFile(std::string_view from, std::string_view to);
 // Creates the folder and its missing parents.

@@ -622,6 +622,10 @@ TEST_F(ProjectFileTest, APlainSaveKeepsThePreviousFileAsZig) {
   const std::string second = Bytes(ProjectPath);
   EXPECT_EQ(second.size(), 60u * (3 + 2 + 6 + 145));
   EXPECT_EQ(SavedCount, 6);
+  // The next save keeps this one as the backup.
+  FillModel(8, 2);
+  SaveProject();
+  EXPECT_EQ(Bytes(PathOf("haus.zig")), second);
   EXPECT_EQ(MainWindowCaption, " Korvane ...\\haus.zim");
   EXPECT_EQ(RecentFiles[0], ProjectPath);
   // Nothing is left beside the file.

@@ -172,5 +172,61 @@ TEST_F(FilesTest, AStaleTemporaryFileGoesWithTheNextSave) {
   EXPECT_FALSE(fs::exists(fs::symlink_status(temp)));
 }
 
+// A file kept under a second name keeps its bytes when the first name gets a new file by a
+// replacing write; an older file under the second name is replaced, and a link at the first name
+// is followed to the file it names.
+TEST_F(FilesTest, AFileKeptUnderASecondNameOutlivesItsReplacement) {
+  const std::string project = (root_ / "haus.zim").string(), backup = (root_ / "haus.zig").string();
+  ASSERT_EQ(WriteFileReplacing(project, "erste"), FileOk);
+  ASSERT_EQ(WriteFileReplacing(backup, "uralt"), FileOk);
+  ASSERT_EQ(KeepFileAs(project, backup), FileOk);
+  ASSERT_EQ(WriteFileReplacing(project, "zweite"), FileOk);
+  EXPECT_EQ(ReadFileBytes(backup).value_or(""), "erste");
+  EXPECT_EQ(ReadFileBytes(project).value_or(""), "zweite");
+  ASSERT_EQ(KeepFileAs(project, backup), FileOk);
+  ASSERT_EQ(WriteFileReplacing(project, "dritte"), FileOk);
+  EXPECT_EQ(ReadFileBytes(backup).value_or(""), "zweite");
+
+  const fs::path link = root_ / "Stamm" / "verweis.zim";
+  fs::create_symlink(root_ / "haus.zim", link);
+  const std::string linkBackup = (root_ / "Stamm" / "verweis.zig").string();
+  ASSERT_EQ(KeepFileAs(link.string(), linkBackup), FileOk);
+  ASSERT_EQ(WriteFileReplacing(link.string(), "vierte"), FileOk);
+  EXPECT_FALSE(fs::is_symlink(linkBackup));
+  EXPECT_EQ(ReadFileBytes(linkBackup).value_or(""), "dritte");
+
+  EXPECT_EQ(KeepFileAs((root_ / "fehlt.zim").string(), backup), ErrFileNotFound);
+  EXPECT_EQ(ReadFileBytes(backup).value_or(""), "zweite");
+  // Nothing is left beside the files.
+  EXPECT_EQ(ListFolder(root_.string()), (std::vector<std::string>{"haus.zig", "haus.zim"}));
+}
+
+// Reading into a buffer follows the rules of ReadFileBytes, and an error leaves the buffer empty.
+TEST_F(FilesTest, ReadingIntoABufferGivesTheBytesOrAnError) {
+  const std::string path = (root_ / "p.dat").string();
+  std::string bytes(100000, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+  ASSERT_EQ(WriteFileReplacing(path, bytes), FileOk);
+  FileBuffer buffer;
+  ASSERT_EQ(ReadFileInto(path, buffer), FileOk);
+  EXPECT_EQ(buffer.View(), bytes);
+  const std::string empty = (root_ / "leer.dat").string();
+  ASSERT_EQ(WriteFileReplacing(empty, ""), FileOk);
+  ASSERT_EQ(ReadFileInto(empty, buffer), FileOk);
+  EXPECT_EQ(buffer.Size(), 0u);
+
+  ASSERT_EQ(ReadFileInto(path, buffer), FileOk);
+  const struct {
+    std::string path;
+    int error;
+  } failures[] = {{(root_ / "fehlt").string(), ErrFileNotFound},
+                  {(root_ / "Stamm").string(), ErrPathFileAccess},
+                  {"/dev/zero", ErrBadFileMode}};
+  for (const auto& f : failures) {
+    EXPECT_EQ(ReadFileInto(f.path, buffer), f.error) << f.path;
+    EXPECT_EQ(buffer.Size(), 0u) << f.path;
+  }
+}
+
 }  // namespace
 }  // namespace vovida
