@@ -1,7 +1,13 @@
 // Timber members: creating 1,000 members in the floor plan, and cutting every face of 1,000
-// members by their four cut rows.
+// members by their four cut rows. Creating 1,000 to 20,000 members against a raw scan that, for
+// every new member, walks the chain of the members made before it and reads their end points (what
+// the duplicate and overlap tests of member creation cost without the index of members by
+// position); the ratios and the growth exponents over the number of members are printed at the end.
 #include <benchmark/benchmark.h>
 
+#include "ratio_report.h"
+
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +16,7 @@
 #include "geometry/face_cut.h"
 #include "geometry/member_parts.h"
 #include "model/element_table.h"
+#include "model/record_chains.h"
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
 #include "model/settings_matrix.h"
@@ -56,6 +63,57 @@ void BM_CreateThousandMembers(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kMembers);
 }
 BENCHMARK(BM_CreateThousandMembers)->Unit(benchmark::kMillisecond);
+
+void MemberCounts(benchmark::internal::Benchmark* b) {
+  for (int n : {1000, 2000, 5000, 10000, 20000}) b->Arg(n);
+  b->ArgNames({"members"})->Unit(benchmark::kMillisecond);
+}
+
+void BM_CreateMembers(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    Start();
+    state.ResumeTiming();
+    for (int i = 0; i < n; ++i) {
+      CreateMemberArgs a = Rafter(i);
+      CreateMember(a);
+      benchmark::DoNotOptimize(a.Result);
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_CreateMembers)->Apply(MemberCounts);
+
+// The raw scan on the same scene: for member i, every row of the chain below its head is read and
+// its end points compared with the new member's first point.
+void BM_RawScanPerMember(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Start();
+  std::vector<int32_t> heads;
+  for (int i = 0; i < n; ++i) {
+    CreateMemberArgs a = Rafter(i);
+    CreateMember(a);
+    heads.push_back(a.Result);
+  }
+  const auto& t = ElementTable;
+  const int32_t tail = OverlayTable.MemberChainTail[2];
+  for (auto _ : state) {
+    int64_t near = 0;
+    for (int i = 0; i < n; ++i) {
+      const CreateMemberArgs a = Rafter(i);
+      if (heads[i] <= 0) continue;
+      WalkChain(t.Link[heads[i]], tail, [&](int32_t r) {
+        near += (std::fabs(t.X1[r] - a.X1) <= 0.001f && std::fabs(t.Y1[r] - a.Y1) <= 0.001f) ||
+                (std::fabs(t.X2[r] - a.X1) <= 0.001f && std::fabs(t.Y2[r] - a.Y1) <= 0.001f);
+        return true;
+      });
+    }
+    benchmark::DoNotOptimize(near);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_RawScanPerMember)->Apply(MemberCounts);
 
 // 1,000 members with four cut rows each: a start mitre, an end cut and a birdsmouth of two planes
 // (seat and plumb cut).
@@ -138,3 +196,7 @@ BENCHMARK(BM_CutFacesOfThousandMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv, {{"BM_CreateMembers", {"BM_RawScanPerMember"}}}, "members");
+}

@@ -7,6 +7,10 @@ template <class T>
 void Clear(std::vector<T>& column, int32_t last) {
   column.assign(static_cast<std::size_t>(last) + 1, T{});
 }
+template <class T>
+void Clear(platform::ZeroColumn<T>& column, int32_t last) {
+  platform::ResetZeroColumn(column, static_cast<std::size_t>(last));
+}
 }  // namespace point_buffer_detail
 
 void ResetPointBuffer() {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/zero_memory.h"
+
 namespace vovida {
 
 // ---- PointBuffer --------------------------------------------------------------------------------
@@ -17,7 +19,7 @@ inline constexpr int32_t PointBufferStartCapacity = 620000;
 // Parallel 32-bit float columns, indexed from 0 to PointBufferCapacity. A polyline starts at an
 // entry of Code 0 and goes on through entries of Code -1000.
 struct PointBufferColumns {
-  std::vector<float> X, Y, Z, Code, Attr1, Attr2, Attr3, Attr4, Attr5;
+  platform::ZeroColumn<float> X, Y, Z, Code, Attr1, Attr2, Attr3, Attr4, Attr5;
   int32_t Count = 0;  // the shared count register of several users
 };
 
@@ -29,7 +31,7 @@ inline int32_t PointBufferCapacity = PointBufferStartCapacity;
 // and flags per entry. In a contour range State is -3 for a separator and 1 for a point, and Flags
 // tells outer contours (0, 10) from holes (1, 11).
 struct EdgeListColumns {
-  std::vector<int32_t> Index, State, Flags;
+  platform::ZeroColumn<int32_t> Index, State, Flags;
 };
 
 inline EdgeListColumns EdgeList;
@@ -75,15 +77,16 @@ inline OutlineBufferColumns OutlineBuffer;
 inline constexpr int32_t PolygonWorkLast = 100000;
 
 struct PolygonWorkColumns {
-  std::vector<float> AX, AY, AZ, AMark;
-  std::vector<int32_t> AState;
-  std::vector<float> BX, BY, BZ, BMark;
-  std::vector<int16_t> BState;
+  platform::ZeroColumn<float> AX, AY, AZ, AMark;
+  platform::ZeroColumn<int32_t> AState;
+  platform::ZeroColumn<float> BX, BY, BZ, BMark;
+  platform::ZeroColumn<int16_t> BState;
 };
 
 inline PolygonWorkColumns PolygonWork;
 
-// Every store above back to its start size, all values 0.
+// Every store above back to its start size, all values 0. The large stores live in zeroed memory
+// that is touched only where entries are written (platform/zero_memory.h).
 void ResetPointBuffer();
 
 }  // namespace vovida

@@ -395,7 +395,7 @@ void StoreOutline(int32_t layer, int32_t overlay) {
   const double offset = ReadLeadingNumber(NormalizeNumberText(text));
   SavedKindSelection = 14;
   const int32_t n = PointBuffer.Count;
-  const auto area = [&](const std::vector<float>& X, const std::vector<float>& Y) {
+  const auto area = [&](const auto& X, const auto& Y) {
     double a = 0;
     for (int32_t k = 2; k <= n; ++k)
       a += (Y[static_cast<size_t>(k - 1)] + Y[static_cast<size_t>(k)]) / 2.0 * (X[static_cast<size_t>(k)] - X[static_cast<size_t>(k - 1)]);

@@ -376,12 +376,12 @@ void WriteProjectStartRows() {
 
 void ResetElementTableState() {
   auto& t = ElementTable;
-  // Reuse the storage: a reset is cheap when the table has its start size already.
-  for (auto* c : {&t.X1, &t.Y1, &t.Z1, &t.X2, &t.Y2, &t.Z2, &t.Angle}) c->assign(StartCapacity + 1, 0.0f);
+  // Fresh zeroed memory: the start size costs nothing until rows are written.
+  for (auto* c : {&t.X1, &t.Y1, &t.Z1, &t.X2, &t.Y2, &t.Z2, &t.Angle}) platform::ResetZeroColumn(*c, StartCapacity);
   for (auto* c : {&t.Param, &t.Kind, &t.Owner, &t.Link, &t.SubCode, &t.Code, &t.State, &t.Ref, &t.Mark, &t.Mark2,
                   &t.Mark3, &t.Mark4})
-    c->assign(StartCapacity + 1, 0);
-  t.Flag.assign(StartCapacity + 1, 0);
+    platform::ResetZeroColumn(*c, StartCapacity);
+  platform::ResetZeroColumn(t.Flag, StartCapacity);
   t.Capacity = StartCapacity;
   t.Count = 0;
   t.UpperZoneNext = t.UpperZoneEnd = t.UpperZoneLast = t.UpperZoneEnd2 = t.UpperZoneLineLast = 0;

@@ -6,17 +6,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/zero_memory.h"
+
 namespace vovida {
 
-// Column store. Every column is indexed from 0 to Capacity; row 0 is never a model row.
+// Column store. Every column is indexed from 0 to Capacity; row 0 is never a model row. The
+// columns live in zeroed memory that is touched only where rows are written (platform/zero_memory.h).
 struct ElementTableColumns {
+  template <class T>
+  using Column = platform::ZeroColumn<T>;
   // Saved columns, in project-file order of the floats.
-  std::vector<float> X1, Y1, Z1, X2, Y2, Z2;
-  std::vector<float> Angle;  // degrees; for arcs (kind 116) the radius
-  std::vector<int32_t> Param, Kind, Owner, Link, SubCode, Code, State, Ref;
+  Column<float> X1, Y1, Z1, X2, Y2, Z2;
+  Column<float> Angle;  // degrees; for arcs (kind 116) the radius
+  Column<int32_t> Param, Kind, Owner, Link, SubCode, Code, State, Ref;
   // Run-time columns, never saved.
-  std::vector<int32_t> Mark, Mark2, Mark3, Mark4;
-  std::vector<uint8_t> Flag;  // 0 false, 1 true
+  Column<int32_t> Mark, Mark2, Mark3, Mark4;
+  Column<uint8_t> Flag;  // 0 false, 1 true
 
   int32_t Count = 0;     // last row in use by the model
   int32_t Capacity = 0;  // upper index of every column
