@@ -1,5 +1,6 @@
 // Project file: the Save command (the previous file kept as ".zig", the new one written durably),
-// the bare file write, and opening a project, for 250,000 and 1,000,000 rows, beside the raw
+// beside the same save with the backup copied as before, the bare file write, and opening a project
+// (and the file layer's read into a zero-filled string, as opening read before), for 250,000 and 1,000,000 rows, beside the raw
 // references on the same bytes: one durable write with plain write + fsync + rename, and a plain
 // read into a fresh buffer. The ratios and the growth over the number of rows are printed at the
 // end.
@@ -78,6 +79,22 @@ void BM_SaveCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveCommand)->Apply(RowCounts);
 
+// The same save with the backup made the way it was before: the old file read and written again
+// as a second durable file.
+void BM_SaveWithCopiedBackup(benchmark::State& state) {
+  BuildModel(Rows(state));
+  const std::string path = BenchPath("copied.zim"), backup = BenchPath("copied.zig");
+  WriteProjectFile(path);
+  for (auto _ : state) {
+    platform::CopyFileTo(path, backup, true);
+    benchmark::DoNotOptimize(WriteProjectFile(path));
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+  fs::remove(path);
+  fs::remove(backup);
+}
+BENCHMARK(BM_SaveWithCopiedBackup)->Apply(RowCounts);
+
 void BM_WriteProjectFile(benchmark::State& state) {
   BuildModel(Rows(state));
   const std::string path = BenchPath("write.zim");
@@ -96,6 +113,17 @@ void BM_OpenProject(benchmark::State& state) {
   fs::remove(path);
 }
 BENCHMARK(BM_OpenProject)->Apply(RowCounts);
+
+// The file layer's read into a string (filled with zeros first), as opening read before.
+void BM_ReadFileBytes(benchmark::State& state) {
+  BuildModel(Rows(state));
+  const std::string path = BenchPath("bytes.zim");
+  WriteProjectFile(path);
+  for (auto _ : state) benchmark::DoNotOptimize(platform::ReadFileBytes(path));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+  fs::remove(path);
+}
+BENCHMARK(BM_ReadFileBytes)->Apply(RowCounts);
 
 // The bytes of the same project.
 std::string ProjectBytes(std::int32_t rows) {
@@ -158,6 +186,8 @@ BENCHMARK(BM_PlainReadFreshBuffer)->Apply(RowCounts);
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
                               {{"BM_SaveCommand", {"BM_PlainDurableWrite"}},
+                               {"BM_SaveWithCopiedBackup", {"BM_PlainDurableWrite"}},
+                               {"BM_ReadFileBytes", {"BM_PlainReadFreshBuffer"}},
                                {"BM_WriteProjectFile", {"BM_PlainDurableWrite"}},
                                {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}}},
                               "rows");
