@@ -44,12 +44,12 @@ class ToolParamRecordsTest : public test::ProgramTest {
     std::vector<uint32_t> out;
     const ElementTableColumns& t = ElementTable;
     for (int32_t n = from; n <= to; ++n) {
-      for (const std::vector<float>* c : {&t.X1, &t.Y1, &t.Z1, &t.X2, &t.Y2, &t.Z2, &t.Angle}) {
+      for (const auto* c : {&t.X1, &t.Y1, &t.Z1, &t.X2, &t.Y2, &t.Z2, &t.Angle}) {
         uint32_t b;
         std::memcpy(&b, &(*c)[static_cast<std::size_t>(n)], 4);
         out.push_back(b);
       }
-      for (const std::vector<int32_t>* c : {&t.Param, &t.Kind, &t.Owner, &t.Link, &t.SubCode, &t.Code, &t.State, &t.Ref})
+      for (const auto* c : {&t.Param, &t.Kind, &t.Owner, &t.Link, &t.SubCode, &t.Code, &t.State, &t.Ref})
         out.push_back(static_cast<uint32_t>((*c)[static_cast<std::size_t>(n)]));
     }
     return out;
