@@ -96,6 +96,8 @@ inline float SketchDimOffset = 0;
 inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileValueD = 0, ProfileValueE = 0,
              ProfileValueF = 0, ProfileValueG = 0, ProfileValueH = 0, ProfileValueI = 0, ProfileValueJ = 0,
              ProfileValueK = 0, RafterClearance2 = 0;
+// The rafters of the active profile, counted when the profile panel is reset.
+inline int32_t RidgeRafterCount = 0;
 // The first outline row of the purlin or sill built last.
 inline int32_t PurlinBlockRecord = 0;
 
@@ -136,6 +138,7 @@ inline void ResetProfileToolState() {
   ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;
+  RidgeRafterCount = 0;
   ProfileParamPrompt.clear();
   MeasureTarget = AngleEntryMode = 0;
   HeightPending = WidthPending = false;

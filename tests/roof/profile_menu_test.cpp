@@ -196,7 +196,10 @@ TEST_F(ProfileMenuTest, PanelResetTakesTheSideFromTheProfileMark) {
   AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 200, 1);
   CurrentRefRecord = mark;
   ProfileTool = 6;
+  EditStepOps(0, 0, 1, 0, 0, 145, 0, 0);
+  ElementTable.Param[ElementTable.Count] = 10;
   xtoolnr0(2);
+  EXPECT_EQ(RidgeRafterCount, 1);
   EXPECT_EQ(ProfileSide, -1);
   EXPECT_EQ(SavedSketchSide, -1);
   EXPECT_FLOAT_EQ(ProfileBaseX, 8.0f);

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/beam_tool.h"
+#include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
@@ -406,6 +407,8 @@ void xtoolnr0(int32_t nr) {
   if (CurrentOverlay == 2) {
     schnitt1(-1);
   } else if (nr < 3) {
+    int32_t last = 0, category = 0;
+    Bauteil_such(10, last, category, RidgeRafterCount);
     const int32_t mark = CurrentRefRecord;
     if (mark > 0 && mark < ElementTable.Count && ElementTable.IsRef(mark + 3)) {
       if (ElementTable.X1[mark + 2] != ElementTable.X1[mark + 3]) {
