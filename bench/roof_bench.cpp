@@ -6,7 +6,9 @@
 //    with plain arithmetic, writing nothing;
 //  - BM_RawRafterClip clips every rafter position's centre line against the same face polygons,
 //    creating nothing.
-// Lengths 10, 20 and 40 m (depth 8) give the growth; 40 x 12 is the large case.
+// Lengths 10, 20 and 40 m (depth 8) give the growth; 40 x 12 is the large case. The measured runs
+// build their house afresh in every iteration (outside the timing), so their iteration counts are
+// fixed.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -58,7 +60,10 @@ void BM_RoofLayout(benchmark::State& state) {
     UpdateProfileMarks(3, 0, 0);
   }
 }
-BENCHMARK(BM_RoofLayout)->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoofLayout)
+    ->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RawRoofCorners(benchmark::State& state) {
   const double length = static_cast<double>(state.range(0)), depth = static_cast<double>(state.range(1));
@@ -121,7 +126,10 @@ void BM_RafterDivision(benchmark::State& state) {
   }
   state.counters["rafters"] = benchmark::Counter(static_cast<double>(rafters), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_RafterDivision)->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RafterDivision)
+    ->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})
+    ->Iterations(40)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_RawRafterClip(benchmark::State& state) {
   const double length = static_cast<double>(state.range(0)), depth = static_cast<double>(state.range(1));
