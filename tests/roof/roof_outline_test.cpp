@@ -157,6 +157,31 @@ TEST_F(RoofOutlineTest, EavesStepJoinsTheStepPartToTheFaceInBothDirections) {
   }
 }
 
+// One face over two collinear wall lines that carry the same mark: the corner between them stays
+// on the shared wall corner (the marked line's Z2 is its eaves row, not an overhang), so the eaves
+// run on straight.
+TEST_F(RoofOutlineTest, FaceGoingOnOverASecondMarkedLineKeepsItsEavesStraight) {
+  RoofPlan plan({{0, 0}, {0, 8}, {4, 8}, {10, 8}, {10, 0}});
+  const int32_t profile = plan.Profile(-0.5, 2.5, 4, 45);
+  const int32_t m = plan.Mark(2, 90, profile);
+  ElementTable.Owner[plan.Wall(3)] = m;
+  ElementTable.Z2[plan.Wall(3)] = static_cast<float>(profile);
+  plan.Mark(5, -90, profile);
+  plan.Overhang(1, 0.3);
+  plan.Overhang(4, 0.3);
+  UpdateProfileMarks(3, 0, 0);
+  std::vector<test::RoofSegment> own;
+  for (const auto& r : RoofPlan::ModelFaces())
+    if (r.owner == m) own.push_back(r);
+  EXPECT_TRUE(HasSegment(own, -0.3, 8.5, 4, 8.5, 5));
+  EXPECT_TRUE(HasSegment(own, 4, 8.5, 10.3, 8.5, 6));
+  EXPECT_TRUE(HasSegment(own, -0.3, 4, 10.3, 4, 6));
+  for (const auto& r : own) {
+    EXPECT_GT(r.x1, -0.31);
+    EXPECT_LT(r.x2, 10.31);
+  }
+}
+
 TEST_F(RoofOutlineTest, PreviewGoesToTheUpperZoneAndTheModelLayoutIsOneUndoStep) {
   RoofPlan plan(Outline());
   const int32_t profile = plan.Profile(-0.5, 2.5, 4, 45);
