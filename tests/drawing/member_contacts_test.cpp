@@ -137,5 +137,37 @@ TEST_F(MemberContactsTest, RafterLyingOnABeamDrawsContactLinesWithTicksUp) {
   EXPECT_NEAR(lowest, -2.02, 1e-4);
 }
 
+TEST_F(MemberContactsTest, RafterHangingUnderACrossingMemberGetsAHangingNotch) {
+  const int32_t rafter = Rafter();
+  const Written alone = Show(rafter);
+  // A beam whose underside (1.46) lies within the rafter's top line over its width, its top above.
+  Member(70, 1.93, -1, 1.6, 1.93, 1, 1.6, 0.14, 0.14);
+  const Written w = Show(rafter);
+  EXPECT_EQ(w.outline - alone.outline, 12);
+  EXPECT_EQ(w.notch2007, 2);
+  EXPECT_EQ(w.depthMarks, 1);
+  // The notch depth across the slope: the beam's lower corner at s 2.07 lies 1.46 - 1.3025 above the
+  // rafter's underside there, times cos 36.87.
+  EXPECT_NEAR(w.depth, 0.126, 1e-3);
+  EXPECT_EQ(w.seatMarks, alone.seatMarks + 1);
+}
+
+TEST_F(MemberContactsTest, MemberBesideABeamDrawsMarksAndDeletedContactRows) {
+  const int32_t beam = Member(70, 0, 0.05, 2.0, 4, 0.05, 2.0, 0.1, 0.2);
+  // A purlin along y whose side lies on the beam's side, within the beam's height.
+  Member(50, 1.95, 2, 1.95, 1.95, 0.05, 1.95, 0.1, 0.1);
+  const Written w = Show(beam);
+  EXPECT_EQ(w.contact8, 2);
+  EXPECT_EQ(w.notch2007, 0);
+  EXPECT_EQ(w.marks227, 1);
+  const auto& t = ElementTable;
+  for (int32_t r = WorkOverlayStart + 1; r <= t.Count; ++r) {
+    const size_t i = static_cast<size_t>(r);
+    if (t.Kind[i] == 70 && t.SubCode[i] == 8) {
+      EXPECT_EQ(t.State[i], StateDeleted);  // of zero length
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vovida::test
