@@ -289,6 +289,20 @@ TEST_F(DepthPaintTest, ManyMembersDrawWallRailsFirstAsThinLines) {
   for (int32_t s : SortedRecords) EXPECT_NE(s, 100);
 }
 
+TEST_F(DepthPaintTest, MemberWithoutAColourEndsThePainting) {
+  // The nearer member is painted last; its colour is none of the sixteen. What was painted
+  // before it stays, and it adds no outline in a made-up colour.
+  PutBlock({.h = 100, .m = 500, .x0 = -20, .y0 = -10, .x1 = 10, .y1 = 6, .depth = 200, .colour = 4});
+  PutBlock({.h = 200, .m = 600, .x0 = -5, .y0 = -5, .x1 = 25, .y1 = 15, .depth = 100, .colour = 20});
+  test::ChainMemberRows(2, {100, 200});
+  PaintMembersByDepth();
+  const auto lines = Lines();
+  EXPECT_GT(CountColour(lines, platform::QBColor(4)), 0);
+  for (const DrawRecord& r : lines) {
+    EXPECT_TRUE(r.state.pen.color == platform::QBColor(4) || r.state.pen.color == FillGrey);
+  }
+}
+
 TEST_F(DepthPaintTest, AtMost295MembersAreTaken) {
   std::vector<int32_t> heads;
   for (int i = 0; i < 300; ++i) {

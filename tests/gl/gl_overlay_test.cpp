@@ -2,7 +2,9 @@
 // places as on the plain window, and gone with a clear, which gives back the frame pixel for pixel.
 #include <GL/gl.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "drawing/buffer_drawing.h"
 #include "drawing/direction_aids.h"
@@ -21,6 +23,7 @@
 #include "state/segment_buffers.h"
 #include "state/view_state.h"
 #include "support/fixture.h"
+#include "support/png_image.h"
 
 namespace vovida {
 namespace {
@@ -75,6 +78,10 @@ TEST_F(GlOverlayTest, ClearingGivesBackTheRenderedFramePixelForPixel) {
   RenderFrame();
   auto& rec = static_cast<platform::headless::RecorderSurface&>(f.picGl.GetSurface());
   const platform::Image frame = rec.Shown();
+  const std::string golden = std::string(VOVIDA_FIXTURES) + "/redraw/gl_overlay.png";
+  const std::string kept = (std::filesystem::temp_directory_path() / "vovida_gl_overlay.png").string();
+  std::string message;
+  EXPECT_TRUE(test::MatchesGoldenPng(frame, golden, kept, &message)) << message;
 
   ViewScale = 100;
   ViewOriginX = ViewOriginY = 0;
@@ -107,6 +114,7 @@ TEST_F(GlOverlayTest, ClearingGivesBackTheRenderedFramePixelForPixel) {
   EXPECT_NE(rec.Shown(), frame);
   f.picGl.Cls();
   EXPECT_EQ(rec.Shown(), frame);
+  EXPECT_TRUE(test::MatchesGoldenPng(rec.Shown(), golden, kept, &message)) << message;
 }
 
 }  // namespace
