@@ -12,6 +12,7 @@
 #include "model/element_table.h"
 #include "platform/canvas.h"
 #include "program_state.h"
+#include "ratio_report.h"
 #include "state/drawing_window_state.h"
 #include "state/main_window_state.h"
 #include "state/redraw_state.h"
@@ -106,8 +107,12 @@ void BM_RawSegments(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_Redraw)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSegments)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Redraw)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawSegments)->ArgName("rows")->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv, {{"BM_Redraw", {"BM_RawSegments"}}}, "rows");
+}
