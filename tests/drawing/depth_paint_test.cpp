@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 #include "drawing/depth_paint.h"
@@ -11,8 +13,10 @@
 #include "model/element_table.h"
 #include "plan_rows.h"
 #include "platform/color.h"
+#include "state/drawing_window_state.h"
 #include "state/main_window_state.h"
 #include "state/processing_panel_state.h"
+#include "state/view_state.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -287,6 +291,57 @@ TEST_F(DepthPaintTest, ManyMembersDrawWallRailsFirstAsThinLines) {
   EXPECT_EQ(railLines, 11);
   for (int i = 0; i < 11; ++i) EXPECT_EQ(lines[i].state.pen.color, platform::QBColor(5)) << i;
   for (int32_t s : SortedRecords) EXPECT_NE(s, 100);
+}
+
+TEST_F(DepthPaintTest, SlopedMemberOverTheWindowCornerIsFilledWithinTheWindow) {
+  // A member at 30 degrees, 60 units long and 30 wide, over the window's top right corner: the
+  // corner adds a band limit, so on both of its sides the fill ends at the window edge there.
+  const double ca = 0.8660254, sa = 0.5;
+  auto at = [&](double along, double across) {
+    return std::pair<float, float>{static_cast<float>(along * ca + across * sa),
+                                   static_cast<float>(-15 - along * sa + across * ca)};
+  };
+  const double offsets[4] = {0, 5, 25, 30};
+  std::pair<float, float> start[4], end[4];
+  for (int k = 0; k < 4; ++k) start[k] = at(0, offsets[k]), end[k] = at(60, offsets[k]);
+  auto edge = [&](int32_t r, std::pair<float, float> a, std::pair<float, float> b) {
+    test::PutRow(r, test::RowSpec{144, a.first, a.second, b.first, b.second, 1, 2, 1});
+  };
+  for (int k = 0; k < 4; ++k) edge(100 + 2 * k, start[k], end[k]);
+  edge(101, start[0], start[1]);
+  edge(103, end[0], end[1]);
+  edge(105, start[2], start[3]);
+  edge(107, end[2], end[3]);
+  edge(108, start[0], start[3]);
+  edge(109, start[1], start[2]);
+  edge(110, end[1], end[2]);
+  edge(111, end[0], end[3]);
+  ElementTable.Kind[100] = 145;
+  ElementTable.Param[100] = 500;
+  for (int32_t k = 0; k <= 4; ++k) test::PutRow(500 + k, test::RowSpec{200, 0, 100, 10, 100});
+  test::ChainMemberRows(2, {100});
+
+  PaintMembersByDepth();
+  forms::Zeichnung1& w = DrawingWindow(1);
+  const double left = ScreenRefX - w.Width() / 2 + 60, right = ScreenRefX + w.Width() / 2 - 100;
+  const double top = ScreenRefY - (w.Height() - ToolbarHeight) / 2 + 60;
+  const double bottom = ScreenRefY + (w.Height() - ToolbarHeight) / 2 - 90;
+  int fill = 0, nearCorner = 0;
+  for (const DrawRecord& r : Lines()) {
+    for (const auto& p : r.points) {
+      EXPECT_GE(p.X * 15, left - 30);
+      EXPECT_LE(p.X * 15, right + 30);
+      EXPECT_GE(p.Y * 15, top - 30);
+      EXPECT_LE(p.Y * 15, bottom + 30);
+    }
+    if (r.state.pen.color != FillGrey) continue;
+    ++fill;
+    // Lines that reach both the top and the right edge pass close by the corner.
+    const double x = std::max(r.points[0].X, r.points[1].X) * 15, y = std::min(r.points[0].Y, r.points[1].Y) * 15;
+    if (std::fabs(x - right) < 30 || std::fabs(y - top) < 30) ++nearCorner;
+  }
+  EXPECT_GT(fill, 50);
+  EXPECT_GT(nearCorner, 10);
 }
 
 TEST_F(DepthPaintTest, MemberWithoutAColourEndsThePainting) {
