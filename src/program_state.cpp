@@ -55,6 +55,7 @@
 #include "geometry/member_frame.h"
 #include "state/machine_processing_list.h"
 #include "machines/machine_transfer_state.h"
+#include "machines/member_transfer.h"
 #include "machines/machines_state.h"
 #include "machines/writers/machine_file_dispatch.h"
 #include "machines/polyline_editor.h"
@@ -278,6 +279,7 @@ void ResetProgramState() {
   platform::ResetPlatformState();
   ResetMachinesState();
   ResetMachineTransferState();
+  ResetMemberTransferState();
   ResetMachineFileWriters();
   ResetPrintState();
   ResetDrawingWindowState();

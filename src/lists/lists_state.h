@@ -12,9 +12,7 @@
 
 namespace vovida {
 
-// 1 where at least one member carries that number (classes in the list window and the dialog's
-// class mode, packages in its package mode); entry 16 mirrors the rest class in the list window.
-inline std::array<int16_t, 17> PackageInUse{};
+// PackageInUse: state/cutting_class.h (the machine transfer reads it too).
 // Package filter of the timber list: -1 all packages, 0 the rest package, 1 to 15 one package.
 inline int32_t CurrentPackageFilter = -1;
 // WallRailsInTimberList and TakePositionNumbers (project file) are the flags "Wandriegel

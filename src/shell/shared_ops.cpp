@@ -47,12 +47,6 @@ void FlagBitsOps() {
   }
 }
 
-bool NextMachineListRow() {
-  if (MachineProcessingCount >= MachineProcessingRows) return false;
-  ++MachineProcessingCount;
-  return true;
-}
-
 std::vector<std::string> SplitText(const std::string& text, const std::string& separator, int32_t limit,
                                    int32_t compare) {
   using namespace shared_ops_detail;

@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "state/machine_processing_list.h"
+
 namespace vovida {
 
 // Operation 1: OpArg2 = OpFlag1 + 2 OpFlag2 + ... + 64 OpFlag7 (each flag that is not 0 counts).
 // Operation 2: the flags from OpArg2 rounded (weights 64 down to 2, then OpFlag1 when 1 is left).
 void FlagBitsOps();
-// Raises MachineProcessingCount by 1 for the caller to fill that row. A full list (its fixed
-// number of rows) is not passed: the count stays and false comes back.
-bool NextMachineListRow();
+// NextMachineListRow: state/machine_processing_list.h.
 // The parts of the text between the separators (compare 0 exact, 1 ignoring case). A limit of
 // -1 takes every separator, n at most n parts; an empty text or a limit of 0 gives no part, an
 // empty separator the whole text.

@@ -23,6 +23,14 @@ inline MachineProcessingColumns MachineProcessingList;
 // The last row in use; 0 means empty.
 inline std::int32_t MachineProcessingCount = 0;
 
+// Raises MachineProcessingCount by 1 for the caller to fill that row. A full list (its fixed
+// number of rows) is not passed: the count stays and false comes back.
+inline bool NextMachineListRow() {
+  if (MachineProcessingCount >= MachineProcessingRows) return false;
+  ++MachineProcessingCount;
+  return true;
+}
+
 // The projected segments of the machine conversion: slot 1 holds the reference point of the part
 // being converted (X1, Y1, Y2 as the end-entry edits read it); slots 0 to 100.
 struct ProjectedSegmentColumns {

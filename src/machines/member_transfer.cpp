@@ -1,0 +1,306 @@
+#include "machines/member_transfer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "geometry/member_frame.h"
+#include "geometry/member_list_order.h"
+#include "machines/machine_transfer_state.h"
+#include "machines/part_cleanup.h"
+#include "machines/part_pre_conversion.h"
+#include "machines/writers/machine_file_dispatch.h"
+#include "model/element_table.h"
+#include "model/project_file.h"
+#include "model/record_chains.h"
+#include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "model/upcalls.h"
+#include "platform/message_box.h"
+#include "platform/output_files.h"
+#include "state/command_state.h"
+#include "state/cutting_class.h"
+#include "state/interaction_registers.h"
+#include "state/machine_processing_list.h"
+#include "state/machine_transfer_options.h"
+#include "state/project_state.h"
+#include "state/selection.h"
+#include "state/work_registers.h"
+
+namespace vovida {
+
+namespace member_transfer_detail {
+
+// The package of member h as its list record gives it (0 the rest package), or -1 when the member
+// has none.
+int32_t MemberPackage(int32_t h);
+// True when member h is a rail of a wall element.
+bool IsWallRail(int32_t h);
+// The cutting class of member h (a wall rail: its wall's class).
+int32_t TransferClass(int32_t h);
+
+constexpr int32_t TransferKinds[] = {10, 20, 30, 40, 50, 60, 70, 90, 150, 151, 152, 153, 170, 171};
+
+bool TransferKind(int32_t kind) { return std::find(std::begin(TransferKinds), std::end(TransferKinds), kind) != std::end(TransferKinds); }
+
+bool MemberHead(int32_t r) {
+  const auto& t = ElementTable;
+  return t.IsRef(r) && t.IsRow(r + 1) && t.Kind[r + 1] == -1;
+}
+
+// The kind and post rules shared by every member walk.
+bool Transferable(int32_t r) {
+  const auto& t = ElementTable;
+  if (r <= 3 || !MemberHead(r) || t.State[r] < -2 || !TransferKind(t.Kind[r])) return false;
+  return !(t.Kind[r] == 60 && (t.SubCode[r] == 8 || t.SubCode[r] == 1));
+}
+
+struct Run {
+  int32_t context = 0;
+  int32_t type = 0;
+  int32_t counter = 0;
+  int32_t highestKept = 0;
+  std::vector<std::pair<int32_t, bool>> kept;  // stored number, still free
+  bool full = false;
+};
+
+// The members of the current package into ElementTable.Mark 1..n; returns n.
+int32_t CollectMembers(const Run& run) {
+  auto& t = ElementTable;
+  int32_t n = 0;
+  auto add = [&](int32_t r) {
+    if (n + 1 > t.Capacity) return false;
+    t.Mark[++n] = r;
+    return true;
+  };
+  if (run.context == 135) {
+    for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
+      const int32_t r = RecordList.C[i];
+      if (r <= 3 || !t.IsRow(r + 1)) continue;
+      AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;
+      if (t.Kind[r] == 145 && t.Kind[r + 1] == 146) {
+        const int32_t m = t.Owner[r + 1];
+        if (m > 0 && m < t.Capacity && t.Kind[m + 1] == -1 && !add(m)) break;
+      } else if (t.Kind[r + 1] == -1 && !add(r)) {
+        break;
+      }
+    }
+    return n;
+  }
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+    if (!Transferable(r)) return true;
+    const bool rail = IsWallRail(r);
+    if (run.context == 117) {
+      if (rail && WallRailsInTimberList == 0) return true;
+      const int32_t package = MemberPackage(r);
+      if (package < 0) return true;
+      if (CurrentCuttingClass != -1 && package != CurrentCuttingClass) return true;
+    } else if (rail) {
+      if (WallRailsInTimberList != 1 || CurrentCuttingClass == -1 || TransferClass(r) != CurrentCuttingClass)
+        return true;
+    } else if (CurrentCuttingClass != -1 && TransferClass(r) != CurrentCuttingClass) {
+      return true;
+    }
+    return add(r);
+  });
+  return n;
+}
+
+// The stored position numbers of the package's members (option "Positionsnr. beibehalten").
+void BuildKeptNumbers(Run& run, int32_t n) {
+  const auto& t = ElementTable;
+  run.kept.clear();
+  run.highestKept = 0;
+  for (int32_t i = 1; i <= n; ++i) {
+    const int32_t h = t.Mark2[i];
+    if (!Transferable(h) || !t.IsRef(h - 9) || t.Kind[h - 9] != 252 || t.Code[h - 9] < 1) continue;
+    const int32_t code = t.Code[h - 9];
+    if (std::none_of(run.kept.begin(), run.kept.end(), [&](const auto& k) { return k.first == code; }))
+      run.kept.emplace_back(code, true);
+    run.highestKept = std::max(run.highestKept, code);
+  }
+}
+
+// The position number of member h; newNumber tells whether it was raised above the kept ones.
+int32_t PositionNumber(Run& run, int32_t h, bool& newNumber) {
+  newNumber = false;
+  if (MachineTransferOptions[19] == 1 && !run.kept.empty()) {
+    const auto& t = ElementTable;
+    const int32_t code = t.IsRef(h - 9) ? t.Code[h - 9] : 0;
+    for (auto& k : run.kept) {
+      if (k.first == code && k.second) {
+        k.second = false;
+        return code;
+      }
+    }
+    newNumber = true;
+    return ++run.highestKept;
+  }
+  return ++run.counter;
+}
+
+// The part head row of member h with position number p; false when the list is full.
+bool WritePartHead(int32_t h, int32_t p, double& angle) {
+  MemberFrameArgs m;
+  m.Row = h;
+  GetMemberFrame(m);
+  const auto& f = MemberFrame;
+  const double plan = std::hypot(m.A1X - m.A0X, m.A1Y - m.A0Y);
+  double inclination = 90;
+  if (plan < 0.001) {
+    angle = SegmentAngle(m.A0X, m.A0Y, m.A0X - f.UX * m.Height, m.A0Y - f.UY * m.Height);
+  } else {
+    angle = SegmentAngle(m.A0X, m.A0Y, m.A1X, m.A1Y);
+    inclination = std::fabs(SegmentAngle(0.0, -m.A0Z, plan, -m.A1Z));
+  }
+  if (!NextMachineListRow()) return false;
+  const auto& t = ElementTable;
+  auto& L = MachineProcessingList;
+  const int32_t r = MachineProcessingCount;
+  L.Kind[r] = -801;
+  L.Flag[r] = h;
+  L.P1[r] = static_cast<float>(p);
+  L.P2[r] = 1;
+  L.P3[r] = m.Height;
+  L.P4[r] = 0;
+  L.P5[r] = m.Width;
+  L.P6[r] = static_cast<float>(inclination / 1000);
+  L.P7[r] = 0, L.Side[r] = 0, L.P8[r] = 0, L.P9[r] = 0;
+  L.P10[r] = t.IsRef(h - 4) ? static_cast<float>(t.Param[h - 4] / 10000.0) : 0.0f;
+  L.P11[r] = t.IsRef(h - 3) ? t.Z1[h - 3] : 0.0f;
+  WorkLong25 = r;
+  return true;
+}
+
+void ListFull() {
+  platform::MsgBox("Die Bearbeitungsliste der Maschinenübergabe ist voll (20000 Zeilen); die Übergabe endet hier.",
+                   platform::MbOk | platform::MbWarning, UiText[3167]);
+}
+
+// One member of the package's list.
+void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
+  const auto& t = ElementTable;
+  if (!Transferable(h) || t.Kind[h] == 145) return;
+  if (run.context != 135 && CurrentCuttingClass != -1) {
+    const int32_t c = run.context == 117 ? MemberPackage(h) : TransferClass(h);
+    if (c != CurrentCuttingClass) return;
+  }
+  if (!t.IsRef(h - 9) || t.Angle[h - 9] != 0) return;
+  bool newNumber = false;
+  int32_t p = PositionNumber(run, h, newNumber);
+  double a = 0;
+  if (!WritePartHead(h, p, a)) {
+    run.full = true;
+    return;
+  }
+  const int32_t head = WorkLong25;
+  OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
+  OpArg4 = static_cast<float>(CosDeg(-a)), OpArg5 = static_cast<float>(SinDeg(-a));
+  ConvertPartForMachine();
+  if (MachineProcessingCount >= MachineProcessingRows) run.full = true;
+  PartCleanUpArgs c;
+  c.Member = h, c.Number = p, c.Head = head, c.NewNumber = newNumber, c.Type = run.type;
+  CleanUpMachinePart(c, equalCount);
+  if (c.Folded) {
+    if (MachineTransferOptions[19] == 1 && !run.kept.empty()) {
+      if (newNumber) --run.highestKept;
+    } else {
+      --run.counter;
+    }
+  }
+}
+
+int32_t MemberPackage(int32_t h) {
+  const auto& t = ElementTable;
+  if (!t.IsRef(h - 5) || t.Kind[h - 5] != 272) return -1;
+  return t.SubCode[h - 5] > 0 ? 0 : -t.SubCode[h - 5];
+}
+
+bool IsWallRail(int32_t h) {
+  const auto& t = ElementTable;
+  if (!t.IsRow(h + 2)) return false;
+  const int32_t w = t.Owner[h + 2];
+  return t.IsRef(w) && t.IsRow(w + 3) && t.Owner[w + 1] == h;
+}
+
+int32_t TransferClass(int32_t h) {
+  const auto& t = ElementTable;
+  if (!t.IsRow(h + 2)) return -1;
+  if (IsWallRail(h)) return static_cast<int32_t>(std::floor(t.Z1[t.Owner[h + 2] + 3]));
+  return t.Owner[h + 2];
+}
+
+}  // namespace member_transfer_detail
+
+void TransferMembersToMachine() {
+  using namespace member_transfer_detail;
+  up::ResetCommand();
+  if (PlanMode != 101) WriteMemberMachineFile(1);
+  if (OpText2.empty() && CancelFlag == 0) {
+    CancelFlag = -1;
+    return;
+  }
+  const std::string savedText = OpText;
+  Run run;
+  run.context = HelpContext;
+  run.type = static_cast<int32_t>(SettingsMatrix(5, 26));
+  bool byPackage = false;
+  int32_t last = 1;
+  if (run.context == 135) {
+    CurrentCuttingClass = -1;
+  } else if (run.context == 117 && MachineTransferOptions[12] == 1) {
+    byPackage = true;
+    last = MachineTransferOptions[20] == 1 ? 14 : 16;
+  }
+  const bool thousands = (run.type == 1 || run.type >= 6) && MachineTransferOptions[18] == 0;
+  auto& t = ElementTable;
+  for (int32_t p = 1; p <= last && !run.full; ++p) {
+    if (byPackage && PackageInUse[static_cast<size_t>(p)] != 1) continue;
+    if (run.context != 135) {
+      if (!byPackage) {
+        MachineTransferProgress = UiText[4619] + " " + MachineJobText;
+        if (thousands) run.counter = 1000 * std::max(CurrentCuttingClass, 0);
+      } else {
+        if (p == 16) {
+          MachineTransferProgress = UiText[4619] + UiText[4648];
+          CurrentCuttingClass = 0;
+        } else {
+          MachineTransferProgress = UiText[4619] + " " + UiText[4578] + std::to_string(p);
+          CurrentCuttingClass = p;
+        }
+        if (thousands) run.counter = 1000 * p;
+        else if (MachineTransferOptions[15] == 0 && run.counter % 10 != 0) run.counter += 10 - run.counter % 10;
+      }
+    }
+    const int32_t n = CollectMembers(run);
+    if (run.context != 135) OrderMemberHeadList(n);
+    for (int32_t i = 1; i <= n; ++i) t.Mark2[i] = t.Mark[i];
+    if (run.context != 135 && MachineTransferOptions[19] == 1) BuildKeptNumbers(run, n);
+    else run.kept.clear();
+    MachineProcessingCount = 0;
+    int32_t equalCount = 0;
+    for (int32_t i = 1; i <= n && !run.full; ++i) ConvertMember(run, t.Mark2[i], equalCount);
+    if (run.full) ListFull();
+    int32_t parts = 0;
+    for (int32_t r = 1; r <= MachineProcessingCount; ++r) parts += MachineProcessingList.Kind[r] == -801;
+    MachinePackageWrites.push_back({byPackage ? p : CurrentCuttingClass, parts, equalCount});
+    if (PlanMode != 101) {
+      OpArg1 = static_cast<float>(equalCount);
+      OpText = savedText;
+      OpArg2 = static_cast<float>(MachineFileNumber);
+      WriteMemberMachineFile(2);
+    } else {
+      OpArg1 = static_cast<float>(equalCount);
+    }
+  }
+  if (CancelFlag == 0 && PlanMode != 101 && run.type != 8 && MachineFileNumber > 0)
+    platform::CloseOutputFile(MachineFileNumber);
+}
+
+void ResetMemberTransferState() {
+  MachineTransferProgress.clear();
+  MachinePackageWrites.clear();
+}
+
+}  // namespace vovida

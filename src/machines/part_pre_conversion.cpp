@@ -1,0 +1,172 @@
+#include "machines/part_pre_conversion.h"
+
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "geometry/member_frame.h"
+#include "model/element_table.h"
+#include "model/settings_matrix.h"
+#include "state/machine_processing_list.h"
+#include "state/work_registers.h"
+
+namespace vovida {
+
+namespace part_pre_conversion_detail {
+
+// A plan bevel brought into 0 to 180.
+double Normalised(double a) {
+  if (a > 180.001) return a - 180;
+  if (a < -0.001) return a + 180;
+  return a;
+}
+
+bool SquareLike(double t) {
+  return std::fabs(t) < 0.001 || std::fabs(t - 90) < 0.001 || std::fabs(t - 180) < 0.001;
+}
+
+// The position term d / tan(t) of an angle t with a dimension d.
+double Term(double t, double d) { return SquareLike(t) ? 0.0 : d / TanDeg(t); }
+
+struct Edge {
+  double x1, y1, x2, y2;
+};
+
+Edge EdgeOf(int k) {
+  const auto& p = ProjectedSegments;
+  return {p.X1[k + 1], p.Y1[k + 1], p.X2[k + 1], p.Y2[k + 1]};
+}
+
+// Appends one end-cut row; false when the list is full.
+bool CutRow(int32_t part, float variant, double p3, double p4, double p5, double p6) {
+  if (!NextMachineListRow()) return false;
+  auto& L = MachineProcessingList;
+  const int32_t r = MachineProcessingCount;
+  L.P1[r] = 1, L.P2[r] = variant, L.P3[r] = static_cast<float>(p3), L.P4[r] = static_cast<float>(p4);
+  L.P5[r] = static_cast<float>(p5), L.P6[r] = static_cast<float>(p6);
+  L.P7[r] = 0, L.P8[r] = 0, L.P9[r] = 0, L.P10[r] = 0, L.P11[r] = 0;
+  L.Kind[r] = part, L.State[r] = 1, L.Flag[r] = 0, L.Side[r] = 0;
+  return true;
+}
+
+// The cut angles of one end: a1 the cut in the side view, a2 the plan bevel through sin(a1), a3
+// the plan bevel alone.
+struct Angles {
+  double a1, a2, a3;
+};
+
+Angles Bevels(double a1, double along, double planWidth) {
+  return {a1, Normalised(90 - AtnDeg(along * SinDeg(a1) / planWidth)), 90 - AtnDeg(along / planWidth)};
+}
+
+// A point in the member's side view: along the axis from its start, and the depth below the
+// reference edge.
+double Along(const MemberFrameArgs& m, double x, double y, double z) {
+  const auto& f = MemberFrame;
+  return (x - m.A0X) * f.WX + (y - m.A0Y) * f.WY + (z - m.A0Z) * f.WZ;
+}
+double Depth(const MemberFrameArgs& m, double x, double y, double z) {
+  const auto& f = MemberFrame;
+  return (m.A0X - x) * f.UX + (m.A0Y - y) * f.UY + (m.A0Z - z) * f.UZ;
+}
+
+}  // namespace part_pre_conversion_detail
+
+void ProjectMemberEdges(int32_t h, double sx, double sy, double sz) {
+  const auto& t = ElementTable;
+  const auto& f = MemberFrame;
+  auto& p = ProjectedSegments;
+  for (int k = 0; k <= 7; ++k) {
+    const int32_t r = h + k;
+    double ax = t.X1[r], ay = t.Y1[r], az = t.Z1[r], bx = t.X2[r], by = t.Y2[r], bz = t.Z2[r];
+    if (t.Param[r] != 0) std::swap(ax, bx), std::swap(ay, by), std::swap(az, bz);
+    auto along = [&](double x, double y, double z) { return (x - sx) * f.WX + (y - sy) * f.WY + (z - sz) * f.WZ; };
+    auto depth = [&](double x, double y, double z) { return (sx - x) * f.UX + (sy - y) * f.UY + (sz - z) * f.UZ; };
+    p.X1[k + 1] = static_cast<float>(along(ax, ay, az));
+    p.Y1[k + 1] = static_cast<float>(depth(ax, ay, az));
+    p.X2[k + 1] = static_cast<float>(along(bx, by, bz));
+    p.Y2[k + 1] = static_cast<float>(depth(bx, by, bz));
+  }
+}
+
+void ConvertPartForMachine() {
+  using namespace part_pre_conversion_detail;
+  if (OpCode != 1) return;
+  const int32_t h = static_cast<int32_t>(OpArg1);
+  const int32_t part = static_cast<int32_t>(OpArg2);
+  WorkLong25 = static_cast<int32_t>(OpArg3);
+  const double c4 = OpArg4, s5 = OpArg5;
+  if (!ElementTable.IsRef(h) || !ElementTable.IsRow(h + 7)) return;
+
+  MemberFrameArgs m;
+  m.Row = h;
+  GetMemberFrame(m);
+  // Profiled members (an axis row before the head) have their cuts converted with their profile.
+  if (ElementTable.IsRef(h - 6) && ElementTable.Kind[h - 6] == 271) {
+    WorkLong19 = WorkLong21 = 0;
+    return;
+  }
+  ProjectMemberEdges(h, m.A0X, m.A0Y, m.A0Z);
+  const int type = static_cast<int>(SettingsMatrix(5, 26));
+  const double f = m.Width, g = m.Height;
+  const double planWidth = (m.A0Y - m.D1Y) * c4 - (m.A0X - m.D1X) * s5;
+  const Edge e0 = EdgeOf(0), e1 = EdgeOf(1), e2 = EdgeOf(2), e4 = EdgeOf(4), e5 = EdgeOf(5), e6 = EdgeOf(6),
+             e7 = EdgeOf(7);
+  const bool compoundStart = WorkLong19 == 1, compoundEnd = WorkLong21 == 1;
+  WorkLong19 = WorkLong21 = 0;
+  if (std::fabs(e7.y2 - e0.y1) < 0.0001 || std::fabs(planWidth) < 0.0001) return;
+
+  // Start cut.
+  {
+    Angles a = Bevels(90 + AtnDeg((e0.x1 - e7.x2) / (e7.y2 - e0.y1)), e0.x1 - e2.x2, planWidth);
+    int state = 0;
+    double c = 0;
+    if (compoundStart) {
+      c = -SegmentAngle(e7.x1, e7.y1, e6.x2, e6.y2);
+      if (c > a.a1) state = (type == 2 || type == 3 || type == 5) ? 2 : 1;
+      else if (type == 5 || (type == 7 && std::fabs(a.a2 - 90) < 0.001)) state = 3;
+    }
+    if (state == 2) {
+      a = Bevels(90 + AtnDeg((e0.x1 - e4.x1) / (e4.y1 - e0.y1)), e0.x1 - e2.x2, planWidth);
+      if (!CutRow(part, 0, 0, a.a1 / 1000, Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000)) return;
+    } else if (compoundStart && (type == 4 || state == 1 || state == 3)) {
+      if (!CutRow(part, 301, e7.y1, a.a1 / 1000, e7.x2 - Term(a.a3, f), c / 1000)) return;
+    } else {
+      if (!CutRow(part, 0, 0, a.a1 / 1000, Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000)) return;
+      const double sx = Along(m, SegA.X, SegA.Y, SegA.Z), sy = Depth(m, SegA.X, SegA.Y, SegA.Z);
+      if (compoundStart && std::fabs(e4.y2 - sy) > 0.0001) {
+        const double b1 = 90 - AtnDeg((e4.x1 - sx) / (e4.y2 - sy));
+        const double b2 = Normalised(90 - AtnDeg((e4.x1 - e6.x2) * SinDeg(b1) / planWidth));
+        if (!CutRow(part, 0, 0, b1 / 1000, e6.x2, (90 - b2) / 1000)) return;
+      }
+    }
+  }
+  // Far-end cut.
+  {
+    const double ex = Along(m, SegProjA.X, SegProjA.Y, SegDepth), ey = Depth(m, SegProjA.X, SegProjA.Y, SegDepth);
+    const double a1 = compoundEnd ? 90 + AtnDeg((e1.x1 - ex) / ey) : 90 + AtnDeg((e1.x1 - e4.x2) / (e4.y2 - e1.y1));
+    Angles a = Bevels(a1, e0.x2 - e2.x1, planWidth);
+    int state = 0;
+    double c = 0;
+    if (compoundEnd) {
+      c = -SegmentAngle(e5.x1, e5.y1, e6.x1, e6.y1);
+      if (c < a.a1) state = (type == 2 || type == 3 || type == 5) ? 2 : 1;
+      else if (type == 5 || (type == 7 && std::fabs(a.a2 - 90) < 0.001)) state = 3;
+    }
+    if (state == 2) {
+      a = Bevels(90 + AtnDeg((e1.x1 - e4.x2) / (e4.y2 - e1.y1)), e0.x2 - e2.x1, planWidth);
+      CutRow(part, 1, 0, a.a1 / 1000, e0.x2 + Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000);
+    } else if (!(compoundEnd && (type == 4 || state == 1 || state == 3))) {
+      if (!CutRow(part, 1, 0, a.a1 / 1000, e0.x2 + Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000)) return;
+      if (compoundEnd) {
+        const double b1 = 90 - AtnDeg((e4.x2 - ex) / (e4.y2 - ey));
+        const double b2 = Normalised(90 - AtnDeg((e4.x2 - e6.x1) * SinDeg(b1) / planWidth));
+        CutRow(part, 1, 0, b1 / 1000, e6.x1, (90 - b2) / 1000);
+      }
+    } else {
+      CutRow(part, 302, e5.y1, a.a1 / 1000, e5.x2 - Term(a.a3, f), c / 1000);
+    }
+  }
+}
+
+}  // namespace vovida

@@ -1,0 +1,21 @@
+// The first converter of a member in the machine transfer: the rows of the part's two end cuts
+// (one-face, two-face or compound by machine type).
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// Acts only for OpCode 1. OpArg1 the member's head row h, OpArg2 the part number (Kind of every
+// row written), OpArg3 the part's head row in the machine processing list (kept in WorkLong25),
+// OpArg4 / OpArg5 cos(-a) / sin(-a) of the member's plan angle a. Appends rows P1 1 with P2 0
+// (start), 1 (far end), 301 / 302 (compound start / far end), state 1. A member whose start cut
+// has no depth or whose plan width is 0 gets no rows. WorkLong19 and WorkLong21 end at 0.
+void ConvertPartForMachine();
+
+// The side view of edge k (0 the head row, 1 to 7 the edge rows) of member h in the frame of
+// GetMemberFrame: x along the axis from the start point, y the depth below the reference edge;
+// kept in ProjectedSegments entry k + 1, points in the order the member stores them before the
+// swap of a non-zero Param.
+void ProjectMemberEdges(int32_t h, double sx, double sy, double sz);
+
+}  // namespace vovida
