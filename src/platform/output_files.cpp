@@ -17,7 +17,6 @@ struct OpenFile {
   std::string Path;
   ReplacingFile File;   // the new file beside the target
   std::string Pending;  // UTF-8 not yet written; flushed only after a line end (a whole character)
-  std::string Encoded;  // the buffer of the code-page bytes, kept between flushes
   CodePage Page = CodePage::Windows1252;
 };
 
@@ -43,8 +42,7 @@ void Flush(OpenFile& f) {
   if (IsAscii(f.Pending)) {
     f.File.Write(f.Pending);
   } else {
-    f.Encoded = EncodeCodePage(f.Pending, f.Page);
-    f.File.Write(f.Encoded);
+    f.File.Write(EncodeCodePage(f.Pending, f.Page));
   }
   f.Pending.clear();
 }
