@@ -4,6 +4,7 @@
 #include "state/build_up_state.h"
 #include "state/project_state.h"
 #include "program_state.h"
+#include "drawing/members_labelled.h"
 
 #include "shell/window_texts.h"
 #include "shell/storey_filter.h"
@@ -283,6 +284,7 @@ void ResetProgramState() {
   ResetMachineFileWriters();
   ResetPrintState();
   ResetDrawingWindowState();
+  ResetMembersLabelledState();
   ResetPlotContextState();
   ResetCommandState();
   ResetRedrawState();

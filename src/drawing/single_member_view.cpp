@@ -9,10 +9,13 @@
 #include "base/trig.h"
 #include "drawing/member_contacts.h"
 #include "drawing/member_detail.h"
+#include "drawing/drawing_window.h"
+#include "drawing/members_labelled.h"
 #include "drawing/redraw.h"
 #include "model/text_blocks.h"
 #include "state/main_window_state.h"
 #include "state/plan_render_state.h"
+#include "geometry/apply_processing.h"
 #include "geometry/member_frame.h"
 #include "geometry/upcalls.h"
 #include "model/edit_steps.h"
@@ -89,6 +92,55 @@ void Text(const std::string& line0, double u, double w, const std::string& line1
   OpArg8 = 0;
 }
 
+// The eight segments of a member whose ends are its cut records: its four long edges from the
+// frame, an end cut once taken from the end-cut corners instead. True when an end is cut more than
+// once (that end is then drawn square from the frame).
+bool ProcessingBuiltSegments(int32_t m, const View& v, Segments& sg) {
+  MemberFrameArgs f;
+  f.Row = m;
+  GetMemberFrame(f);
+  struct P {
+    double x, y, z;
+  };
+  // Near and far corners of edges 1 to 4 as the frame gives them.
+  P nearC[5] = {{}, {f.A0X, f.A0Y, f.A0Z}, {f.B0X, f.B0Y, CutPoint.Y1}, {f.C0X, f.C0Y, CutPoint.Z1},
+                {f.D0X, f.D0Y, CutPoint.Z2}};
+  P farC[5] = {{}, {f.A1X, f.A1Y, f.A1Z}, {f.B1X, f.B1Y, CutPoint.X1}, {f.C1X, f.C1Y, CutPoint.X2},
+               {f.D1X, f.D1Y, CutPoint.Y2}};
+  const double wx = MemberFrame.WX, wy = MemberFrame.WY, wz = MemberFrame.WZ;
+  ApplyProcessingToMarked(m, 0, 0, 0, 0, 0, 51);
+  const bool twice = WorkLong19 > 0 || WorkLong21 > 0;
+  if (WorkLong19 == 0) {
+    nearC[1] = {OpPoint1X, OpPoint1Y, OpPoint1Z};
+    nearC[3] = {OpPoint2X, OpPoint2Y, OpPoint2Z};
+    nearC[4] = {OpPoint3X, OpPoint3Y, OpPoint3Z};
+    nearC[2] = {OpPoint4X, OpPoint4Y, OpPoint4Z};
+  }
+  if (WorkLong21 == 0) {
+    farC[1] = {OpPoint5X, OpPoint5Y, OpPoint5Z};
+    farC[3] = {OpPoint6X, OpPoint6Y, OpPoint6Z};
+    farC[4] = {OpPoint7X, OpPoint7Y, OpPoint7Z};
+    farC[2] = {OpPoint8X, OpPoint8Y, OpPoint8Z};
+  }
+  const P seg[9][2] = {{},
+                       {nearC[1], farC[1]},
+                       {farC[1], farC[2]},
+                       {farC[2], nearC[2]},
+                       {nearC[2], nearC[1]},
+                       {nearC[3], farC[3]},
+                       {farC[3], farC[4]},
+                       {farC[4], nearC[4]},
+                       {nearC[4], nearC[3]}};
+  for (int k = 1; k <= 8; ++k) {
+    const P& a = seg[k][0];
+    const P& b = seg[k][1];
+    sg.s[k] = v.At(a.x, a.y, a.z);
+    sg.e[k] = v.At(b.x, b.y, b.z);
+    sg.depth[k] = (f.A0X - a.x) * wx + (f.A0Y - a.y) * wy + (f.A0Z - a.z) * wz;
+  }
+  return twice;
+}
+
 }  // namespace single_member_view
 
 using namespace single_member_view;
@@ -137,6 +189,7 @@ void DrawSingleMemberView() {
 
   double e1 = 0, L1 = 0;
   bool startOne = false, startTwo = false, farOne = false, farTwo = false, footnote = false;
+  bool cutTwice = false;
   for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
     const int32_t m = RecordList.C[static_cast<size_t>(i)];
     if (m <= 0 || !t.IsRef(static_cast<int64_t>(m) + 7)) continue;
@@ -154,13 +207,17 @@ void DrawSingleMemberView() {
                            std::fabs(gamma - v.alpha + 180) < 0.001;
     if (!sameSlope || !kindOk) continue;
 
-    // Projected segments: row m + k - 1, first to second point (reversed with Param).
     Segments sg;
-    for (int k = 1; k <= 8; ++k) {
-      const size_t row = mi + static_cast<size_t>(k) - 1;
-      UW a = v.At(t.X1[row], t.Y1[row], t.Z1[row]), b = v.At(t.X2[row], t.Y2[row], t.Z2[row]);
-      if (t.Param[row] != 0) std::swap(a, b);
-      sg.s[k] = a, sg.e[k] = b;
+    if (m > 6 && t.Kind[mi - 6] == 271) {
+      if (ProcessingBuiltSegments(m, v, sg)) cutTwice = true;
+    } else {
+      // Row m + k - 1, first to second point (reversed with Param).
+      for (int k = 1; k <= 8; ++k) {
+        const size_t row = mi + static_cast<size_t>(k) - 1;
+        UW a = v.At(t.X1[row], t.Y1[row], t.Z1[row]), b = v.At(t.X2[row], t.Y2[row], t.Z2[row]);
+        if (t.Param[row] != 0) std::swap(a, b);
+        sg.s[k] = a, sg.e[k] = b;
+      }
     }
     const int32_t sub = t.SubCode[mi];
 
@@ -271,25 +328,28 @@ void DrawSingleMemberView() {
     // Where members of the floor plan touch it.
     DrawMemberContacts(cv, contacts, m, i == 1);
   }
+  DrawMembersLabelled();
   const int32_t ov = CurrentOverlay;
   if (OverlayTableColumns::IsOverlay(ov))
     Redraw(OverlayTable.ViewX1[static_cast<size_t>(ov)], OverlayTable.ViewY1[static_cast<size_t>(ov)],
            OverlayTable.ViewX2[static_cast<size_t>(ov)], OverlayTable.ViewY2[static_cast<size_t>(ov)], ov);
-}
-
-void TurnSingleMemberView(int32_t step) {
-  if (InsertMode != 11) return;
-  int32_t a = SingleMemberViewAngle;
-  if (step == 15 || step == -15) {
-    a += step;
-  } else {
-    const double q = (a + (step > 0 ? 90.0 : -90.0)) / 90;
-    a = static_cast<int32_t>(90 * std::nearbyint(q));
+  if (forms::Zeichnung1* w = ActiveDrawingWindow()) {
+    w->dreh_draw();
+    const float W = w->Width();
+    w->pic_3d_l.SetLeft(W - 1210);
+    w->pic_3d_ll.SetLeft(W - 1015);
+    w->pic_3d_rr.SetLeft(W - 685);
+    w->pic_3d_r.SetLeft(W - 355);
+    for (platform::PictureBox* p : {&w->pic_3d_l, &w->pic_3d_ll, &w->pic_3d_rr, &w->pic_3d_r}) p->SetVisible(true);
+    w->picFüll.SetLeft(W - 1525);
+    w->picFüll.SetVisible(false);
+    w->picFac.SetLeft(W - 1825);
   }
-  if (a >= 360) a -= 360;
-  if (a < -359) a += 360;
-  SingleMemberViewAngle = static_cast<int16_t>(a);
-  DrawSingleMemberView();
+  // An end cut more than once is drawn square above; say so once.
+  if (cutTwice)
+    platform::MsgBox("Mindestens ein Abschnitt ist in 2 Richtungen geschnitten und wird hier nicht richtig "
+                     "dargestelllt. Bitte im 'Einzelstab' anschauen.",
+                     platform::MbOk | platform::MbWarning, "Einzelbild");
 }
 
 }  // namespace vovida

@@ -9,8 +9,6 @@ namespace vovida {
 
 // Draws the view of the marked records (RecordList) afresh; leaves InsertMode 11, WindowMode 30.
 void DrawSingleMemberView();
-// The rotation pictures of the drawing window while the view is shown (InsertMode 11): 15 and -15
-// turn by 15 degrees, 90 and -90 to the next quarter turn (halves to the even quarter).
-void TurnSingleMemberView(int32_t step);
+// The rotation pictures that turn the view are the drawing window's (RotationPictureClick).
 
 }  // namespace vovida

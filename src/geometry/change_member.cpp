@@ -501,6 +501,17 @@ void ChangeMember(int32_t n, CreateMemberArgs& a) {
   saved.Restore();
 }
 
+CreateMemberArgs MemberArgsFromFrame(const MemberFrameArgs& f) {
+  CreateMemberArgs m;
+  m.X1 = f.A0X, m.Y1 = f.A0Y, m.Z1 = f.A0Z, m.X2 = f.A1X, m.Y2 = f.A1Y, m.Z2 = f.A1Z;
+  m.Category = f.Category, m.CodeValue = f.Colour, m.Width = f.Width, m.Height = f.Height;
+  m.Layer = f.Layer, m.Storey = f.Storey, m.RefRow = f.EdgeLink;
+  m.X3 = f.B1X, m.Y3 = f.B1Y, m.X4 = f.B0X, m.Y4 = f.B0Y, m.X5 = f.C0X, m.Y5 = f.C0Y;
+  m.X6 = f.C1X, m.Y6 = f.C1Y, m.X7 = f.D1X, m.Y7 = f.D1Y, m.X8 = f.D0X, m.Y8 = f.D0Y;
+  m.Result = 0;
+  return m;
+}
+
 void ResetChangeMemberState() {
   Member3DUpdateFlag = 0;
   WorkRecordValue = 0;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "geometry/create_member.h"
+#include "geometry/member_frame.h"
 
 namespace vovida {
 
@@ -24,6 +25,10 @@ inline float WorkRecordValue = 0;
 // member has no height; otherwise as passed. OpPoint1 to OpPoint3 and OpArg2 to OpArg8 are kept.
 // Every changed row is saved for undo first; the edit step is left to the caller.
 void ChangeMember(int32_t headRow, CreateMemberArgs& a);
+
+// The 26 values of a member as GetMemberFrame read them, for a change that keeps the member as it
+// is (Result 0).
+CreateMemberArgs MemberArgsFromFrame(const MemberFrameArgs& f);
 
 void ResetChangeMemberState();
 

@@ -1,6 +1,7 @@
 #include "geometry/geometry_state.h"
 
 #include "geometry/annotation_follow.h"
+#include "geometry/apply_processing.h"
 #include "geometry/base_lines.h"
 #include "geometry/change_member.h"
 #include "geometry/face_exchange.h"
@@ -28,6 +29,7 @@ void ResetGeometryState() {
   ResetFaceExchangeState();
   ResetChangeMemberState();
   ResetAnnotationFollowState();
+  ResetApplyProcessingState();
 }
 
 }  // namespace vovida

@@ -1,0 +1,7 @@
+#include "drawing/members_labelled.h"
+
+namespace vovida {
+
+void DrawMembersLabelled() { ++MembersLabelledCalls; }
+
+}  // namespace vovida
