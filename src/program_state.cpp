@@ -2,6 +2,7 @@
 #include "shell/build_up_layer_ops.h"
 #include "shell/project_preview.h"
 #include "state/build_up_state.h"
+#include "state/new_house_state.h"
 #include "state/project_state.h"
 #include "program_state.h"
 #include "drawing/members_labelled.h"
@@ -266,6 +267,7 @@ void ResetProgramState() {
   InstallTrimUpcalls();
   InstallProfileToolUpcalls();
   ResetProfileToolState();
+  ResetNewHouseState();
   ResetOpeningToolState();
   LayerLegendCalls = 0;
   ProfileToolEditRequests.clear();
