@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -30,6 +31,10 @@ std::string Folder() {
   static const std::string folder = [] {
     const fs::path p = fs::temp_directory_path() / ("vovida_btl_bench_" + std::to_string(::getpid()));
     fs::create_directories(p);
+    std::atexit([] {
+      std::error_code ec;
+      fs::remove_all(Folder(), ec);
+    });
     return p.string();
   }();
   return folder;

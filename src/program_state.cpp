@@ -12,6 +12,7 @@
 #include "shell/master_data_ops.h"
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
+#include "shell/drawing_info.h"
 #include "shell/tool_panel.h"
 #include "shell/length_entry.h"
 #include "roof/profile_mark_geometry.h"
@@ -135,6 +136,8 @@ void InstallUpcalls() {
   up::HideToolPanel = HideToolPanel;
   up::ShowHint = ShowHint;
   up::ResetCommand = ResetCommand;
+  up::ApplyWindowColourScheme = ApplyColourScheme;
+  up::SetDrawingTitle = [](const std::string& title) { bildname->txtBildname.SetText(title); };
   up::ClearActiveWindow = ClearActiveWindow;
   up::VisibleModelArea = VisibleModelArea;
   up::EnsureKorVovida = EnsureKorVovida;

@@ -8,6 +8,10 @@ namespace vovida {
 // OpCode 5: OpArg1 = 0 when a shown drawing row of the current overlay has kind OpArg4 and Z1, X1
 // and Y1 within 0.0005 of OpArg1, OpArg2 and OpArg3, else 1; unchanged when the overlay has no
 // drawing row.
+// OpCode 3: the position-number finder of the machine transfer window. OpArg1 = the number in its
+// box (the window passes it); the highlight buffer emptied; for a number above 0 it is kept in
+// ShownPositionNumber and every live member of the floor plan with that position number is
+// highlighted (style 2013); then the view is redrawn.
 // OpCode 18: the dimension rows of a member just created (see member_dimension_rows.h).
 void CommandUtilityOps();
 

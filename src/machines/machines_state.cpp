@@ -1,6 +1,7 @@
 #include "machines/machines_state.h"
 
 #include "state/machine_transfer_options.h"
+#include "machines/element_transfer.h"
 #include "machines/pba_settings.h"
 
 namespace vovida {
@@ -8,6 +9,7 @@ namespace vovida {
 void ResetMachinesState() {
   ResetMachineTransferOptions();
   ResetPbaSettings();
+  ResetElementTransferState();
 }
 
 }  // namespace vovida

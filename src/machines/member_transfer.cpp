@@ -10,6 +10,7 @@
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
+#include "machines/transfer_window.h"
 #include "machines/writers/machine_file_dispatch.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
@@ -173,6 +174,15 @@ bool WritePartHead(int32_t h, int32_t p, double& angle) {
   return true;
 }
 
+// The progress panel of the transfer window, when the window is open.
+void ShowProgress() {
+  forms::frmMasch* w = frmMasch.IfLoaded();
+  if (!w) return;
+  w->Label9.SetCaption(MachineTransferProgress);
+  w->Picture1.SetVisible(true);
+  w->Refresh();
+}
+
 void ListFull() {
   platform::MsgBox("Die Bearbeitungsliste der Maschinenübergabe ist voll (20000 Zeilen); die Übergabe endet hier.",
                    platform::MbOk | platform::MbWarning, UiText[3167]);
@@ -272,6 +282,7 @@ void TransferMembersToMachine() {
         if (thousands) run.counter = 1000 * p;
         else if (MachineTransferOptions[15] == 0 && run.counter % 10 != 0) run.counter += 10 - run.counter % 10;
       }
+      ShowProgress();
     }
     const int32_t n = CollectMembers(run);
     if (run.context != 135) OrderMemberHeadList(n);
@@ -279,6 +290,7 @@ void TransferMembersToMachine() {
     if (run.context != 135 && MachineTransferOptions[19] == 1) BuildKeptNumbers(run, n);
     else run.kept.clear();
     MachineProcessingCount = 0;
+    ClearEqualPartIndex();
     int32_t equalCount = 0;
     for (int32_t i = 1; i <= n && !run.full; ++i) ConvertMember(run, t.Mark2[i], equalCount);
     if (run.full) ListFull();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numeric>
 #include <vector>
 
@@ -47,7 +48,46 @@ bool SameRow(int32_t m, int32_t n) {
          L.P7[m] == L.P7[n];
 }
 
+// The package's parts by length: length -> (row count, head row). A part can equal only parts whose
+// lengths lie within the compare tolerance and whose row counts are the same.
+std::multimap<float, std::pair<int32_t, int32_t>> PartsByLength;
+
+int32_t PartRows(int32_t h) {
+  const auto& L = MachineProcessingList;
+  int32_t r = h + 1;
+  while (r <= MachineProcessingCount && L.Kind[r] != -801) ++r;
+  return r - h;
+}
+
 }  // namespace part_cleanup_detail
+
+void ClearEqualPartIndex() { part_cleanup_detail::PartsByLength.clear(); }
+
+void IndexMachinePart(int32_t h) {
+  using namespace part_cleanup_detail;
+  PartsByLength.emplace(MachineProcessingList.P11[h], std::make_pair(PartRows(h), h));
+}
+
+int32_t FindEqualEarlierPartByWalk(int32_t h) {
+  for (int32_t k = 1; k < h; ++k)
+    if (MachineProcessingList.Kind[k] == -801 && MachinePartsEqual(k, h)) return k;
+  return 0;
+}
+
+int32_t FindEqualEarlierPart(int32_t h) {
+  using namespace part_cleanup_detail;
+  const auto& L = MachineProcessingList;
+  const float length = L.P11[h];
+  const int32_t rows = MachineProcessingCount - h + 1;
+  // The range is wider than the tolerance; MachinePartsEqual applies the tolerance itself.
+  int32_t first = 0;
+  for (auto it = PartsByLength.lower_bound(length - 0.001f); it != PartsByLength.end() && it->first <= length + 0.001f; ++it) {
+    const int32_t k = it->second.second;
+    if (it->second.first != rows || k >= h || (first != 0 && k > first)) continue;
+    if (L.Kind[k] == -801 && MachinePartsEqual(k, h)) first = k;
+  }
+  return first;
+}
 
 bool MachinePartsEqual(int32_t k, int32_t h) {
   const auto& L = MachineProcessingList;
@@ -73,6 +113,7 @@ void CleanUpMachinePart(PartCleanUpArgs& a, int32_t& equalCount) {
   auto& L = MachineProcessingList;
   const int32_t hr = a.Head;
   a.Folded = false;
+  if (hr == 1) ClearEqualPartIndex();  // a list that starts again starts a new index
   // Seats of variant 3 that differ only in depth take the deeper one.
   for (int32_t m = hr + 1; m <= MachineProcessingCount; ++m) {
     if (!Live(m) || L.P1[m] != 2 || L.P2[m] != 3) continue;
@@ -135,8 +176,9 @@ void CleanUpMachinePart(PartCleanUpArgs& a, int32_t& equalCount) {
   }
   if (t.IsRef(h - 9) && t.Kind[h - 9] == 252) t.Code[h - 9] = a.Number;
   // An equal earlier part of the package takes this one.
-  for (int32_t k = 1; k < hr; ++k) {
-    if (L.Kind[k] != -801 || !MachinePartsEqual(k, hr)) continue;
+  const int32_t k = FindEqualEarlierPart(hr);
+  if (k == 0) IndexMachinePart(hr);
+  if (k != 0) {
     MachineProcessingCount = hr - 1;
     L.P2[k] += 1;
     if (t.IsRef(h - 4)) t.Z1[h - 4] = L.P1[k] + 0.1f;
@@ -146,7 +188,6 @@ void CleanUpMachinePart(PartCleanUpArgs& a, int32_t& equalCount) {
       if (static_cast<int32_t>(EqualMemberRows.size()) > equalCount) EqualMemberRows[static_cast<size_t>(equalCount)] = h;
     }
     a.Folded = true;
-    break;
   }
 }
 

@@ -19,6 +19,17 @@ struct PartCleanUpArgs {
 // equalCount: the entries of EqualMemberRows in use; a folded member is listed while there is room.
 void CleanUpMachinePart(PartCleanUpArgs& a, int32_t& equalCount);
 
+// The first earlier part of the package (head row below h) equal to the part with head row h, or 0.
+// It looks only at the earlier parts of nearly the same length and row count (an index kept by the
+// clean-up), and returns the same part as a walk over every earlier part would.
+int32_t FindEqualEarlierPart(int32_t h);
+// The same search as a walk over every earlier part, for comparison.
+int32_t FindEqualEarlierPartByWalk(int32_t h);
+// Adds the part with head row h to the index of the package's parts; ClearEqualPartIndex empties it
+// (each package starts with an empty list).
+void IndexMachinePart(int32_t h);
+void ClearEqualPartIndex();
+
 // True when the parts with head rows k and h of the list are equal (same rows, positions within
 // 0.0001, other values within 0.0004, same faces).
 bool MachinePartsEqual(int32_t k, int32_t h);

@@ -4,10 +4,16 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "base/number_text.h"
 #include "geometry/member_frame.h"
+#include "machines/transfer_window.h"
+#include "machines/writers/operation_code_lines.h"
 #include "model/element_table.h"
+#include "model/record_chains.h"
 #include "model/settings_matrix.h"
+#include "state/command_state.h"
 #include "state/machine_processing_list.h"
+#include "state/machine_transfer_options.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -70,6 +76,117 @@ double Depth(const MemberFrameArgs& m, double x, double y, double z) {
   return (m.A0X - x) * f.UX + (m.A0Y - y) * f.UY + (m.A0Z - z) * f.UZ;
 }
 
+// A mark row of the purlin marks: P1 / P2, the position along the purlin, the further columns.
+bool MarkRow(int32_t part, float group, float variant, double p3, double p4, double p5, double p8, double p9) {
+  if (!NextMachineListRow()) return false;
+  auto& L = MachineProcessingList;
+  const int32_t r = MachineProcessingCount;
+  L.P1[r] = group, L.P2[r] = variant, L.P3[r] = static_cast<float>(p3), L.P4[r] = static_cast<float>(p4);
+  L.P5[r] = static_cast<float>(p5), L.P6[r] = 0, L.P7[r] = 0, L.P8[r] = static_cast<float>(p8);
+  L.P9[r] = static_cast<float>(p9), L.P10[r] = 0, L.P11[r] = 0;
+  L.Kind[r] = part, L.State[r] = 1, L.Flag[r] = 0, L.Side[r] = 0;
+  return true;
+}
+
+// The number typed as "Sparrenrückschnitt am First" (mm, one side): the window's box while the
+// window is open, else the value it showed last.
+double RidgeCutBack() {
+  if (forms::frmMasch* w = frmMasch.IfLoaded()) return ReadLeadingNumber(NormalizeNumberText(std::string_view(w->Text1[1].Text())));
+  return RidgeCutBackValue;
+}
+
+// The ridge cut-back of a rafter whose far end butts in one plane against an opposite rafter: the
+// far-end row moves back by the cut-back over the sine of the cut angle.
+void RidgeCutBackRow(int32_t h, const MemberFrameArgs& m, int32_t row, double a1) {
+  const double v = RidgeCutBack();
+  if (!(v > 0.1) || ElementTable.Kind[h] != 10) return;
+  OpCode = 2, OpArg1 = static_cast<float>(h), OpArg2 = 0;
+  OpPoint1X = m.A1X, OpPoint1Y = m.A1Y, OpPoint1Z = m.A1Z;
+  OpPoint2X = m.B1X, OpPoint2Y = m.B1Y, OpPoint2Z = CutPoint.X1;
+  OpPoint3X = m.D1X, OpPoint3Y = m.D1Y, OpPoint3Z = CutPoint.Y2;
+  if (std::hypot(m.B1X - m.D1X, m.B1Y - m.D1Y) >= 0.01) return;
+  OpPoint4X = std::min(m.Width, m.Height);
+  WriteOperationCodeLines();
+  if (OpArg2 == 1) MachineProcessingList.P5[row] -= static_cast<float>(std::fabs((v / 1000) / SinDeg(a1)));
+}
+
+// The marks where hip or valley rafters (kind 150 to 152) or outer wall lines (kind 2) cross a
+// level purlin (kind 20, 30, 50): rows 6 / 1 and 2 / 7 along the purlin from its start.
+void PurlinMarks(int32_t h, int32_t part, const MemberFrameArgs& m) {
+  const auto& t = ElementTable;
+  const int32_t kind = t.Kind[h];
+  if (kind != 20 && kind != 30 && kind != 50) return;
+  if (std::fabs(m.A0Z - m.A1Z) >= 0.001) return;
+  const bool hips = MachineTransferOptions[14] == 0;
+  const bool plates = MachineTransferOptions[13] == 0 && PlanMode != 101;
+  if (!hips && !plates) return;
+  const double m0x = (m.A0X + m.B0X) / 2, m0y = (m.A0Y + m.B0Y) / 2;
+  const double m1x = (m.A1X + m.B1X) / 2, m1y = (m.A1Y + m.B1Y) / 2;
+  const double length = std::hypot(m0x - m1x, m0y - m1y);
+  if (length <= 0.0001) return;
+  const double dx = (m0x - m1x) / length, dy = (m0y - m1y) / length;
+  const double sx = m.A0X, sy = m.A0Y, sz = m.A0Z, f = m.Width;
+  // The crossing of the edge A to B with the purlin's axis; false when it does not cross it.
+  struct Crossing {
+    double cx, cy, cross, ex, ey;
+  };
+  auto crossing = [&](double ax, double ay, double bx, double by, double minCross, Crossing& c) {
+    double ex = ax - bx, ey = ay - by;
+    const double len = std::hypot(ex, ey);
+    if (len <= 0.0001) return false;
+    ex /= len, ey /= len;
+    const double cross = -ex * dy + ey * dx;
+    if (std::fabs(cross) <= minCross) return false;
+    const double s1 = (m0x - ax) * dy - (m0y - ay) * dx, s2 = (m0x - bx) * dy - (m0y - by) * dx;
+    if (!(std::min(s1, s2) < 0.01 && std::max(s1, s2) > 0.01)) return false;
+    const double t1 = (m0x - ax) * dx + (m0y - ay) * dy, t2 = (m0x - bx) * dx + (m0y - by) * dy;
+    const double tc = t1 - (t2 - t1) * s1 / (s2 - s1);
+    c = {m0x - tc * dx, m0y - tc * dy, cross, ex, ey};
+    return true;
+  };
+  auto along = [&](const Crossing& c) { return (m0x - c.cx) * dx + (m0y - c.cy) * dy; };
+  if (hips) {
+    bool met = false;
+    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+      const int32_t k = t.Kind[r];
+      if (k < 150 || k > 152 || t.State[r] < -2 || !t.IsRow(r + 1) || t.Kind[r + 1] != -1) return true;
+      MemberFrameArgs o;
+      o.Row = r;
+      GetMemberFrame(o);
+      met = true;
+      const double edges[2][4] = {{o.A0X, o.A0Y, o.A1X, o.A1Y}, {o.B0X, o.B0Y, o.B1X, o.B1Y}};
+      for (const auto& e : edges) {
+        Crossing c{};
+        if (!crossing(e[0], e[1], e[2], e[3], 0.05, c)) continue;
+        const double p = along(c);
+        if (!(p > 0.25 && p < length - 0.25)) continue;
+        const auto& u = MemberFrame;
+        const double hgt = (o.A0X - c.cx) * u.UX + (o.A0Y - c.cy) * u.UY + (o.A0Z - sz) * u.UZ;
+        if (!(hgt > 0 && hgt < o.Height + 0.1)) continue;
+        double p8 = 0, p9 = 0;
+        if (SettingsMatrix(3, 32) > 0.5) p8 = f / 2, p9 = SegmentAngle(0.0, 0.0, -c.cross, c.ex * dx + c.ey * dy);
+        if (!MarkRow(part, 6, 1, 0, 0, (sx - c.cx) * dx + (sy - c.cy) * dy, p8, p9)) return false;
+      }
+      return true;
+    });
+    if (met) {
+      MemberFrameArgs own;
+      own.Row = h;
+      GetMemberFrame(own);
+    }
+  }
+  if (plates) {
+    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+      if (t.Kind[r] != 2 || t.State[r] < -2) return true;
+      Crossing c{};
+      if (!crossing(t.X1[r], t.Y1[r], t.X2[r], t.Y2[r], 0.7, c)) return true;
+      const double p = along(c);
+      if (!(p > 0.01 && p < length - 0.01)) return true;
+      return MarkRow(part, 2, 7, -0.003, 0.045, (sx - c.cx) * dx + (sy - c.cy) * dy, 0, 0);
+    });
+  }
+}
+
 }  // namespace part_pre_conversion_detail
 
 void ProjectMemberEdges(int32_t h, double sx, double sy, double sz) {
@@ -104,6 +221,7 @@ void ConvertPartForMachine() {
   // Profiled members (an axis row before the head) have their cuts converted with their profile.
   if (ElementTable.IsRef(h - 6) && ElementTable.Kind[h - 6] == 271) {
     WorkLong19 = WorkLong21 = 0;
+    PurlinMarks(h, part, m);
     return;
   }
   ProjectMemberEdges(h, m.A0X, m.A0Y, m.A0Z);
@@ -155,18 +273,21 @@ void ConvertPartForMachine() {
     }
     if (state == 2) {
       a = Bevels(90 + AtnDeg((e1.x1 - e4.x2) / (e4.y2 - e1.y1)), e0.x2 - e2.x1, planWidth);
-      CutRow(part, 1, 0, a.a1 / 1000, e0.x2 + Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000);
+      if (!CutRow(part, 1, 0, a.a1 / 1000, e0.x2 + Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000)) return;
     } else if (!(compoundEnd && (type == 4 || state == 1 || state == 3))) {
       if (!CutRow(part, 1, 0, a.a1 / 1000, e0.x2 + Term(a.a1, g) - Term(a.a3, f), (90 - a.a2) / 1000)) return;
       if (compoundEnd) {
         const double b1 = 90 - AtnDeg((e4.x2 - ex) / (e4.y2 - ey));
         const double b2 = Normalised(90 - AtnDeg((e4.x2 - e6.x1) * SinDeg(b1) / planWidth));
-        CutRow(part, 1, 0, b1 / 1000, e6.x1, (90 - b2) / 1000);
+        if (!CutRow(part, 1, 0, b1 / 1000, e6.x1, (90 - b2) / 1000)) return;
+      } else {
+        RidgeCutBackRow(h, m, MachineProcessingCount, a.a1);
       }
     } else {
-      CutRow(part, 302, e5.y1, a.a1 / 1000, e5.x2 - Term(a.a3, f), c / 1000);
+      if (!CutRow(part, 302, e5.y1, a.a1 / 1000, e5.x2 - Term(a.a3, f), c / 1000)) return;
     }
   }
+  PurlinMarks(h, part, m);
 }
 
 }  // namespace vovida

@@ -11,6 +11,7 @@
 
 namespace vovida::platform {
 class PictureBox;
+class Form;
 }
 
 namespace vovida::up {
@@ -24,6 +25,10 @@ inline void (*HideToolPanel)() = [] {};
 inline void (*ShowHint)(const std::string& a, const std::string& b, const std::string& c, int32_t colourMode) =
     [](const std::string&, const std::string&, const std::string&, int32_t) {};
 inline void (*ResetCommand)() = [] {};
+// The colour scheme of the master data on a window of a tool area and its plain controls.
+inline void (*ApplyWindowColourScheme)(platform::Form& form) = [](platform::Form&) {};
+// The drawing-information window's title (bildname.txtBildname), shown when it is loaded.
+inline void (*SetDrawingTitle)(const std::string& title) = [](const std::string&) {};
 // Opens the OpenGL model view with its settings window and the eye-point preview of the tool panel
 // for the 3D sketch of a list (ModelViewScope, the eye and target points set); the 3D model views
 // install it.

@@ -9,6 +9,7 @@
 #include "editing/line_tool.h"
 #include "lists/class_dialog.h"
 #include "lists/list_window.h"
+#include "machines/transfer_window.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -82,7 +83,7 @@ void munMasch_Click() {
   const bool known = kind == 1 || kind == 2 || kind == 3 || kind == 4 || kind == 5 || kind == 6 || kind == 7 ||
                      kind == 8 || kind == 10;
   if (!known) return Warn(802, 3167);
-  Open("frmMasch");
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
 }
 
 void NewPlanSheet(bool loadingPlan) {

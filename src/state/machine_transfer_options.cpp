@@ -7,6 +7,8 @@ void ResetMachineTransferOptions() {
   MachineTransferOptions[5] = 1;
   MachineTransferOptions[12] = 3;
   MachineTransferOptions[23] = 2;
+  RidgeCutBackValue = 0;
+  ShownPositionNumber = 0;
 }
 
 }  // namespace vovida

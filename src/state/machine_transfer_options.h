@@ -1,4 +1,5 @@
-// The option table of the machine transfer window: the choices it keeps for the run (not saved).
+// The option table of the machine transfer window: the choices it keeps for the run (not saved),
+// and the two values it shows again at its next opening.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -9,7 +10,13 @@ namespace vovida {
 // Slot 24 is the text-list choice of the "Auer" machine kind.
 inline std::array<std::int16_t, 35> MachineTransferOptions{};
 
-// The start values: every option 0 except 5 = 1, 12 = 3 and 23 = 2.
+// The ridge cut-back last typed into the window ("Sparrenrückschnitt am First", mm), shown again at
+// the next opening; the transfer itself reads the window's text.
+inline float RidgeCutBackValue = 0;
+// The position number that the window's finder highlighted last.
+inline std::int32_t ShownPositionNumber = 0;
+
+// The start values: every option 0 except 5 = 1, 12 = 3 and 23 = 2; the two values 0.
 void ResetMachineTransferOptions();
 
 }  // namespace vovida

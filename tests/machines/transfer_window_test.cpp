@@ -1,0 +1,303 @@
+// The machine transfer window: opened from the main menu, its options and boxes, and its Start,
+// which transfers the members and writes the machine file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <unistd.h>
+
+#include "base/param_block.h"
+#include "machines/btl_reader.h"
+#include "machines/element_transfer.h"
+#include "machines/machine_transfer_state.h"
+#include "machines/member_transfer.h"
+#include "machines/transfer_window.h"
+#include "model/dimension_ops.h"
+#include "model/element_table.h"
+#include "model/project_file.h"
+#include "model/settings_loader.h"
+#include "model/settings_matrix.h"
+#include "model/text_records.h"
+#include "model/ui_text.h"
+#include "platform/headless/headless.h"
+#include "platform/input.h"
+#include "platform/message_box.h"
+#include "program_state.h"
+#include "shell/drawing_info.h"
+#include "shell/main_window.h"
+#include "shell/shell_test_support.h"
+#include "state/command_state.h"
+#include "state/cutting_class.h"
+#include "state/interaction_registers.h"
+#include "state/machine_processing_list.h"
+#include "state/machine_transfer_options.h"
+#include "state/master_data.h"
+#include "state/segment_buffers.h"
+#include "support/fixture.h"
+#include "support/member_builder.h"
+
+namespace vovida {
+namespace {
+
+namespace fs = std::filesystem;
+namespace headless = platform::headless;
+
+class TransferWindowTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("vovida_frmmasch_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    DataFolder = folder_.string();
+    SettingsMatrix(5, 26) = 7;
+    CurrentOverlay = 2;
+  }
+  void TearDown() override {
+    frmMasch.Reset();
+    fs::remove_all(folder_);
+    ProgramTest::TearDown();
+  }
+
+  static int32_t Member(int32_t package, double y, double length = 4) {
+    test::MemberSpec s;
+    s.x1 = 0, s.y1 = y, s.x2 = length, s.y2 = y;
+    const int32_t h = test::BuildMember(s);
+    ElementTable.SubCode[h - 5] = package == 0 ? 1 : -package;
+    return h;
+  }
+
+  test::BtlFile ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    test::BtlFile file = test::ReadBtlFile(s.str());
+    for (const std::string& f : file.Faults) ADD_FAILURE() << f;
+    return file;
+  }
+
+  fs::path folder_;
+};
+
+// The road from the main menu: "Maschinenübergabe", "Alle Pakete", "Start", the save dialog; the
+// BTL file carries the selection as its list name, and the window closes.
+TEST_F(TransferWindowTest, MainMenuAllPackagesStartWritesTheFile) {
+  test::StartSandbox sandbox;
+  test::Arguments args({});
+  ASSERT_TRUE(RunProgramStart(args.Count(), args.Values()));
+  DataFolder = folder_.string();
+  SettingsMatrix(5, 26) = 7;
+  CurrentOverlay = 2;
+  const int32_t a = Member(1, 0);
+  const int32_t b = Member(0, 2, 3);
+  platform::input::Click(MDIForm1->munMasch);
+  forms::frmMasch* w = frmMasch.IfLoaded();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->Visible());
+  EXPECT_EQ(HelpContext, 117);
+  EXPECT_EQ(w->Caption(), UiText[3167]);
+  EXPECT_EQ(w->Label2.Caption(), "Btl");
+  EXPECT_TRUE(w->Frame4.Visible());
+  EXPECT_FALSE(w->Command1.Visible());
+  // The packages of the floor plan are listed; the start value 3 of the selection is kept.
+  ASSERT_EQ(w->Combo1.ListCount(), 2);
+  EXPECT_EQ(w->Combo1.List(0), UiText[5221]);
+  EXPECT_EQ(w->Combo1.List(1), UiText[5236]);
+  EXPECT_TRUE(w->Option1[2].Value());
+  EXPECT_EQ(w->Text1[0].Text(), UiText[4575]);
+
+  platform::input::Click(w->Option1[0]);
+  EXPECT_EQ(MachineTransferOptions[12], 1);
+  // The load ticks "Skizze" (its handler stores the tick before the option is read back); without it
+  // the clean-up shows the position numbers.
+  EXPECT_EQ(w->Check2.Value(), 1);
+  platform::input::Click(w->Check2);
+  EXPECT_EQ(w->Text1[0].Text(), "Alle Pakete");
+  const fs::path file = folder_ / "Haus.btl";
+  if (WallRailsInTimberList == 1) headless::ExpectMsgBox(platform::MbResultOk, "Wandriegel");
+  headless::ExpectFileDialog(file.string());
+  platform::input::Click(w->Command2);
+
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(frmMasch.IfLoaded(), nullptr);  // closed after the transfer
+  EXPECT_EQ(RoofChangedFlag, 0);
+  EXPECT_EQ(CurrentCuttingClass, -1);
+  ASSERT_TRUE(fs::exists(file));
+  test::BtlFile btl = ReadFile(file);
+  EXPECT_EQ(btl.General["LISTNAME"], "Alle Pakete");
+  ASSERT_EQ(btl.Parts.size(), 2u);
+  EXPECT_EQ(btl.Parts[0].Keys["SINGLEMEMBERNUMBER"], "1001");
+  EXPECT_EQ(btl.Parts[1].Keys["SINGLEMEMBERNUMBER"], "16001");
+  // The numbers are back in the members and shown.
+  EXPECT_FLOAT_EQ(ElementTable.Z1[a - 4], 1001);
+  EXPECT_FLOAT_EQ(ElementTable.Z1[b - 4], 16001);
+  EXPECT_EQ(ElementTable.State[b - 4], 1);
+  ResetProgramState();
+}
+
+// One package chosen in the list: the head line takes its name and only that package is written,
+// also when another package carries the same name; a cancelled file choice leaves the window open.
+TEST_F(TransferWindowTest, OnePackageAndCancelledFileChoice) {
+  Member(1, 0);
+  Member(2, 2);
+  Member(3, 4);
+  UiText[5223] = UiText[5222];  // two packages of one name
+  HelpContext = 117;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  forms::frmMasch& w = *frmMasch;
+  ASSERT_EQ(w.Combo1.ListCount(), 3);
+  w.Combo1.SetListIndex(2);
+  EXPECT_EQ(MachineTransferOptions[12], 2);
+  EXPECT_TRUE(w.Option1[1].Value());
+  EXPECT_EQ(w.Text1[0].Text(), UiText[5222]);
+
+  headless::ExpectFileDialogCancel();
+  w.Command2_Click();
+  EXPECT_EQ(CancelFlag, 0);
+  ASSERT_NE(frmMasch.IfLoaded(), nullptr);  // stays open
+  EXPECT_TRUE(MachinePackageWrites.empty());
+
+  const fs::path file = folder_ / "Paket2.btl";
+  headless::ExpectFileDialog(file.string());
+  w.Command2_Click();
+  EXPECT_EQ(CurrentCuttingClass, 3);
+  ASSERT_EQ(MachinePackageWrites.size(), 1u);
+  EXPECT_EQ(MachinePackageWrites[0].Package, 3);
+  test::BtlFile btl = ReadFile(file);
+  ASSERT_EQ(btl.Parts.size(), 1u);
+  EXPECT_EQ(btl.Parts[0].Keys["SINGLEMEMBERNUMBER"], "3001");
+  EXPECT_EQ(btl.General["LISTNAME"], UiText[5222]);
+}
+
+// Every box stores its option as the table says, inverted where 0 means ticked; the two wall
+// filters exclude each other; the load selects "Alle Pakete" for a selection of 0.
+TEST_F(TransferWindowTest, BoxesStoreTheirOptions) {
+  MachineTransferOptions[12] = 0;
+  HelpContext = 117;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  forms::frmMasch& w = *frmMasch;
+  EXPECT_TRUE(w.Option1[0].Value());
+  EXPECT_EQ(MachineTransferOptions[12], 1);
+  // The start value 1 of option 5 shows its box unticked.
+  EXPECT_EQ(w.Check1[11].Value(), 0);
+  struct Box {
+    int16_t check, option;
+    int16_t whenTicked;
+  };
+  const Box boxes[] = {{0, 8, 1}, {1, 9, 0}, {2, 10, 1}, {3, 6, 0}, {4, 7, 1}, {7, 1, 0}, {11, 5, 0},
+                       {12, 13, 0}, {13, 14, 0}, {14, 19, 1}, {15, 24, 1}, {16, 25, 1}, {22, 31, 1}};
+  for (const Box& b : boxes) {
+    SCOPED_TRACE(b.check);
+    w.Check1[b.check].SetValue(1);
+    EXPECT_EQ(MachineTransferOptions[static_cast<size_t>(b.option)], b.whenTicked);
+    w.Check1[b.check].SetValue(0);
+    EXPECT_EQ(MachineTransferOptions[static_cast<size_t>(b.option)], 1 - b.whenTicked);
+  }
+  w.Check4.SetValue(1);
+  EXPECT_EQ(MachineTransferOptions[15], 0);
+  w.Check5[0].SetValue(1);
+  EXPECT_EQ(MachineTransferOptions[16], 1);
+  w.Check5[1].SetValue(1);
+  EXPECT_EQ(w.Check5[0].Value(), 0);
+  EXPECT_EQ(MachineTransferOptions[16], 0);
+  EXPECT_EQ(MachineTransferOptions[17], 1);
+  w.Check6.SetValue(1);
+  EXPECT_EQ(WallRailsInTimberList, 1);
+  w.Check3.SetValue(1);
+  EXPECT_EQ(TakePositionNumbers, 1);
+  // The ridge cut-back is remembered as typed, with a decimal comma, and shown at the next load.
+  w.Text1[1].SetText(" 12,5");
+  EXPECT_FLOAT_EQ(RidgeCutBackValue, 12.5f);
+  w.Unload();
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  EXPECT_EQ(frmMasch->Text1[1].Text(), "12.5");
+  EXPECT_EQ(frmMasch->Check1[0].Value(), 0);
+}
+
+TEST_F(TransferWindowTest, OpenersAndTheirRefusals) {
+  SettingsMatrix(5, 26) = 9;
+  headless::ExpectMsgBox(platform::MbResultOk, "Maschinentyp");
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  EXPECT_EQ(frmMasch.IfLoaded(), nullptr);
+
+  // In the board processing plan the element selections become "Ein Paket" and are disabled.
+  SettingsMatrix(5, 26) = 10;
+  PlanMode = 101;
+  MachineTransferOptions[12] = 4;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  forms::frmMasch& w = *frmMasch;
+  EXPECT_EQ(MachineTransferOptions[12], 2);
+  EXPECT_EQ(w.Label2.Caption(), "PBA Plan");
+  EXPECT_FALSE(w.Option1[3].Enabled());
+  EXPECT_TRUE(w.Option1[1].Enabled());
+  w.Unload();
+
+  // From the list window: no selection frame, its own Start; the head line names the class.
+  PlanMode = 1;
+  SettingsMatrix(5, 26) = 7;
+  CurrentCuttingClass = 3;
+  OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  forms::frmMasch& list = *frmMasch;
+  EXPECT_EQ(list.Caption(), UiText[1543]);
+  EXPECT_FALSE(list.Frame4.Visible());
+  EXPECT_TRUE(list.Command1.Visible());
+  EXPECT_EQ(list.Text1[0].Text(), UiText[2663] + "3");
+  EXPECT_EQ(HelpContext, 144);
+}
+
+// The list window's Start transfers the current cutting class and titles the drawing.
+TEST_F(TransferWindowTest, ListStartTransfersTheCuttingClass) {
+  WriteProjectStartRows();
+  const int32_t a = Member(1, 0);
+  const int32_t b = Member(1, 2, 3);
+  ElementTable.Owner[a + 2] = 4;  // cutting class 4
+  ElementTable.Owner[b + 2] = 5;
+  CurrentCuttingClass = 4;
+  MachineTransferOptions[23] = 2;
+  OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  const fs::path file = folder_ / "Klasse.btl";
+  headless::ExpectFileDialog(file.string());
+  frmMasch->Command1_Click();
+  EXPECT_EQ(frmMasch.IfLoaded(), nullptr);
+  test::BtlFile btl = ReadFile(file);
+  ASSERT_EQ(btl.Parts.size(), 1u);
+  EXPECT_EQ(btl.Parts[0].Keys["SINGLEMEMBERNUMBER"], "4001");
+  // The title names the list as the file writer left it (the default file name of the class).
+  EXPECT_FALSE(GridText.empty());
+  EXPECT_EQ(bildname->txtBildname.Text(), "BTL (" + GridText + ")");
+}
+
+// Walls: none found is said; the listed walls are handed to the element transfer sorted by number.
+TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
+  HelpContext = 117;
+  MachineTransferOptions[12] = 3;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  headless::ExpectMsgBox(platform::MbResultOk, UiText[1532]);
+  frmMasch->Command2_Click();
+  EXPECT_NE(frmMasch.IfLoaded(), nullptr);
+  EXPECT_TRUE(ElementTransferRequests.empty());
+}
+
+// The finder: "-" stops at 1, and a number highlights the members that carry it.
+TEST_F(TransferWindowTest, PositionFinderHighlightsTheMembers) {
+  const int32_t a = Member(1, 0);
+  Member(1, 2);
+  ElementTable.Z1[a - 4] = 7;
+  HelpContext = 117;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  forms::frmMasch& w = *frmMasch;
+  EXPECT_TRUE(w.KeepOpen);
+  w.Text2.SetText("1");
+  w.Command4[1].UserClick();
+  EXPECT_EQ(w.Text2.Text(), "1");
+  w.Text2.SetText("7");
+  EXPECT_EQ(ShownPositionNumber, 7);
+  EXPECT_EQ(HighlightCount, 4);
+  EXPECT_EQ(HighlightBuffer.Style[1], 2013);
+}
+
+}  // namespace
+}  // namespace vovida
