@@ -121,6 +121,8 @@
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_support/profile_tool_edit.h"
+#include "roof/profile_support/profile_update.h"
+#include "roof/profile_tools/round_rafters.h"
 
 namespace vovida {
 
@@ -269,6 +271,8 @@ void ResetProgramState() {
   ResetOpeningToolState();
   LayerLegendCalls = 0;
   ProfileToolEditRequests.clear();
+  ResetProfileUpdateState();
+  RoundRafterCalls.clear();
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();

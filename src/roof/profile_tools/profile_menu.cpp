@@ -18,6 +18,7 @@
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/post_tool.h"
+#include "roof/profile_tools/rafter_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/roof_tools.h"
@@ -373,6 +374,7 @@ void ShowError() {
 
 ProfileToolProc ProfileToolProcedure(int32_t tool) {
   switch (tool) {
+    case 1: return xtoolnr1;
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
     case 26: return ShowProfileCombo;
