@@ -111,6 +111,9 @@ inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileVal
 inline int32_t RidgeRafterCount = 0;
 // The first outline row of the purlin or sill built last.
 inline int32_t PurlinBlockRecord = 0;
+// The rafter of the other roof side (ridge purlin) or the one continuing above a kink (middle
+// purlin) found when the tool started; 0 = none.
+inline int32_t ProfileRecordReg = 0;
 
 // The parameter inputs: the prompt of the awaited parameter, what a measurement is to deliver (2
 // plain, 3 width, 4 height, 5 angle), 1 while an angle is awaited, and the value clicked in the
@@ -152,6 +155,7 @@ inline void ResetProfileToolState() {
   ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;
+  ProfileRecordReg = 0;
   RidgeRafterCount = 0;
   ProfileParamPrompt.clear();
   MeasureTarget = AngleEntryMode = 0;

@@ -165,6 +165,32 @@ TEST_F(RafterToolTest, SillOnTheConcreteHasNoWallAndRegistersHoldTheTopLine) {
   EXPECT_EQ(ProfileUpdateRequests[1].Mark, mark_);
 }
 
+// On both sides of the profile the rafter's first row is its top edge and its third row its bottom
+// edge (the purlin and tie tools read them so); side -1 mirrors every x about the base line.
+TEST_F(RafterToolTest, TopAndBottomEdgeRowsOnBothSides) {
+  for (int side : {1, -1}) {
+    SCOPED_TRACE(side);
+    ProfileMemberInput in = Pitched();
+    in.Side = side;
+    ASSERT_EQ(BuildProfileMember(in), Row(51));
+    const RafterLine l = CurrentRafterLine();
+    const auto& t = ElementTable;
+    auto on = [&](int32_t r, double x1, double h1, double x2, double h2) {
+      const double ax = side * x1, bx = side * x2;
+      auto near = [](double a, double b) { return std::fabs(a - b) < 2e-4; };
+      return (near(t.X1[r], ax) && near(-t.Y1[r], h1) && near(t.X2[r], bx) && near(-t.Y2[r], h2)) ||
+             (near(t.X1[r], bx) && near(-t.Y1[r], h2) && near(t.X2[r], ax) && near(-t.Y2[r], h1));
+    };
+    EXPECT_TRUE(on(Row(51), -0.6, l.Top(-0.6), 4, l.Top(4)));
+    EXPECT_NEAR(t.Angle[Row(51)], side * 30, 1e-3);
+    // The bottom edge: parallel to the top, one rafter depth (square) below it.
+    EXPECT_NEAR(t.Angle[Row(53)], side * 30, 1e-3);
+    const double hBottom = -t.Y1[Row(53)], xBottom = side * t.X1[Row(53)];
+    EXPECT_NEAR((l.Top(xBottom) - hBottom) * CosDeg(30), 0.2, 1e-4);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  }
+}
+
 TEST_F(RafterToolTest, PitchOutOfRangeEndsTheToolAndTakesItsRowsBack) {
   const test::RowSnapshot before = Rows(mark_, mark_ + ProfileRowBlock);
   ProfileMemberInput in = Pitched();

@@ -55,13 +55,17 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
   SelectedIndex = -1;
   WallFlag = 0;
   ProfileToolParams = in.Params;
-  const int32_t keep = WorkLong17;
+  // The member tools take their option slots as given (the saved per-tool state), as when a
+  // profile is copied; the rafter tool always does.
+  const int32_t keep = WorkLong17, keepReplay = ProfileReplayFlag;
   WorkLong17 = 4712;
+  if (in.Tool != 1) ProfileReplayFlag = 1;
   const int32_t before = t.Count;
   int32_t ev = 0, inp = 0;
   float a = 0, b = 0;
   tool(ev, inp, a, b);
   WorkLong17 = keep;
+  ProfileReplayFlag = keepReplay;
   if (in.Tool == 1) return SelectedIndex == 20 ? m + ProfileRafterOffset : 0;
   const int32_t category = Category(in.Tool);
   for (int32_t r = before + 1; r <= t.Count; ++r)

@@ -116,14 +116,14 @@ int32_t EdgeAtX(int32_t first, double x) {
   return first + 1;
 }
 
-// A dimension or label row: value in Z1 (second value in Z2), points in the profile frame.
+// A dimension or label row: value in Z1 (second value in Z2), points in the profile frame; drawing
+// rows keep their heights as they are (only member rows store y = -h).
 void WriteDim(int32_t r, int32_t kind, double z1, double z2, double x1, double h1, double x2, double h2, double angle,
               int32_t state) {
   if (!ElementTable.IsRef(r)) return;
   float a = static_cast<float>(angle), style = 8;
-  ChangeRecord(r, static_cast<float>(z1), static_cast<float>(z2), static_cast<float>(PlanX(x1)),
-               static_cast<float>(PlanY(h1)), static_cast<float>(PlanX(x2)), static_cast<float>(PlanY(h2)), a, style,
-               static_cast<float>(kind), 1);
+  ChangeRecord(r, static_cast<float>(z1), static_cast<float>(z2), static_cast<float>(PlanX(x1)), static_cast<float>(h1),
+               static_cast<float>(PlanX(x2)), static_cast<float>(h2), a, style, static_cast<float>(kind), 1);
   ElementTable.Kind[r] = kind;
   ElementTable.State[r] = state;
 }
@@ -396,7 +396,7 @@ void SupportDimBlocks(const RafterLine& l, double xu) {
     WriteDim(r, Pair(204, 205), (xu - s.A) / cp, (s.A - l.EavesX) / cp, s.A, l.Top(s.A), xu, l.Top(xu), l.Pitch, 0);
     ElementTable.Owner[r] = 300;
     const int32_t label = Row(n == 1 ? 14 : 29);
-    const double lx = (ElementTable.X1[label] - ProfileBaseX) * ProfileSide, lh = -ElementTable.Y1[label];
+    const double lx = (ElementTable.X1[label] - ProfileBaseX) * ProfileSide, lh = ElementTable.Y1[label];
     WriteDim(r + 1, Pair(202, 203), (xu - l.EavesX) / cp, 0, lx, lh, lx, lh, l.Pitch, 0);
     const bool shown = std::fabs(s.C) > 0.0001 && (std::fabs(s.C - (l.Height - NotchDepth)) > 0.0001 || NotchDepth > 998);
     WriteDim(r + 2, 219, s.C, 0, s.A, s.B, s.A, l.Top(s.A), l.Pitch, shown ? StateShown : StateDeleted);
@@ -449,24 +449,29 @@ void WriteBoarding(const RafterLine& l, double xu, bool upperEdgeShown) {
   SetDigit(Row(49), 1);
 }
 
+// The rafter outline: on side +1 the corners T, top end, bottom end, C1; on side -1 the pairs swapped
+// (top end, T, C1, bottom end), so that on both sides row +51 is the top edge and row +53 the bottom
+// edge, which the purlin and tie tools read. The eaves corner C2 of a two-part cut lies on the edge
+// from C1 to T: the fourth edge on side +1, the second on side -1.
 void WriteRafter(const RafterLine& l, double xu, bool upperEdgeShown) {
   Pt c1, c2;
   EavesCut(l, c1, c2);
-  const Pt T{l.EavesX, l.Top(l.EavesX)};
-  SegmentList.X1[3] = SegmentListEnd;
+  const Pt T{l.EavesX, l.Top(l.EavesX)}, U{xu, l.Top(xu)}, Bu{xu, l.Bottom(xu)};
   const bool twoCuts = std::fabs(c1.x - c2.x) > 0.0001 || std::fabs(c1.h - c2.h) > 0.0001;
+  const int kinkSlot = ProfileSide == 1 ? 13 : 3;
+  SegmentList.X1[3] = SegmentListEnd;
+  SegmentList.X1[13] = SegmentListEnd;
   if (twoCuts) {
-    SegmentList.X1[13] = static_cast<float>(PlanX(c2.x));
-    SegmentList.Y1[13] = static_cast<float>(PlanY(c2.h));
-    SegmentList.X1[14] = SegmentListEnd;
+    SegmentList.X1[kinkSlot] = static_cast<float>(PlanX(c2.x));
+    SegmentList.Y1[kinkSlot] = static_cast<float>(PlanY(c2.h));
+    SegmentList.X1[kinkSlot + 1] = SegmentListEnd;
     SegmentList.X1[11] = static_cast<float>(PlanX(xu));
     SegmentList.Y1[11] = static_cast<float>(PlanY(l.Top(xu)));
     SegmentList.X1[12] = static_cast<float>(PlanX(c1.x));
     SegmentList.Y1[12] = static_cast<float>(PlanY(c1.h));
-  } else {
-    SegmentList.X1[13] = SegmentListEnd;
   }
-  WriteOutline(Row(51), {T, Pt{xu, l.Top(xu)}, Pt{xu, l.Bottom(xu)}, c1}, 2003, true);
+  if (ProfileSide == 1) WriteOutline(Row(51), {T, U, Bu, c1}, 2003, true);
+  else WriteOutline(Row(51), {U, T, c1, Bu}, 2003, true);
   auto& t = ElementTable;
   t.Param[Row(51)] = 10;
   CurrentOwnerRecord = Row(51);
