@@ -261,6 +261,7 @@ void InstallProfileToolUpcalls() {
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
+  up::DeleteMarkedElements = [] { DeleteMarkedElements(); };
 }
 
 void ResetProgramState() {
@@ -271,6 +272,7 @@ void ResetProgramState() {
   ResetOpeningToolState();
   LayerLegendCalls = 0;
   ProfileToolEditRequests.clear();
+  ProfileEditAxisFlag = 0;
   ResetProfileUpdateState();
   RoundRafterCalls.clear();
   InstallUpcalls();

@@ -114,6 +114,8 @@ inline int32_t PurlinBlockRecord = 0;
 // The rafter of the other roof side (ridge purlin) or the one continuing above a kink (middle
 // purlin) found when the tool started; 0 = none.
 inline int32_t ProfileRecordReg = 0;
+// The head row of the tie the tie tool wrote last (appended, completed or rewritten).
+inline int32_t TieHeadRecord = 0;
 
 // The parameter inputs: the prompt of the awaited parameter, what a measurement is to deliver (2
 // plain, 3 width, 4 height, 5 angle), 1 while an angle is awaited, and the value clicked in the
@@ -156,6 +158,7 @@ inline void ResetProfileToolState() {
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;
   ProfileRecordReg = 0;
+  TieHeadRecord = 0;
   RidgeRafterCount = 0;
   ProfileParamPrompt.clear();
   MeasureTarget = AngleEntryMode = 0;

@@ -40,6 +40,8 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
   const ProfileToolProc tool = ProfileToolProcedure(in.Tool);
   if (!tool) return 0;
   CurrentRefRecord = m;
+  // The member tools work on the profile's rafter.
+  if (in.Tool != 1) CurrentOwnerRecord = t.Owner[m];
   CurrentOverlay = static_cast<int32_t>(std::lround(t.Z1[m]));
   if (in.Side == 0) {
     ProfileSide = t.X1[m + 2] != t.X1[m + 3] ? -1 : 1;
@@ -52,6 +54,7 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
     if (v != 0) SetToolFlag(ToolFlagsA, s, in.Tool, v);
   }
   ProfileTool = in.Tool;
+  TieHeadRecord = 0;
   SelectedIndex = -1;
   WallFlag = 0;
   ProfileToolParams = in.Params;
@@ -67,6 +70,7 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
   WorkLong17 = keep;
   ProfileReplayFlag = keepReplay;
   if (in.Tool == 1) return SelectedIndex == 20 ? m + ProfileRafterOffset : 0;
+  if (in.Tool == 4) return SelectedIndex == 14 ? TieHeadRecord : 0;
   const int32_t category = Category(in.Tool);
   for (int32_t r = before + 1; r <= t.Count; ++r)
     if (t.Kind[r] == 145 && t.Param[r] == category) return r;

@@ -392,20 +392,10 @@ int32_t WriteBlock(Kind k, const Rafter& r, double d) {
 
 // A changed purlin carried over to its copy in the roof plan.
 void CarryToPlan(int32_t H) {
-  const auto& t = ElementTable;
-  if (WallFlag != 1 || SkipProfileUpdateFlag != 0 || t.UpperZoneEnd <= 0) return;
-  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return;
-  const int32_t tail = OverlayTable.MemberChainTail[CurrentOverlay];
-  int32_t n = t.UpperZoneEnd;
-  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(n); ++steps) {
-    if (t.Owner[n] == CurrentRefRecord && t.SubCode[n] == 13 && t.Ref[n] == 21 && t.Param[n] == H &&
-        (t.State[n - 1] == StateDeleted || t.Param[n - 1] != H)) {
-      OpCode = static_cast<float>(n);
-      ApplyProfileToolEdit(3, H);
-      return;
-    }
-    if (n == tail) break;
-    n = t.Link[n];
+  if (WallFlag != 1 || SkipProfileUpdateFlag != 0) return;
+  if (const int32_t F = FindOldOutlineRow(H)) {
+    OpCode = static_cast<float>(F);
+    ApplyProfileToolEdit(H, 0, 0, 3);
   }
 }
 

@@ -26,6 +26,7 @@
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
@@ -579,11 +580,22 @@ void Finish() {
   int32_t row = Row(4), mode = 1;
   ToolParamRecordStoreOps(row, mode);
   if (SkipProfileUpdateFlag == 0) {
-    for (int op : {14, 12}) {
-      OpCode = static_cast<float>(op);
-      OpArg1 = static_cast<float>(CurrentRefRecord);
-      RoofProfileUpdateOps();
+    OpCode = 14;
+    OpArg1 = static_cast<float>(CurrentRefRecord);
+    RoofProfileUpdateOps();
+    // The supports of the rafter follow in the plan.
+    const RafterLine l = Line();
+    for (int n = 1; n <= 2; ++n) {
+      if ((n == 1 ? RafterSupportDimRow1 : RafterSupportDimRow2) <= 0) continue;
+      const int32_t support = Row(n == 1 ? 16 : 31);
+      if (const int32_t F = FindOldOutlineRow(support)) {
+        OpCode = static_cast<float>(F);
+        ApplyProfileToolEdit(support, static_cast<float>(l.EavesX), static_cast<float>(PlanY(l.Top(l.EavesX))), 3);
+      }
     }
+    OpCode = 12;
+    OpArg1 = static_cast<float>(CurrentRefRecord);
+    RoofProfileUpdateOps();
   }
   SkipProfileUpdateFlag = 0;
   Refresh();
