@@ -125,6 +125,8 @@
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_support/profile_tool_edit.h"
+#include "roof/profile_support/profile_update.h"
+#include "roof/profile_tools/round_rafters.h"
 
 namespace vovida {
 
@@ -279,6 +281,7 @@ void InstallProfileToolUpcalls() {
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
+  up::DeleteMarkedElements = [] { DeleteMarkedElements(); };
 }
 
 void ResetProgramState() {
@@ -290,6 +293,9 @@ void ResetProgramState() {
   ResetOpeningToolState();
   LayerLegendCalls = 0;
   ProfileToolEditRequests.clear();
+  ProfileEditAxisFlag = 0;
+  ResetProfileUpdateState();
+  RoundRafterCalls.clear();
   InstallUpcalls();
   ResetListsState();
   ResetMaterialDefinitions();

@@ -30,6 +30,8 @@ inline ProfilePanelControls (*ProfilePanel)() = [] { return ProfilePanelControls
 // (0 nothing taken, 1 Enter on an empty entry, 2 a value taken), with the soft and hard limits.
 inline void (*LengthEntryKey)(int16_t& key, float& value, int32_t& result, float soft, float hard) =
     [](int16_t&, float&, int32_t& result, float, float) { result = 0; };
+// Deletes the records of RecordList entries 1 to RecordList.Count (the plan editing's command).
+inline void (*DeleteMarkedElements)() = [] {};
 }  // namespace up
 
 }  // namespace vovida

@@ -80,8 +80,19 @@ inline int32_t SecondRafterRecord = 0;
 inline int32_t OppositeRafterFound = 0;
 // The rafter shape of the panel combo: 0 straight, 1 round, 2 barrel, 3 bat-wing, 4 onion, 5 free line.
 inline int32_t RafterShape = 0;
-// The foot of the rafter (0 to 6) chosen in the end-cut dialog.
-inline int32_t RafterEndCutKind = 0;
+// The rows of the support dimension blocks and of the ridge dimension the rafter tool filled last
+// (0 = none), the rafter it is mirrored from, and the pitch of the last profile update.
+inline int32_t RafterSupportDimRow1 = 0, RafterSupportDimRow2 = 0, RafterRidgeDimRow = 0;
+inline int32_t SavedOwnerRecord = 0;
+
+// The member sizes the project data window offers to every profile tool (999 or more = not set),
+// and the height of the top of the concrete (1000 = not entered).
+struct ProjectMemberDefaultValues {
+  float RidgePurlinWidth = 999, RidgePurlinHeight = 999, MiddlePurlinWidth = 999, MiddlePurlinHeight = 999,
+        SillWidth = 999, SillHeight = 999, SillSetBack = 999, RoofPitch = 999, RafterHeight = 999;
+};
+inline ProjectMemberDefaultValues ProjectMemberDefaults;
+inline float ConcreteTopHeight = 1000;
 
 // What a click in the drawing window means for the profile menu (1 normal, 6, 9, 11, 12) and the
 // pending pick of the ridge tool (0, 11, 12, 13).
@@ -100,6 +111,11 @@ inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileVal
 inline int32_t RidgeRafterCount = 0;
 // The first outline row of the purlin or sill built last.
 inline int32_t PurlinBlockRecord = 0;
+// The rafter of the other roof side (ridge purlin) or the one continuing above a kink (middle
+// purlin) found when the tool started; 0 = none.
+inline int32_t ProfileRecordReg = 0;
+// The head row of the tie the tie tool wrote last (appended, completed or rewritten).
+inline int32_t TieHeadRecord = 0;
 
 // The parameter inputs: the prompt of the awaited parameter, what a measurement is to deliver (2
 // plain, 3 width, 4 height, 5 angle), 1 while an angle is awaited, and the value clicked in the
@@ -130,7 +146,10 @@ inline void ResetProfileToolState() {
   SketchClickToTool = SketchClickX = SketchClickY = 0;
   SavedSketchSide = 1;
   ProfilePitch = RafterStartX = RafterStartY = RafterRefX = RafterRefY = 0;
-  SecondRafterRecord = OppositeRafterFound = RafterShape = RafterEndCutKind = 0;
+  SecondRafterRecord = OppositeRafterFound = RafterShape = 0;
+  RafterSupportDimRow1 = RafterSupportDimRow2 = RafterRidgeDimRow = SavedOwnerRecord = 0;
+  ProjectMemberDefaults = {};
+  ConcreteTopHeight = 1000;
   ProfileMenuPickState = 1;
   RidgePickMode = 0;
   BraceLowerEnd = BraceUpperEnd = 0;
@@ -138,6 +157,8 @@ inline void ResetProfileToolState() {
   ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;
+  ProfileRecordReg = 0;
+  TieHeadRecord = 0;
   RidgeRafterCount = 0;
   ProfileParamPrompt.clear();
   MeasureTarget = AngleEntryMode = 0;

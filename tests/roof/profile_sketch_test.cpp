@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/project_file.h"
 #include "model/ui_text.h"
 #include "platform/color.h"
 #include "platform/headless/recorder_surface.h"

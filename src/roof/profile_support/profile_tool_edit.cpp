@@ -1,12 +1,318 @@
 #include "roof/profile_support/profile_tool_edit.h"
 
-#include "base/vb_math.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+
 #include "base/param_block.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "geometry/base_lines.h"
+#include "geometry/change_member.h"
+#include "geometry/create_member.h"
+#include "geometry/line_geometry.h"
+#include "geometry/member_frame.h"
+#include "geometry/processing_records.h"
+#include "model/element_table.h"
+#include "roof/upcalls.h"
+#include "state/command_state.h"
+#include "state/main_window_state.h"
+#include "state/selection.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
-void ApplyProfileToolEdit(int32_t mode, int32_t head) {
-  ProfileToolEditRequests.push_back({mode, head, VbRoundInt32(OpCode), VbRoundInt32(OpArg1)});
+namespace profile_tool_edit {
+
+struct Pt {
+  double x, y;
+};
+
+// The section line of the mark: plan point (X1, -Y1) and direction A.
+struct Section {
+  double x0, y0, s, c;
+  double Offset(double px, double py) const { return (px - x0) * c + (y0 - py) * s; }
+  double Along(double px, double py) const { return (x0 - px) * s + (y0 - py) * c; }
+  Pt Plan(double h, double t) const { return {x0 - t * s + h * c, y0 - h * s - t * c}; }
+};
+
+Section SectionOf(int32_t r) {
+  const auto& t = ElementTable;
+  return {t.X1[r], -t.Y1[r], SinDeg(t.Angle[r]), CosDeg(t.Angle[r])};
+}
+
+// The profile's mark: the row two before the oldest member row of the current overlay.
+int32_t MarkRow() {
+  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return 0;
+  const int32_t m = OverlayTable.MemberChainTail[CurrentOverlay] - 2;
+  return ElementTable.IsRef(m) && ElementTable.Kind[m] == 231 ? m : 0;
+}
+
+// The old outline from its first row F: start and end of F, the marked face E0-E1, and the largest
+// across and along extents.
+struct OldOutline {
+  Pt p0, p1, e0, e1;
+  bool marked = false;
+  double width = 0, height = 0;
+};
+
+void RowPoints(int32_t r, Pt& a, Pt& b) {
+  const auto& t = ElementTable;
+  a = {t.X1[r], t.Y1[r]}, b = {t.X2[r], t.Y2[r]};
+  if (t.Z1[r] != 0) std::swap(a, b);
+}
+
+OldOutline ReadOld(int32_t F, int first) {
+  const auto& t = ElementTable;
+  OldOutline o;
+  RowPoints(F, o.p0, o.p1);
+  const double a = SegmentAngle(o.p0.x, o.p0.y, o.p1.x, o.p1.y);
+  double minAlong = 0, maxAlong = 0, minAcross = 0, maxAcross = 0;
+  for (int32_t r = F + 1; r <= F + 10 && t.IsRef(r) && t.Param[r] == t.Param[F]; ++r) {
+    Pt s, e;
+    RowPoints(r, s, e);
+    const double dx = s.x - o.p0.x, dy = s.y - o.p0.y;
+    const double along = dx * CosDeg(a) - dy * SinDeg(a), across = dx * SinDeg(a) + dy * CosDeg(a);
+    minAlong = std::min(minAlong, along), maxAlong = std::max(maxAlong, along);
+    minAcross = std::min(minAcross, across), maxAcross = std::max(maxAcross, across);
+    if (r >= F + first - 1 && t.Z2[r] == 1 && !o.marked) o.marked = true, o.e0 = s, o.e1 = e;
+  }
+  o.width = maxAcross;
+  o.height = maxAlong;
+  return o;
+}
+
+// The new cross-section: corners C1..C4 (profile x, height), thickness and base length.
+struct Section4 {
+  std::array<Pt, 4> c;
+  double thickness = 0, base = 0;
+};
+
+Section4 ReadNew(int32_t b, bool exchange) {
+  ElementBaseLines l;
+  Section4 s;
+  base_lines_detail::ReadElementBaseLines(b, l);
+  s.c = {Pt{l.Ax, -l.Ay}, Pt{l.Bx, -l.By}, Pt{l.Cx, -l.Cy}, Pt{l.Dx, -l.Dy}};
+  if (exchange) std::swap(s.c[0], s.c[3]), std::swap(s.c[1], s.c[2]);
+  s.thickness = l.Thickness;
+  s.base = PointDistance(l.Ax, l.Ay, l.Bx, l.By);
+  return s;
+}
+
+void DeleteCounterpart(int32_t r) {
+  auto& list = RecordList;
+  if (list.A.size() < 2 || list.B.size() < 2 || list.C.size() < 2) {
+    const std::size_t n = std::max<std::size_t>(2, list.A.size());
+    list.A.resize(n), list.B.resize(n), list.C.resize(n);
+  }
+  const int32_t keepCount = list.Count, a = list.A[1], b = list.B[1], c = list.C[1];
+  list.C[1] = r, list.A[1] = r - 4, list.B[1] = r + 7, list.Count = 1;
+  up::DeleteMarkedElements();
+  list.Count = keepCount, list.A[1] = a, list.B[1] = b, list.C[1] = c;
+}
+
+// Plan counterparts of the edited member: member heads of the kind in the floor plan's chain.
+template <class Fn>
+void WalkCounterparts(int32_t kind, bool ownerTest, int32_t owner, Fn&& fn) {
+  const auto& t = ElementTable;
+  int32_t r = OverlayTable.MemberChainHead[2];
+  const int32_t tail = OverlayTable.MemberChainTail[2];
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(r); ++steps) {
+    const int32_t next = r == tail ? 0 : t.Link[r];
+    if (t.Kind[r] == kind && t.IsRef(r + 1) && t.Kind[r + 1] == -1 && t.State[r] >= -2 &&
+        (!ownerTest || t.Owner[r] == owner))
+      fn(r);
+    if (next == 0) break;
+    r = next;
+  }
+}
+
+void Change(int32_t r, CreateMemberArgs& a) {
+  const int32_t keep = CurrentOverlay;
+  CurrentOverlay = 2;
+  ProfileEditAxisFlag = 1;
+  ChangeMember(r, a);
+  ProfileEditAxisFlag = 0;
+  OpCode = 8;
+  OpArg1 = static_cast<float>(r);
+  ProcessingRecordOps();
+  CurrentOverlay = keep;
+}
+
+// Mode 3 for a purlin or sill: the copies across the section take the new faces.
+void AcrossSection(int32_t b, int32_t F) {
+  const auto& t = ElementTable;
+  const int32_t P = t.Param[b];
+  if (P != 20 && P != 30 && P != 50) {
+    ProfileToolEditRequests.push_back({3, b, F, P});
+    return;
+  }
+  if (!t.IsRef(F)) return;
+  const int32_t M = MarkRow();
+  const int32_t R = CurrentRefRecord;
+  if (M == 0 || !t.IsRef(R + 3)) return;
+  OldOutline o = ReadOld(F, 2);
+  if (!o.marked) return;
+  const bool mirrored = t.X1[R + 2] != t.X1[R + 3];
+  const double base = mirrored ? t.X2[R + 3] : t.X1[R + 3];
+  if (mirrored) std::swap(o.p0, o.e0), std::swap(o.p1, o.e1);
+  auto off = [&](double x) { return mirrored ? base - x : x - base; };
+  const double band = std::max(o.width, o.height) + 0.0001;
+  const double h0 = off(o.p0.x), h1 = off(o.p1.x), he0 = off(o.e0.x);
+  const Section4 n = ReadNew(b, mirrored);
+  std::array<double, 4> L;
+  for (int i = 0; i < 4; ++i) L[static_cast<std::size_t>(i)] = off(n.c[static_cast<std::size_t>(i)].x);
+  const Section sec = SectionOf(R);
+  WalkCounterparts(P, true, R, [&](int32_t r) {
+    if (std::fabs((t.X1[r] - t.X2[r]) * sec.c - (t.Y1[r] - t.Y2[r]) * sec.s) >= 0.001) return;
+    if (std::fabs(t.Z1[r] - t.Z2[r]) >= 0.001) return;
+    const double h = sec.Offset(t.X1[r], t.Y1[r]);
+    if (!(h > h1 - band && h < h1 + band)) return;
+    if (t.IsRef(r - 6) && t.Kind[r - 6] == 271) {
+      // Members defined by an axis row keep their old form for now.
+      ProfileToolEditRequests.push_back({3, b, r, P});
+      return;
+    }
+    if (!t.IsRef(r - 3) || std::fabs(t.Z2[r - 3]) >= 0.001) return;
+    MemberFrameArgs f;
+    f.Row = r;
+    GetMemberFrame(f);
+    if (std::fabs(f.Width - o.width) >= 0.001 || std::fabs(f.Height - o.height) >= 0.001 ||
+        std::fabs(f.A0Z + o.p1.y) >= 0.001)
+      return;
+    const double f1 = sec.Offset(f.A0X, f.A0Y), f2 = sec.Offset(f.B0X, f.B0Y);
+    const bool faces = (std::fabs(h0 - f1) < 0.001 && std::fabs(he0 - f2) < 0.001) ||
+                       (std::fabs(h0 - f2) < 0.001 && std::fabs(he0 - f1) < 0.001);
+    if (!faces) return;
+    if (n.thickness < 0.001 || n.base < 0.001) {
+      DeleteCounterpart(r);
+      WorkLong19 = WorkLong21 = 0;
+      return;
+    }
+    const double ts = sec.Along(f.A0X, f.A0Y), te = sec.Along(f.A1X, f.A1Y);
+    std::array<Pt, 4> p = {sec.Plan(L[0], ts), sec.Plan(L[0], te), sec.Plan(L[3], te), sec.Plan(L[3], ts)};
+    // Each new long edge meets the member's existing end lines: its end cuts stay.
+    const double dir = SegmentAngle(p[0].x, p[0].y, p[1].x, p[1].y);
+    const double startLine = SegmentAngle(f.A0X, f.A0Y, f.B0X, f.B0Y);
+    const double endLine = SegmentAngle(f.A1X, f.A1Y, f.B1X, f.B1Y);
+    auto meet = [&](Pt q, double lx, double ly, double la) {
+      int parallel = 0;
+      double y = q.y, x = q.x;
+      IntersectLinesByAngle(q.x, q.y, dir, lx, ly, la, parallel, y, x);
+      return Pt{x, y};
+    };
+    p[0] = meet(p[0], f.A0X, f.A0Y, startLine);
+    p[3] = meet(p[3], f.A0X, f.A0Y, startLine);
+    p[1] = meet(p[1], f.A1X, f.A1Y, endLine);
+    p[2] = meet(p[2], f.A1X, f.A1Y, endLine);
+    const double top = n.c[1].y;
+    CreateMemberArgs a;
+    a.X1 = static_cast<float>(p[0].x), a.Y1 = static_cast<float>(p[0].y), a.Z1 = static_cast<float>(top);
+    a.X2 = static_cast<float>(p[1].x), a.Y2 = static_cast<float>(p[1].y), a.Z2 = static_cast<float>(top);
+    a.Category = f.Category;
+    a.CodeValue = f.Colour;
+    a.Width = static_cast<float>(n.thickness);
+    a.Height = static_cast<float>(n.base);
+    a.RefRow = f.EdgeLink;
+    a.X3 = static_cast<float>(p[2].x), a.Y3 = static_cast<float>(p[2].y);
+    a.X4 = static_cast<float>(p[3].x), a.Y4 = static_cast<float>(p[3].y);
+    a.X5 = static_cast<float>(p[0].x), a.Y5 = static_cast<float>(p[0].y);
+    a.X6 = static_cast<float>(p[1].x), a.Y6 = static_cast<float>(p[1].y);
+    a.X7 = static_cast<float>(p[2].x), a.Y7 = static_cast<float>(p[2].y);
+    a.X8 = static_cast<float>(p[3].x), a.Y8 = static_cast<float>(p[3].y);
+    WorkLong19 = WorkLong21 = 0;
+    Change(r, a);
+    WorkLong19 = WorkLong21 = 0;
+  });
+}
+
+// Mode 6 for a tie or beam: the copies in the section plane take the new height and section; their
+// ends stay where they are.
+void InSectionPlane(int32_t b, int32_t F, int32_t kind) {
+  const auto& t = ElementTable;
+  if (!t.IsRef(F) || t.Param[b] != kind) return;
+  const int32_t M = MarkRow();
+  if (M == 0) return;
+  Pt p0, p1;
+  RowPoints(F, p0, p1);
+  const double a = SegmentAngle(p0.x, p0.y, p1.x, p1.y);
+  if (!(std::fabs(a) < 0.001 || std::fabs(a - 180) < 0.001 || std::fabs(a + 180) < 0.001)) return;
+  OldOutline o = ReadOld(F, 3);
+  if (!o.marked) return;
+  const double oldHeight = std::fabs(o.e0.y - p0.y);
+  const Section4 n = ReadNew(b, false);
+  const Section sec = SectionOf(M);
+  WalkCounterparts(kind, false, 0, [&](int32_t r) {
+    if (std::fabs((t.X1[r] - t.X2[r]) * sec.s + (t.Y1[r] - t.Y2[r]) * sec.c) >= 0.001) return;
+    if (std::fabs(t.Z1[r] - t.Z2[r]) >= 0.001 || std::fabs(t.Z1[r] + p0.y) >= 0.001) return;
+    if (!t.IsRef(b - 3) || std::fabs(t.Z2[b - 3]) >= 0.001) return;
+    MemberFrameArgs f;
+    f.Row = r;
+    if (t.IsRef(r - 6) && t.Kind[r - 6] == 271) f.Status = EndFaceMode;
+    GetMemberFrame(f);
+    WorkLong19 = WorkLong21 = 0;
+    if (std::fabs(f.Height - oldHeight) >= 0.001) return;
+    const bool dir0 = (f.A0X - f.A1X) * -sec.c + (f.A0Y - f.A1Y) * sec.s > 0;
+    const double ta = dir0 ? sec.Along(f.A0X, f.A0Y) : sec.Along(f.B0X, f.B0Y);
+    const double tb = dir0 ? sec.Along(f.B0X, f.B0Y) : sec.Along(f.A0X, f.A0Y);
+    // The profile's x values are offsets from the mark's point as they stand.
+    const double L1 = n.c[0].x, L2 = n.c[1].x, L3 = n.c[2].x, L4 = n.c[3].x;
+    std::array<Pt, 4> bottom = {sec.Plan(L1, ta), sec.Plan(L2, ta), sec.Plan(L2, tb), sec.Plan(L1, tb)};
+    std::array<Pt, 4> top = {sec.Plan(L4, ta), sec.Plan(L3, ta), sec.Plan(L3, tb), sec.Plan(L4, tb)};
+    if (!dir0) {
+      bottom = {bottom[2], bottom[3], bottom[0], bottom[1]};
+      top = {top[2], top[3], top[0], top[1]};
+    }
+    const double h1 = n.c[0].y;
+    CutPoint.Y1 = CutPoint.X1 = static_cast<float>(h1);
+    CutPoint.Z1 = CutPoint.X2 = CutPoint.Y2 = CutPoint.Z2 = static_cast<float>(h1 - n.thickness);
+    CreateMemberArgs c;
+    c.X1 = static_cast<float>(bottom[0].x), c.Y1 = static_cast<float>(bottom[0].y), c.Z1 = static_cast<float>(h1);
+    c.X2 = static_cast<float>(bottom[1].x), c.Y2 = static_cast<float>(bottom[1].y), c.Z2 = static_cast<float>(h1);
+    c.Category = f.Category;
+    c.CodeValue = f.Colour;
+    c.Width = f.Width;
+    c.Height = static_cast<float>(n.thickness);
+    c.RefRow = f.EdgeLink;
+    c.X3 = static_cast<float>(bottom[2].x), c.Y3 = static_cast<float>(bottom[2].y);
+    c.X4 = static_cast<float>(bottom[3].x), c.Y4 = static_cast<float>(bottom[3].y);
+    c.X5 = static_cast<float>(top[0].x), c.Y5 = static_cast<float>(top[0].y);
+    c.X6 = static_cast<float>(top[1].x), c.Y6 = static_cast<float>(top[1].y);
+    c.X7 = static_cast<float>(top[2].x), c.Y7 = static_cast<float>(top[2].y);
+    c.X8 = static_cast<float>(top[3].x), c.Y8 = static_cast<float>(top[3].y);
+    Change(r, c);
+    WorkLong19 = WorkLong21 = 0;
+  });
+}
+
+}  // namespace profile_tool_edit
+
+int32_t FindOldOutlineRow(int32_t head) {
+  const auto& t = ElementTable;
+  if (t.UpperZoneEnd <= 0 || !OverlayTableColumns::IsOverlay(CurrentOverlay)) return 0;
+  const int32_t tail = OverlayTable.MemberChainTail[CurrentOverlay];
+  int32_t n = t.UpperZoneEnd;
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(n) && t.IsRef(n - 1); ++steps) {
+    if (t.Owner[n] == CurrentRefRecord && t.SubCode[n] == 13 && t.Ref[n] == 21 && t.Param[n] == head &&
+        (t.State[n - 1] == StateDeleted || t.Param[n - 1] != head))
+      return n;
+    if (n == tail) break;
+    n = t.Link[n];
+  }
+  return 0;
+}
+
+void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode) {
+  using namespace profile_tool_edit;
+  (void)second, (void)third;
+  const int32_t F = VbRoundInt32(OpCode);
+  if (mode == 3 || mode == 6) {
+    if (PlanMode != 10 || !ElementTable.IsRef(head) || MarkRow() == 0) return;
+    if (mode == 3) AcrossSection(head, F);
+    else InSectionPlane(head, F, VbRoundInt32(OpArg1));
+    return;
+  }
+  if (mode == 1 || mode == 2 || mode == 5) ProfileToolEditRequests.push_back({mode, head, F, VbRoundInt32(OpArg1)});
 }
 
 }  // namespace vovida

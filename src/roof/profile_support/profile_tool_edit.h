@@ -1,18 +1,34 @@
-// Carrying an edit of a stored profile member over to its copy in the roof plan.
+// Carrying an edit of a profile member over to its copies in the floor plan: members that run
+// across the section (purlins, sills) take the new cross-section while their length and end cuts
+// stay; members lying in the section plane (ties, beams) take the new height and section while
+// their ends stay. Every changed row is saved for undo; the caller closes the edit step.
 #pragma once
 #include <cstdint>
 #include <vector>
 
 namespace vovida {
 
-// mode 6: the plan member in OpCode (a row) of category OpArg1 follows the profile member with head
-// row `head`. The plan side of the roof is not built yet: the request is recorded and nothing in the
-// plan changes.
-void ApplyProfileToolEdit(int32_t mode, int32_t head);
+// mode 3: the member with head row `head` (Param 20, 30 or 50) was rebuilt in the profile; OpCode
+// is its first old-outline row (Ref 21, SubCode 13, Owner the mark, Param the head). mode 6: the
+// same for a tie or beam, OpArg1 its category (40, 70). Both act only in the roof-profile plan mode
+// (PlanMode 10) and only when the row two before the current overlay's oldest member row is the
+// profile's mark. A copy whose new section has no thickness or no length is deleted. Modes 1, 2
+// and 5 (a member moved or deleted in the plan, a moved wall line) and the opening trimmers of
+// mode 3 are recorded in ProfileToolEditRequests and change nothing yet.
+void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode);
+
+// The first old-outline row of the profile member with head row `head` (Owner CurrentRefRecord,
+// SubCode 13, Ref 21, Param head, the row before it deleted or of another member), walking the
+// upper zone from its newest row down to the current overlay's member chain; 0 when there is none.
+int32_t FindOldOutlineRow(int32_t head);
 
 struct ProfileToolEditRequest {
   int32_t Mode, Head, PlanRow, Category;
 };
 inline std::vector<ProfileToolEditRequest> ProfileToolEditRequests;
+
+// 1 just before each member change of ApplyProfileToolEdit (the change rewrites an axis row from
+// the new ends).
+inline int32_t ProfileEditAxisFlag = 0;
 
 }  // namespace vovida

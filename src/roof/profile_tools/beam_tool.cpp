@@ -62,19 +62,6 @@ void WriteDrawingRows(int32_t markRow, int32_t lengthRow, int32_t heightRow) {
 }
 
 // The plan row of the stored beam among the old-outline rows of the profile, or 0.
-int32_t PlanCopyOf(int32_t head) {
-  int32_t n = ElementTable.UpperZoneEnd;
-  for (int64_t steps = 0; steps <= ElementTable.Capacity && ElementTable.IsRef(n); ++steps) {
-    if (ElementTable.Owner[n] == CurrentRefRecord && ElementTable.SubCode[n] == 13 && ElementTable.Ref[n] == 21 &&
-        ElementTable.Param[n] == head)
-      return n;
-    const int32_t next = ElementTable.Link[n];
-    if (next == n) break;
-    n = next;
-  }
-  return 0;
-}
-
 void Build(float& a) {
   a = 145;
   const float p2 = ProfileToolParams[2], p3 = ProfileToolParams[3];
@@ -108,10 +95,10 @@ void Build(float& a) {
       ElementTable.Param[h] = 70;
     }
     if (WallFlag == 1 && SkipProfileUpdateFlag == 0 && ElementTable.UpperZoneEnd > 0) {
-      if (const int32_t r = PlanCopyOf(h)) {
+      if (const int32_t r = FindOldOutlineRow(h)) {
         OpCode = static_cast<float>(r);
         OpArg1 = 70;
-        ApplyProfileToolEdit(6, h);
+        ApplyProfileToolEdit(h, 0, 0, 6);
       }
     }
     SkipProfileUpdateFlag = 0;

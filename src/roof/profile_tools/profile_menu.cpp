@@ -18,6 +18,9 @@
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/post_tool.h"
+#include "roof/profile_tools/purlin_tool.h"
+#include "roof/profile_tools/rafter_tool.h"
+#include "roof/profile_tools/tie_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/roof_tools.h"
@@ -373,6 +376,11 @@ void ShowError() {
 
 ProfileToolProc ProfileToolProcedure(int32_t tool) {
   switch (tool) {
+    case 1: return xtoolnr1;
+    case 2: return xtoolnr2;
+    case 3: return xtoolnr3;
+    case 4: return xtoolnr4;
+    case 5: return xtoolnr5;
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
     case 26: return ShowProfileCombo;

@@ -204,4 +204,51 @@ void xtoolin2(float x, float y, int32_t ind, int32_t& nr, int32_t& inp_nr, int32
   ClickLock = 1;
 }
 
+void xtoolin4(int32_t ind, int32_t& nr, int32_t& inp_nr) {
+  using namespace profile_params;
+  if (nr != ind || !Valid(ind)) return;
+  if (Param(ind) < 1000) {
+    const float v = Param(ind);
+    if (v < 999) SetProfileDefault(ind, ProfileDefaultColumn(), v);
+    ++nr;
+    inp_nr = 0;
+    return;
+  }
+  if (inp_nr > 0) {
+    const float v = inp_nr == 1 ? ProfileDefault(ind, ProfileTool) : InputValue;
+    const float least = nr == 30 ? 0.0f : 0.01f;
+    if (InRange(v, 89.9f, 89.9f, least, least, " °")) {
+      Accept(ind, v, nr, inp_nr, true);
+      AngleEntryMode = 0;
+      up::ShowHint("", "", "", 0);
+      return;
+    }
+  }
+  Prompt(UiText[ProfileTool == 1 ? 489 : 490], ProfileTool == 1 ? 3134 : 3135, -1, 5);
+  AngleEntryMode = 1;
+}
+
+void InputBraceParam(float x, float y, int32_t ind, int32_t& nr, int32_t& inp_nr) {
+  using namespace profile_params;
+  (void)x, (void)y;
+  if (nr != ind || !Valid(ind)) return;
+  if (Param(ind) < 1000) {
+    PassSet(ind, nr, inp_nr, false, true);
+    return;
+  }
+  if (inp_nr > 0) {
+    float v = InputValue;
+    if (inp_nr == 1) {
+      v = ProfileTool == 9 ? ProfileDefault(ind, 9)
+                           : static_cast<float>(VbRound((ProfileDefault(0, 1) - 0.025) * 10000) / 10000);
+    }
+    if (InRange(v, 1, 1, -1, -1, UiText[2229])) {
+      Accept(ind, v, nr, inp_nr, false);
+      up::ShowHint("", "", "", 0);
+      return;
+    }
+  }
+  Prompt(UiText[ProfileTool == 9 ? 488 : 487], 3130, -1, 2);
+}
+
 }  // namespace vovida

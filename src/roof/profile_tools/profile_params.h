@@ -21,6 +21,11 @@ void xtoolin1(float x, float y, int32_t ind, int32_t& nr, int32_t& inp_nr, int32
 // A width from the outer wall edge: a click keeps its distance from the base line pending; input 6
 // takes a width measured in the floor plan.
 void xtoolin2(float x, float y, int32_t ind, int32_t& nr, int32_t& inp_nr, int32_t row);
+// An angle in degrees (above 0.01, at step 30 at least 0; below 89.9).
+void xtoolin4(int32_t ind, int32_t& nr, int32_t& inp_nr);
+// The perpendicular distance from the point (x, y) of the sketch to the top edge of the rafter or
+// brace, between -1 and 1.
+void InputBraceParam(float x, float y, int32_t ind, int32_t& nr, int32_t& inp_nr);
 
 // The plan x of a distance xi from the profile's base line.
 float ProfilePlanX(float xi);

@@ -7,6 +7,7 @@
 
 #include "base/param_block.h"
 #include "model/element_table.h"
+#include "model/project_file.h"
 #include "model/ui_text.h"
 #include "platform/color.h"
 #include "platform/controls.h"

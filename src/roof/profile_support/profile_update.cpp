@@ -1,0 +1,156 @@
+#include "roof/profile_support/profile_update.h"
+
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "geometry/base_lines.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/zone_rows.h"
+#include "state/dormer_state.h"
+#include "state/main_window_state.h"
+
+namespace vovida {
+
+namespace profile_update {
+
+bool ValidAnchor(int32_t m) {
+  const auto& t = ElementTable;
+  return t.IsRef(m) && t.IsRef(m + 3) && t.Kind[m] == 231 && t.State[m] != StateDeleted;
+}
+
+// Members of the profile whose old outline the snapshot keeps.
+bool TakenCode(int32_t code, int32_t nextParam) {
+  switch (code) {
+    case 0: return nextParam == 140;
+    case 10: case 11: case 12: case 13: case 14: case 15: case 20: case 30: case 40: case 50: case 130: return true;
+    default: return false;
+  }
+}
+
+struct Point {
+  float x, y;
+};
+
+// The outline of member c as ReadElementBaseLines leaves it: base line, first chain, opposite face
+// line, second chain; the flag marks the points the two long faces end at.
+void OutlinePoints(int32_t c, std::vector<Point>& pts, std::vector<int>& face) {
+  ElementBaseLines lines;
+  pts.clear();
+  face.clear();
+  if (!base_lines_detail::ReadElementBaseLines(c, lines)) return;
+  const auto& s = SegmentList;
+  auto add = [&](int i, int f) {
+    pts.push_back({s.X1[i], s.Y1[i]});
+    face.push_back(f);
+  };
+  add(1, 0);
+  add(2, 1);
+  for (int i = 3; i <= 10 && s.X1[i] > SegmentListEnd; ++i) add(i, 0);
+  add(11, 0);
+  add(12, 1);
+  for (int i = 13; i <= 20 && s.X1[i] > SegmentListEnd; ++i) add(i, 0);
+}
+
+void AppendOldOutlineRow(int32_t m, int32_t head, Point a, Point b, int face) {
+  auto& t = ElementTable;
+  const int32_t before = t.UpperZoneNext;
+  UpperZoneRowOps(a.x, a.y, b.x, b.y, 213, 1, 0, 0);
+  const int32_t u = t.UpperZoneNext;
+  if (u == before || !t.IsRef(u)) return;
+  t.Owner[u] = m;
+  t.Param[u] = head;
+  const bool swapped = !(std::fabs(t.X1[u] - a.x) < 1e-6f && std::fabs(t.Y1[u] - a.y) < 1e-6f);
+  t.Z1[u] = swapped ? 1.0f : 0.0f;
+  t.Z2[u] = static_cast<float>(face);
+}
+
+void Snapshot(int32_t m, bool show) {
+  auto& t = ElementTable;
+  const int32_t R = t.Owner[m];
+  if (R <= 0 || !t.IsRef(R + 2)) return;
+  if (show) UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  const float b = t.X1[m + 3];
+  const float a = t.Angle[R];
+  const double T = TanDeg(std::fabs(a));
+  ProfileSnapshotStore& s = ProfileSnapshot;
+  s = {};
+  s.Mark = m;
+  s.Pitch = a;
+  if (a > 0) {
+    s.TopAtBase = static_cast<float>(-t.Y1[R] - T * (t.X1[R] - b));
+    s.BottomAtBase = static_cast<float>(-t.Y1[R + 2] - T * (t.X1[R + 2] - b));
+    if (t.IsRef(R - 5)) s.BoardingStart = t.X1[R - 5] - b, s.BoardingEnd = t.X2[R - 5] - b;
+  } else {
+    s.TopAtBase = static_cast<float>(-t.Y2[R] - T * (b - t.X2[R]));
+    s.BottomAtBase = static_cast<float>(-t.Y2[R + 2] - T * (b - t.X2[R + 2]));
+    if (t.IsRef(R - 5)) s.BoardingStart = b - t.X2[R - 5], s.BoardingEnd = b - t.X1[R - 5];
+  }
+  const bool mirrored = t.X1[m + 2] != t.X1[m + 3];
+  const int32_t ov = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(ov)) return;
+  // Old-outline rows of an earlier snapshot of this profile go.
+  if (t.UpperZoneEnd > 0) {
+    const int32_t tail = OverlayTable.MemberChainTail[ov];
+    int32_t n = t.UpperZoneEnd;
+    for (int64_t steps = 0; steps < t.Capacity && t.IsRef(n) && n != tail; ++steps) {
+      if (t.Ref[n] == 21 && t.SubCode[n] == 13 && t.Owner[n] == m) t.State[n] = StateDeleted;
+      n = t.Link[n];
+    }
+  }
+  std::vector<Point> pts;
+  std::vector<int> face;
+  int32_t c = OverlayTable.MemberChainHead[ov];
+  const int32_t tail = OverlayTable.MemberChainTail[ov];
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(c); ++steps) {
+    const int32_t next = c == tail ? 0 : t.Link[c];
+    const bool element = t.IsRef(c + 3) && t.Kind[c] == 145 && t.Kind[c + 1] == 146 && t.Kind[c + 2] == 147 &&
+                         t.Kind[c + 3] == 148 && t.State[c] >= -2;
+    const bool own = t.Owner[c] == m || (t.Param[c] == 40 && t.Param[c + 1] == m);
+    if (element && own && TakenCode(t.Param[c], t.Param[c + 1]) && (t.Param[c] > 0 || t.Param[c + 1] == 140)) {
+      const int32_t code = t.Param[c];
+      auto end = [&](int32_t second) {
+        const float x = (second == 1) != mirrored ? t.X2[c] : t.X1[c];
+        s.Ends.push_back({mirrored ? b - x : x - b, c, second, true});
+      };
+      if (code == 11) end(1), end(0);
+      else if (code == 14) end(1);
+      else if (code == 12) end(0);
+      if (show) {
+        OutlinePoints(c, pts, face);
+        const std::size_t n = pts.size();
+        for (std::size_t i = 1; i < n; ++i) AppendOldOutlineRow(m, c, pts[i - 1], pts[i], face[i]);
+        if (n > 2) AppendOldOutlineRow(m, c, pts[n - 1], pts[0], 0);
+      }
+    }
+    if (next == 0) break;
+    c = next;
+  }
+  if (show) {
+    UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    OpCode = 1;
+  }
+}
+
+}  // namespace profile_update
+
+void RoofProfileUpdateOps() {
+  using namespace profile_update;
+  if (DormerMode > 0) return;
+  const int32_t op = VbRoundInt32(OpCode);
+  const int32_t m = VbRoundInt32(OpArg1);
+  switch (op) {
+    case 11:
+      if (ValidAnchor(m)) Snapshot(m, VbRoundInt32(OpArg2) == 1);
+      break;
+    case 12:
+    case 14:
+      ProfileUpdateRequests.push_back({op, m});
+      break;
+    default: break;
+  }
+}
+
+}  // namespace vovida

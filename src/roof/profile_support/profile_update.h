@@ -1,0 +1,45 @@
+// Carrying a changed roof profile over to the model: the snapshot of a profile before one of its
+// members is edited, with the old outlines shown in the upper zone (op 11); the profile's own
+// members rebuilt on the new rafter (op 14) and the roof plan brought into line with the profile
+// (op 12).
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vovida {
+
+// By OpCode, with OpArg1 the profile's mark row. Op 11: OpArg2 = 1 also shows the old outline of
+// every member of the profile as upper-zone rows (Ref 21, SubCode 13, Owner the mark, Param the
+// member's head row, Z1 = 1 when the row's points were stored exchanged, Z2 = 1 on the two long
+// faces), through which the member tools find the plan copies of the member they change; it leaves
+// OpCode at 1. Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile
+// through the roof-plan work).
+void RoofProfileUpdateOps();
+
+struct ProfileUpdateRequest {
+  int32_t Op, Mark;
+};
+// Ops 12 and 14 asked for, in order.
+inline std::vector<ProfileUpdateRequest> ProfileUpdateRequests;
+
+// The snapshot of op 11: the rafter's pitch and heights at the base, the boarding, and the ends of
+// the profile's members (distance from the base, head row, which end, still valid).
+struct ProfileSnapshotEnd {
+  float Distance = 0;
+  int32_t Head = 0;
+  int32_t SecondEnd = 0;
+  bool Valid = true;
+};
+struct ProfileSnapshotStore {
+  int32_t Mark = 0;
+  float Pitch = 0, TopAtBase = 0, BottomAtBase = 0, BoardingStart = 0, BoardingEnd = 0;
+  std::vector<ProfileSnapshotEnd> Ends;
+};
+inline ProfileSnapshotStore ProfileSnapshot;
+
+inline void ResetProfileUpdateState() {
+  ProfileUpdateRequests.clear();
+  ProfileSnapshot = {};
+}
+
+}  // namespace vovida
