@@ -3,6 +3,10 @@
 #include "shell/project_preview.h"
 #include "state/build_up_state.h"
 #include "state/new_house_state.h"
+#include "state/wall_creation_state.h"
+#include "walls/upcalls.h"
+#include "geometry/wall_element_view.h"
+#include "walls/active_build_up.h"
 #include "state/project_state.h"
 #include "program_state.h"
 #include "drawing/members_labelled.h"
@@ -265,6 +269,18 @@ void InstallTrimUpcalls() {
 }
 
 // The seams of the roof-profile tools into the tool panel.
+void InstallWallUpcalls() {
+  up::BuildUpLayerOps = BuildUpLayerOps;
+  up::GlulamLayupOps = GlulamLayupOps;
+  up::EnableAllWallsButton = [](bool on) {
+    if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
+  };
+  up::ShowNextElementNumber = [](int32_t n) {
+    forms::Form1* f = Form1.IfLoaded();
+    if (f && f->txtStab.Exists(1) && f->txtStab[1].Visible()) f->txtStab[1].SetText(std::to_string(n));
+  };
+}
+
 void InstallProfileToolUpcalls() {
   up::ProfilePanel = [] {
     forms::Form1& f = *Form1;
@@ -288,6 +304,9 @@ void ResetProgramState() {
   InstallOverlayUpcalls();
   InstallTrimUpcalls();
   InstallProfileToolUpcalls();
+  InstallWallUpcalls();
+  ResetWallElementViewState();
+  ResetActiveBuildUpState();
   ResetProfileToolState();
   ResetNewHouseState();
   ResetOpeningToolState();
@@ -352,6 +371,7 @@ void ResetProgramState() {
   ResetBackupTimerState();
   ResetBuildUpLayerState();
   ResetBuildUpState();
+  ResetWallCreationState();
   ResetHatchSettings();
   ResetToolValues();
   ResetWorkOverlayState();

@@ -6,6 +6,8 @@
 #include "base/text.h"
 #include "drawing/redraw.h"
 #include "model/element_table.h"
+#include "model/text_blocks.h"
+#include "state/main_window_state.h"
 #include "shell/main_window.h"
 #include "shell/project_commands.h"
 #include "state/command_state.h"
@@ -169,10 +171,35 @@ int32_t LayerCodeOfRow(int32_t row) {
   return (code - 1000 * (code / 1000)) / 10;
 }
 
+namespace build_up_layer_ops_detail {
+
+// The current text line as a layer label of the element view: a text block at x -1.3 and the
+// view's y OpArg1 (drawing rows keep y negated), size code 6, colour OpArg2 (0 to 15, else 0). A
+// block of a head and one character row gets a hidden empty row after it.
+void WriteLayerLabel() {
+  auto& t = ElementTable;
+  const int32_t colour = OpArg2 >= 0 && OpArg2 <= 15 ? static_cast<int32_t>(OpArg2) : 0;
+  float a1 = -1.3f, a2 = -OpArg1, a3 = 0, a4 = 6, a5 = 0, a6 = 0, a7 = 0, a8 = static_cast<float>(colour);
+  const int32_t before = t.Count;
+  TextRecordOps(a1, a2, a3, a4, a5, a6, a7, a8, 0);
+  if (t.Count - before == 2) {
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 260, 0);
+    const int32_t r = t.Count;
+    t.Kind[r] = 260, t.State[r] = StateDeleted, t.SubCode[r] = -3;
+  }
+}
+
+}  // namespace build_up_layer_ops_detail
+
 void BuildUpLayerOps() {
   using namespace build_up_layer_ops_detail;
   const float code = OpCode;
-  if (code == 3) {
+  if (code == 4) {
+    if (TextLines.size() < 8) TextLines.resize(8);
+    TextLines[0] = OpText.empty() ? std::string(" ") : OpText;
+  } else if (code == 5) {
+    WriteLayerLabel();
+  } else if (code == 3) {
     SetUpCombo();
   } else if (code == 9) {
     ShowLayer(true);

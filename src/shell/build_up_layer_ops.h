@@ -21,6 +21,9 @@ int32_t LayerCodeOfIndex(int32_t index);
 int32_t LayerCodeOfRow(int32_t row);
 
 // By operation code in OpCode:
+//   4   OpText becomes the current text line (TextLines 0; a blank when empty).
+//   5   writes the current text line as a layer label of the element view at x -1.3, y OpArg1,
+//       colour OpArg2 (0 to 15, else 0).
 //   3   the covering combo box of the element views: filled and shown in an element view with
 //       layer names, hidden elsewhere; the tool bar controls to its right moved accordingly.
 //   9   OpArg1 = layer index: shows the rows of that layer, hides the other layered rows; OpArg2 =

@@ -17,6 +17,8 @@ inline float ColourValue = 0;
 inline float TrimSlopeValue = 0;
 // 1 selects the alternative wall-element behaviour.
 inline int32_t TrimModeFlag = 0;
+// How the wall-corner trim (TrimMemberEnds 8) meets a new wall: 3 after wall creation.
+inline int32_t TrimEndMode = 0;
 // Set by every trim: 0 the start end moved, 1 the far end.
 inline int32_t TrimmedEndFlag = 0;
 // 1 while a member that was first rebuilt is trimmed (its processings stay where they are).
@@ -53,7 +55,7 @@ inline float TrimPickDirectionX = 0, TrimPickDirectionY = 0, TrimPickDirectionZ 
 
 inline void ResetTrimState() {
   ColourValue = TrimSlopeValue = ScaledInput = 0;
-  TrimModeFlag = TrimmedEndFlag = KeepProcessingsFlag = 0;
+  TrimModeFlag = TrimmedEndFlag = KeepProcessingsFlag = TrimEndMode = 0;
   TrimTargetText.clear();
   TrimOptionChosen.fill(0);
   TrimBothAsCorner = 0;
