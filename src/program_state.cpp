@@ -59,6 +59,9 @@
 #include "machines/member_transfer.h"
 #include "machines/machines_state.h"
 #include "machines/writers/machine_file_dispatch.h"
+#include "machines/writers/element_btl_file.h"
+#include "machines/single_member_dimensions.h"
+#include "editing/element_dimensions.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
@@ -358,6 +361,9 @@ void ResetProgramState() {
   platform::input::SetWheelHook(MouseWheelZoom);
   ResetToolPanelState();
   ResetCalculatorState();
+  ResetElementBtlFileState();
+  ResetSingleMemberDimensionsState();
+  ResetElementDimensionsState();
 }
 
 }  // namespace vovida
