@@ -62,6 +62,9 @@
 #include "machines/writers/element_btl_file.h"
 #include "machines/single_member_dimensions.h"
 #include "editing/element_dimensions.h"
+#include "component/work_view.h"
+#include "state/corner_definition.h"
+#include "walls/edit_openings.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
@@ -364,6 +367,9 @@ void ResetProgramState() {
   ResetElementBtlFileState();
   ResetSingleMemberDimensionsState();
   ResetElementDimensionsState();
+  ResetCornerDefinition();
+  ResetWorkViewState();
+  ResetEditOpeningsState();
 }
 
 }  // namespace vovida
