@@ -65,6 +65,10 @@
 #include "component/work_view.h"
 #include "state/corner_definition.h"
 #include "walls/edit_openings.h"
+#include "state/work_view_state.h"
+#include "print/library_ops.h"
+#include "machines/steel_part_window.h"
+#include "shell/work_view_panels.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
@@ -212,6 +216,9 @@ void InstallUpcalls() {
   };
   up::ReturnToFloorPlan = ReturnToFloorPlan;
   up::ShowStoreyRecords = eg_klick;
+  up::WorkViewPanels = WorkViewPanels;
+  up::StoreVarioSymbol = StoreWorkWindowAsVarioSymbol;
+  up::ShowSteelPartWindow = ShowSteelPartWindow;
 }
 
 // The seams of the figures over the plan (markers, cursor symbols, aids, fills).
@@ -370,6 +377,9 @@ void ResetProgramState() {
   ResetCornerDefinition();
   ResetWorkViewState();
   ResetEditOpeningsState();
+  ResetWorkViewRegisters();
+  ResetLibraryOpsState();
+  ResetSteelPartWindowState();
 }
 
 }  // namespace vovida
