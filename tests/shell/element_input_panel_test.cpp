@@ -286,5 +286,25 @@ TEST_F(ElementInputPanelTest, LibraryIconStartsAPanelPick) {
   EXPECT_EQ(LibraryPickFromPanel, 0);
 }
 
+
+// The field's markers on the sketch: its dimension in grey and, when highlighted, in light red; the
+// level mark of a height field the same way.
+TEST_F(ElementInputPanelTest, FieldMarkersOnTheSketch) {
+  CurrentTool = 123;
+  MemberProfileTool = 5;
+  platform::PictureBox& p = f->stab_bild;
+  p.SetAutoRedraw(true);
+  f->stm_eingabe(1, 300, 600, 1500, 600, 700, 200, 1);
+  EXPECT_EQ(p.Point(900, 600), static_cast<int64_t>(platform::QBColor(8)));
+  f->stm_eingabe(1, 300, 600, 1500, 600, 700, 200, 2);
+  EXPECT_EQ(p.Point(900, 600), static_cast<int64_t>(platform::QBColor(12)));
+  f->stm_eingabe(3, 300, 1500, 0, 0, 800, 1200, 3);
+  EXPECT_TRUE(f->txtStab[2].Visible());
+  EXPECT_EQ(p.Point(400, 1500), static_cast<int64_t>(platform::QBColor(8)));
+  EXPECT_EQ(p.Point(650, 1400), static_cast<int64_t>(platform::QBColor(8)));  // the triangle's top side
+  f->stm_eingabe(3, 300, 1500, 0, 0, 800, 1200, 4);
+  EXPECT_EQ(p.Point(650, 1400), static_cast<int64_t>(platform::QBColor(12)));
+}
+
 }  // namespace
 }  // namespace vovida
