@@ -65,6 +65,16 @@
 #include "machines/member_transfer.h"
 #include "machines/machines_state.h"
 #include "machines/writers/machine_file_dispatch.h"
+#include "machines/writers/element_btl_file.h"
+#include "machines/single_member_dimensions.h"
+#include "editing/element_dimensions.h"
+#include "component/work_view.h"
+#include "state/corner_definition.h"
+#include "walls/edit_openings.h"
+#include "state/work_view_state.h"
+#include "print/library_ops.h"
+#include "machines/steel_part_window.h"
+#include "shell/work_view_panels.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
@@ -219,6 +229,9 @@ void InstallUpcalls() {
   };
   up::ReturnToFloorPlan = ReturnToFloorPlan;
   up::ShowStoreyRecords = eg_klick;
+  up::WorkViewPanels = WorkViewPanels;
+  up::StoreVarioSymbol = StoreWorkWindowAsVarioSymbol;
+  up::ShowSteelPartWindow = ShowSteelPartWindow;
 }
 
 // The seams of the figures over the plan (markers, cursor symbols, aids, fills).
@@ -410,6 +423,15 @@ void ResetProgramState() {
   platform::input::SetWheelHook(MouseWheelZoom);
   ResetToolPanelState();
   ResetCalculatorState();
+  ResetElementBtlFileState();
+  ResetSingleMemberDimensionsState();
+  ResetElementDimensionsState();
+  ResetCornerDefinition();
+  ResetWorkViewState();
+  ResetEditOpeningsState();
+  ResetWorkViewRegisters();
+  ResetLibraryOpsState();
+  ResetSteelPartWindowState();
 }
 
 }  // namespace vovida

@@ -118,6 +118,15 @@ inline void (*DrawProfileMarksNow)() = [] {};
 inline void (*ReturnToFloorPlan)(int32_t mode) = [](int32_t) {};
 // Shows the current storey's records (the storey filter of the main window, MDIForm1.eg_klick).
 inline void (*ShowStoreyRecords)(int16_t mode) = [](int16_t) {};
+// The panels around the 3D work view being opened: 1 the tool panel's caption and the tool bar's
+// floor-plan button; 2 the drawing-information title, and the main window's size (twips) into
+// width and height; 3 the mode menu panel shown.
+inline void (*WorkViewPanels)(int32_t step, float& width, float& height) = [](int32_t, float&, float&) {};
+// The records drawn in the work window stored as the vario symbol ("Symbol Ok"), the library
+// window's "Zeichnen" button hidden.
+inline void (*StoreVarioSymbol)() = [] {};
+// The steel-part window shown docked at (left, top) with its width and height in twips.
+inline void (*ShowSteelPartWindow)(float left, float top, float width, float height) = [](float, float, float, float) {};
 
 // drawing windows: stroke text drawn with the line operation of the OpenGL window's form.
 inline void (*GlFormStrokeText)(float x, float y, float angle, float height, int32_t italic, int32_t bold,

@@ -12,6 +12,7 @@
 #include "drawing/upcalls.h"
 #include "drawing/view_commands.h"
 #include "drawing/window_slots.h"
+#include "drawing/work_view_open.h"
 #include "geometry/upcalls.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
@@ -22,11 +23,14 @@
 #include "state/roof_plan_state.h"
 #include "state/view_definitions.h"
 #include "state/view_state.h"
+#include "state/work_view_state.h"
 
 namespace vovida {
 namespace view_buttons {
 
 constexpr int32_t WorkWindow = 6;
+// Twips of the steel-part window docked above a drawing window.
+constexpr int32_t SteelPanelHeight = 3380;
 
 bool InUserWindow() { return ActiveWindowIndex >= 1 && ActiveWindowIndex <= 5; }
 
@@ -239,15 +243,30 @@ void ViewButtonClick(forms::Zeichnung1& w, int16_t i) {
     up::CommandUtilityOps();
     return;
   }
-  // "3D" opens the modelling component's work window, which comes with that window.
-  if (i == 12) return;
+  if (i == 12) {
+    OpenWorkView3D(w);
+    return;
+  }
   if (ActiveWindowIndex >= WorkWindow) {
-    if (i == 9) return;  // the vario symbol comes with the library
+    if (i == 9) {
+      up::StoreVarioSymbol();
+      DormerRecord4 = 4711;
+      return;
+    }
     OpArg2 = 0;
     DrawingWindowCommandOps(6, 0, PickPriority, i, 0);
     return;
   }
-  if (i == 7 && w.cmdM[7].Caption() == UiText[1933]) return;  // the steel-part window comes with it
+  if (i == 7 && w.cmdM[7].Caption() == UiText[1933]) {
+    // The steel-part window docks above the window, which gives it its height.
+    SteelPanelOffset = SteelPanelHeight;
+    up::ShowSteelPartWindow(w.Left(), 0, 12230, SteelPanelHeight);
+    w.Move(w.Left(), w.Top() + SteelPanelHeight, w.Width(), w.Height() - SteelPanelHeight);
+    OpArg15 = 0;
+    SwitchView();
+    w.cmdM[7].SetVisible(false);
+    return;
+  }
   if (i == 0) {
     w.Picture1.SetVisible(true);
     OpArg2 = 0;

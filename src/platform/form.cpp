@@ -200,7 +200,15 @@ void Form::TearDown() {
   if (wasVisible) Control::SetVisible(false);
 }
 
-void Form::Discard() { TearDown(); }
+void Form::Discard() {
+  // A discarded form activates no other form: at the program's end the forms go one by one in an
+  // order of their own, and an activation would run code on forms already gone.
+  bool& resetting = form_detail::Resetting();
+  const bool was = resetting;
+  resetting = true;
+  TearDown();
+  resetting = was;
+}
 
 void Form::Move(float left, float top, float width, float height) {
   const bool sized = width != Width() || height != Height();

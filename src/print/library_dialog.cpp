@@ -13,6 +13,8 @@ Form14::Form14() : Form("Form14") {
   SetClientSizeTwips(9000, 7200);
   Picture1.Move(120, 600, 6000, 6400);
   Picture1.SetAutoRedraw(true);
+  cmdZeichnen.SetCaption("Zeichnen");
+  cmdZeichnen.Move(6240, 2100, 1500, 375);
   for (int16_t i = 0; i <= 2; ++i) {
     auto& c = Combo1.Add(i);
     c.Move(6240 + 0, 600 + 480 * i, 2640, 315);

@@ -19,6 +19,8 @@ class Form14 : public platform::Form {
   platform::PictureBox Picture1{this, "Picture1"};
   // 0 the category, 1 the group folder, 2 the entry names of that folder.
   platform::ControlArray<platform::ComboBox> Combo1{this, "Combo1"};
+  // "Zeichnen": hidden once the vario symbol is stored.
+  platform::CommandButton cmdZeichnen{this, "cmdZeichnen"};
 };
 
 }  // namespace forms

@@ -31,6 +31,7 @@
 #include "shell/tool_panel.h"
 #include "shell/window_mode_dispatch.h"
 #include "state/dormer_state.h"
+#include "state/element_input_registers.h"
 #include "state/interaction_registers.h"
 #include "state/picture_registers.h"
 #include "state/plot_context.h"
@@ -183,6 +184,7 @@ void ResetCommand() {
   Picking.PickDivisionPointOnce = 0;
   Picking.PickEndDistanceOnce = 0;
   WorkLong19 = WorkLong21 = 0;
+  LibraryPickFromPanel = 0;
   // 11 and 12. The dialogs of the previous command.
   DialogOpenFlag = -1;
   UnloadIfLoaded(frmAnklick);

@@ -721,6 +721,7 @@ frmMenü::frmMenü() : Form("frmMenü", platform::FormKind::MdiChild) {
     b.b->SetCaption(b.caption);
     b.b->Move(b.left, b.top, b.width, 330);
   }
+  Command11.OnClick = [this] { Command11_Click(); };
   cmdTurbo.Move(2500, 3250, 585, 330);
   Combo1.Move(200, 700, 2000, 300);
   picTooltip.Move(100, 100, 2400, 265);

@@ -104,6 +104,8 @@ class frmMenü : public platform::Form {
   void menü_bild();
   // The roof-profile menu: 1 paint, 2 click test, 3 paint with the highlight.
   void xtools(int32_t mode);
+  // "Einzelvermaßung": the single dimensioning of the element in the wall view (element_dimensioning.h).
+  void Command11_Click();
 };
 
 }  // namespace forms

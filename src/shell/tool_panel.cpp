@@ -297,6 +297,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
     t.OnChange = [this, i] { Text1_Change(i); };
     t.OnKeyPress = [this, i](int16_t& k) { Text1_KeyPress(i, k); };
   });
+  BindElementInputPanel();
 }
 
 void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {

@@ -156,6 +156,42 @@ class Form1 : public platform::Form {
 
   // True when input box 0 is empty and a memory slot or the memory list is selected.
   bool MemoryLabel6Visible();
+
+  // ---- the element input panel stab_bild (element_input_panel.cpp) ----
+  // Places input field Nr (1 to 11, txtStab(Nr - 1)) with its left and top at (ma_w3, ma_h3), fills it
+  // from its store and draws its marker on stab_bild: phase 1 the dimension between the points
+  // (ma_w1, ma_h1) and (ma_w2, ma_h2), 2 its highlight, 3 the level mark at (ma_w1, ma_h1), 4 its
+  // highlight.
+  void stm_eingabe(int16_t Nr, float ma_w1, float ma_h1, float ma_w2, float ma_h2, float ma_w3, float ma_h3,
+                   int16_t nr2);
+  // The panel set-up: 10 for the running tool, 11 the height of a clicked member, any other value the
+  // highlight of that field (fields 10 and 11 asked for as -10 and -9).
+  void stab_pic(int16_t op);
+  // The general element tool's events (301 its preview).
+  void xtoolnr24(int32_t event);
+  void txtStab_Change(int16_t Index);
+  void txtStab_GotFocus(int16_t Index);
+  void txtStab_LostFocus(int16_t Index);
+  void txtStab_KeyPress(int16_t Index, int16_t& KeyAscii);
+  void cmbStab_Click();
+  void cmbStab_GotFocus();
+  void cmbStab_LostFocus();
+  void cmbStab_KeyPress(int16_t& KeyAscii);
+  void cmdStab_ok_Click();
+  void cmdStab_uk_Click();
+  void cmdStab_Alle_Click();
+  void Check3_Click();
+  void Check9_Click();
+  void Check10_Click();
+  void Check11_Click();
+  void chkLinienzug_Click();
+  void Combo6_Click();
+  void lblMemory_Click(int16_t Index);
+  void cmdMemorySp1_Click(int16_t Index);
+  void Combo5_Click();
+  void Picture4_Click(int16_t Index);
+  // Binds the element input panel's controls to the handlers above.
+  void BindElementInputPanel();
   // Paints a picture button raised with its caption (befehl2, Command2, beftool9).
   static void PaintRaisedButton(platform::PictureBox& p, const std::string& caption);
 };

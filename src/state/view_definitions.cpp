@@ -8,6 +8,7 @@ void ResetViewDefinitions() {
   SectionDirX = SectionDirY = SectionDirZ = 0;
   SectionDepth = 0;
   RefPointX = RefPointY = RefPointZ = 0;
+  NewRecordMark = 0;
 }
 
 }  // namespace vovida

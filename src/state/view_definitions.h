@@ -32,6 +32,9 @@ inline float SectionDirX = 0, SectionDirY = 0, SectionDirZ = 0;
 inline float SectionDepth = 0;
 // The element view's reference point: the second frame axis of the faces stored in an element view.
 inline float RefPointX = 0, RefPointY = 0, RefPointZ = 0;
+// The row the element view keeps its own values at (its plan strip's first wall-outline row); the
+// element view sets it, the element commands read ElementTable.Y1 of it and of the rows after it.
+inline int32_t NewRecordMark = 0;
 
 void ResetViewDefinitions();
 

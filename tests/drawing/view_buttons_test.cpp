@@ -20,6 +20,13 @@
 #include "state/roof_plan_state.h"
 #include "state/view_definitions.h"
 #include "state/view_state.h"
+#include "component/work_view.h"
+#include "drawing/work_view_open.h"
+#include "machines/steel_part_window.h"
+#include "print/library_dialog.h"
+#include "print/library_ops.h"
+#include "state/project_state.h"
+#include "state/work_view_state.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -201,6 +208,93 @@ TEST_F(ViewButtonsTest, TheEyeTurnsAboutThePlanCentreAndTheSectionDepthStaysPosi
   EXPECT_EQ(OpArg10, 1);
   RotationPictureClick(1);
   EXPECT_FLOAT_EQ(SectionDepth, 0.2501f);
+}
+
+
+// "3D" from a wall view shows the wall's members alone with the depth limit off; from any other
+// view the whole model with the depth limits and the section frame kept in entry 250.
+TEST_F(ViewButtonsTest, ThreeDOpensTheWorkViewOnTheElementOrTheWholeModel) {
+  auto& t = ElementTable;
+  t.Count = 40;
+  // The wall element in overlay 5: member rows of kind 145 naming their members in row + 1.
+  const int32_t overlay = 5;
+  auto member = [&](int32_t r, int32_t param, int32_t owner, int32_t ownerKind, int32_t link) {
+    t.Kind[r] = ElementKind::MemberHead, t.Param[r] = param, t.State[r] = StateShown, t.Link[r] = link;
+    t.Owner[r + 1] = owner;
+    t.Kind[owner] = ownerKind;
+  };
+  member(30, 170, 10, 171, 0);  // a stud of the wall: shown
+  member(32, 70, 11, 70, 30);   // a beam: shown
+  member(34, 70, 12, 90, 32);   // a beam row naming a brace: not shown
+  OverlayTable.MemberChainTail[overlay] = 30;
+  OverlayTable.MemberChainHead[overlay] = 34;
+  CurrentOverlay = overlay;
+  PlanMode = 20;
+  input::Click(W().cmdM[12]);
+  EXPECT_EQ(PlanMode, 4);
+  EXPECT_EQ(CurrentOverlay, 2);
+  EXPECT_EQ(WorkViewMode, 2);
+  EXPECT_EQ(WorkViewFromWall, -1);
+  EXPECT_EQ(DepthLimitOn, 0);
+  ASSERT_FALSE(WorkViewHandOvers.empty());
+  EXPECT_EQ(WorkViewHandOvers.front(), "LoadWorkViewModel 40 1");
+  EXPECT_EQ(t.Mark[10], 1);
+  EXPECT_EQ(t.Mark[11], 1);
+  EXPECT_EQ(t.Mark[12], 0);
+  EXPECT_TRUE(frmOpenGl.Loaded() && frmOpenGl->Visible());
+
+  ResetProgramState();
+  SetUp();
+  PlanMode = 1;
+  SectionDepth = 2.5f;
+  SectionOriginX = 1, SectionOriginY = 2, SectionDirX = 1;
+  input::Click(W().cmdM[12]);
+  EXPECT_EQ(WorkViewHandOvers.front(), "LoadWorkViewModel 0 0");
+  EXPECT_EQ(WorkViewFromWall, 0);
+  EXPECT_EQ(DepthLimitOn, -1);
+  EXPECT_FLOAT_EQ(DepthLimitAboveValue, 0.01f);
+  EXPECT_FLOAT_EQ(DepthLimitBelowValue, 2.5f);
+  EXPECT_FLOAT_EQ(ViewTable[250].X[1], 1);
+  EXPECT_FLOAT_EQ(ViewTable[250].X[2], 1);
+  EXPECT_FLOAT_EQ(ViewTable[250].X[3], 2.5f);
+  // The depth limits reach the work view's state in their order, then the frame.
+  std::vector<float> limits;
+  for (const WorkViewStateRequest& r : WorkViewStateRequests)
+    if (r.Operation == 10) limits.push_back(r.Arg2 < 16 ? r.Arg2 : r.Arg3);
+  EXPECT_EQ(limits, (std::vector<float>{10, 12, 14, 0.01f, 2.5f}));
+  EXPECT_EQ(WorkViewStateRequests.back().Operation, 7);
+  ASSERT_EQ(WorkViewFramePoints.size(), 4u);
+  // The frame spans the visible rectangle: its corners lie as far apart as the window shows.
+  const double across = (W().Width() - 800) / ViewScale;
+  EXPECT_NEAR(std::hypot(WorkViewFramePoints[1].X - WorkViewFramePoints[0].X,
+                         WorkViewFramePoints[1].Y - WorkViewFramePoints[0].Y),
+              across, 1e-3);
+}
+
+// The steel-part button of the projection view docks the steel-part window above the window, which
+// gets lower by its height; the work window's "Symbol Ok" stores the vario symbol.
+TEST_F(ViewButtonsTest, SteelPartsDockAboveTheWindowAndSymbolOkStoresTheSymbol) {
+  W().cmdM[7].SetCaption(UiText[1933]);
+  W().cmdM[7].SetVisible(true);
+  const float top = W().Top(), height = W().Height();
+  input::Click(W().cmdM[7]);
+  EXPECT_EQ(SteelPanelOffset, 3380);
+  ASSERT_EQ(SteelPartWindowRequests.size(), 1u);
+  EXPECT_FLOAT_EQ(SteelPartWindowRequests[0].Top, 0);
+  EXPECT_FLOAT_EQ(SteelPartWindowRequests[0].Width, 12230);
+  EXPECT_FLOAT_EQ(SteelPartWindowRequests[0].Height, 3380);
+  EXPECT_FLOAT_EQ(W().Top(), top + 3380);
+  EXPECT_FLOAT_EQ(W().Height(), height - 3380);
+  EXPECT_FALSE(W().cmdM[7].Visible());
+  EXPECT_EQ(SwitchViewCalls, 1);
+
+  ActiveWindowIndex = 6;
+  Form14->cmdZeichnen.SetVisible(true);
+  W().cmdM[9].SetVisible(true);
+  input::Click(W().cmdM[9]);
+  EXPECT_EQ(LibraryOpsRequests, std::vector<int32_t>{107});
+  EXPECT_FALSE(Form14->cmdZeichnen.Visible());
+  EXPECT_EQ(DormerRecord4, 4711);
 }
 
 }  // namespace

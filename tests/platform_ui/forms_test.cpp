@@ -190,5 +190,20 @@ TEST_F(FormsTest, ResetUnloadsEveryFormWithoutEvents) {
   EXPECT_TRUE(platform::LoadedForms().empty());
 }
 
+
+// A form dropped without events (a program reset, the program's end) activates no other form: at
+// the end the forms go in an order of their own, and an activation would run on forms already gone.
+TEST_F(FormsTest, ADiscardedFormActivatesNoOtherForm) {
+  TestForm other;
+  other.Show();
+  TheForm->Show();
+  EXPECT_EQ(platform::ActiveForm(), &*TheForm);
+  Log.clear();
+  TheForm->Discard();
+  EXPECT_EQ(Log, std::vector<std::string>{});
+  EXPECT_EQ(platform::ActiveForm(), nullptr);
+  other.Discard();
+}
+
 }  // namespace
 }  // namespace vovida
