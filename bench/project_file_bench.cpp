@@ -1,5 +1,6 @@
 // Project file: the Save command (the previous file kept as ".zig", the new one written durably),
-// beside the same save with the backup copied as before, the bare file write, and opening a project
+// beside the same save with the backup copied as before, the bare file write (in pieces, and built
+// whole in one buffer as before), and opening a project
 // (and the file layer's read into a zero-filled string, as opening read before), for 250,000 and 1,000,000 rows, beside the raw
 // references on the same bytes: one durable write with plain write + fsync + rename, and a plain
 // read into a fresh buffer. The ratios and the growth over the number of rows are printed at the
@@ -21,6 +22,7 @@
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "program_state.h"
+#include "state/master_data.h"
 #include "ratio_report.h"
 
 namespace vovida {
@@ -32,9 +34,11 @@ std::string BenchPath(const char* name) {
   return (fs::temp_directory_path() / ("vovida_bench_" + std::to_string(::getpid()) + "_" + name)).string();
 }
 
-// A model of `rows` rows in two overlays.
+// A model of `rows` rows in two overlays. The Save command's list of recent projects goes to the
+// temporary folder too.
 void BuildModel(std::int32_t rows) {
   ResetProgramState();
+  DataFolder = SettingsFolder = fs::temp_directory_path().string();
   GrowElementTableTo(rows + StartCapacity);
   auto& t = ElementTable;
   for (std::int32_t i = 1; i <= rows; ++i) {
@@ -62,8 +66,9 @@ void BuildModel(std::int32_t rows) {
 
 std::int32_t Rows(const benchmark::State& state) { return static_cast<std::int32_t>(state.range(0)); }
 
+// At least two seconds a run, so that the larger size is measured over several saves.
 void RowCounts(benchmark::internal::Benchmark* b) {
-  b->Arg(250000)->Arg(1000000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond);
+  b->Arg(250000)->Arg(1000000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
 
 // The Save command on a project that is there already: its backup, then the new file.
@@ -103,6 +108,18 @@ void BM_WriteProjectFile(benchmark::State& state) {
   fs::remove(path);
 }
 BENCHMARK(BM_WriteProjectFile)->Apply(RowCounts);
+
+// The same file built whole in one buffer of its size before it is written, as saving did before
+// it wrote the file in pieces.
+void BM_WriteProjectFileOneBuffer(benchmark::State& state) {
+  BuildModel(Rows(state));
+  const std::string path = BenchPath("whole.zim");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(project_file_detail::WriteProjectFileInPieces(path, true, std::size_t{1} << 40));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+  fs::remove(path);
+}
+BENCHMARK(BM_WriteProjectFileOneBuffer)->Apply(RowCounts);
 
 void BM_OpenProject(benchmark::State& state) {
   BuildModel(Rows(state));
@@ -189,6 +206,7 @@ int main(int argc, char** argv) {
                                {"BM_SaveWithCopiedBackup", {"BM_PlainDurableWrite"}},
                                {"BM_ReadFileBytes", {"BM_PlainReadFreshBuffer"}},
                                {"BM_WriteProjectFile", {"BM_PlainDurableWrite"}},
+                               {"BM_WriteProjectFileOneBuffer", {"BM_PlainDurableWrite"}},
                                {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}}},
                               "rows");
 }

@@ -34,13 +34,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
       const std::string name = r.benchmark_name();
       const double seconds = r.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
       times_[name] = seconds;
+      cpuTimes_[name] = r.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(r.time_unit);
       order_.push_back(name);
     }
   }
 
   void Finalize() override {
     ConsoleReporter::Finalize();
-    std::printf("\nRatios (time of the program / time of the reference, same arguments):\n");
+    std::printf("\nRatios (time of the program / time of the reference, same arguments; in brackets the ratio\n"
+                "of the CPU times of this process, steadier on a busy machine for work done in the process):\n");
     for (const RatioSpec& spec : specs_)
       for (const std::string& name : order_) {
         if (Family(name) != spec.measured) continue;
@@ -48,8 +50,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
         for (const std::string& ref : spec.references) {
           auto it = times_.find(ref + Args(name));
           if (it == times_.end()) continue;
-          char buf[96];
-          std::snprintf(buf, sizeof buf, "  %s %.2f", ref.c_str(), times_[name] / it->second);
+          char buf[128];
+          const double cpuRef = cpuTimes_[ref + Args(name)];
+          std::snprintf(buf, sizeof buf, "  %s %.2f (cpu %.2f)", ref.c_str(), times_[name] / it->second,
+                        cpuRef > 0 ? cpuTimes_[name] / cpuRef : 0.0);
           line += buf;
         }
         if (!line.empty()) std::printf("%-56s%s\n", name.c_str(), line.c_str());
@@ -109,7 +113,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 
   std::vector<RatioSpec> specs_;
   std::string sizeArg_;
-  std::map<std::string, double> times_;
+  std::map<std::string, double> times_, cpuTimes_;
   std::vector<std::string> order_;
 };
 

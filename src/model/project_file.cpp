@@ -330,6 +330,31 @@ std::vector<ProjectFileRecord> RecordsBesideRows(std::int32_t n, std::int32_t k,
   return out;
 }
 
+// The records of a file encoded a piece at a time into one buffer, which is written out whenever it
+// is full and then reused: a file of any size is written with this much memory, and no fresh
+// memory as large as the file is touched (on a large project that costs more than the write).
+class PieceWriter {
+ public:
+  PieceWriter(platform::ReplacingFile& file, std::size_t records, std::size_t pieceRecords)
+      : file_(file), capacity_(std::max<std::size_t>(std::min(records, pieceRecords), 1)),
+        buffer_(new unsigned char[capacity_ * RecordSize]) {}
+  // The place of the next record; the record must be written there in full before the next call.
+  unsigned char* Next() {
+    if (used_ == capacity_) Flush();
+    return buffer_.get() + used_++ * RecordSize;
+  }
+  void Flush() {
+    if (used_ > 0) file_.Write(std::string_view(reinterpret_cast<const char*>(buffer_.get()), used_ * RecordSize));
+    used_ = 0;
+  }
+
+ private:
+  platform::ReplacingFile& file_;
+  std::size_t capacity_;
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t used_ = 0;
+};
+
 // ---- reading ----------------------------------------------------------------------------------
 
 struct OverlayImage {
@@ -694,26 +719,27 @@ std::int32_t PolylineRecordCount(std::int32_t p) { return p <= 0 ? 0 : (p + 2) /
 // ---- writing ------------------------------------------------------------------------------------
 
 int WriteProjectFile(std::string_view path, bool withPolylineBuffer) {
-  using namespace project_file_detail;
+  return project_file_detail::WriteProjectFileInPieces(path, withPolylineBuffer,
+                                                       project_file_detail::WritePieceRecords);
+}
+
+int project_file_detail::WriteProjectFileInPieces(std::string_view path, bool withPolylineBuffer,
+                                                  std::size_t pieceRecords) {
   const auto& t = ElementTable;
   const std::int32_t n = std::clamp(t.Count, 0, t.Capacity);
   const std::int32_t k = std::clamp(OverlayCount, 0, MaxOverlays);
   const std::vector<ProjectFileRecord> beside = RecordsBesideRows(n, k, withPolylineBuffer);
 
-  // The file is built in a buffer that lives only for the save and is not filled before: every
-  // byte of it is written below.
-  const std::size_t size = (beside.size() + static_cast<std::size_t>(n)) * RecordSize;
-  const std::unique_ptr<unsigned char[]> buffer(new unsigned char[size == 0 ? 1 : size]);
-  unsigned char* p = buffer.get();
+  platform::ReplacingFile file;
+  if (const int error = file.Open(path); error != platform::FileOk) return error;
+  PieceWriter out(file, beside.size() + static_cast<std::size_t>(n), pieceRecords);
   const std::size_t headAndOverlays = 3 + static_cast<std::size_t>(k);
-  for (std::size_t i = 0; i < headAndOverlays; ++i) StoreProjectFileRecord(beside[i], p + i * RecordSize);
-  unsigned char* rows = p + headAndOverlays * RecordSize;
-  for (std::int32_t i = 1; i <= n; ++i) EncodeRow(t, i, rows + static_cast<std::size_t>(i - 1) * RecordSize);
-  unsigned char* tail = rows + static_cast<std::size_t>(n) * RecordSize;
-  for (std::size_t i = headAndOverlays; i < beside.size(); ++i)
-    StoreProjectFileRecord(beside[i], tail + (i - headAndOverlays) * RecordSize);
+  for (std::size_t i = 0; i < headAndOverlays; ++i) StoreProjectFileRecord(beside[i], out.Next());
+  for (std::int32_t i = 1; i <= n; ++i) EncodeRow(t, i, out.Next());
+  for (std::size_t i = headAndOverlays; i < beside.size(); ++i) StoreProjectFileRecord(beside[i], out.Next());
+  out.Flush();
   RecordLength = static_cast<int>(RecordSize);
-  return platform::WriteFileReplacing(path, std::string_view(reinterpret_cast<const char*>(p), size));
+  return file.Commit();
 }
 
 int WriteProjectFileColumns(const std::string& path, const ElementTableColumns& table, std::int32_t rowCount,
@@ -723,16 +749,15 @@ int WriteProjectFileColumns(const std::string& path, const ElementTableColumns& 
   if (rowCount < 0 || headerRecords < 0 || overlayCount < 0 || presetRecords < 0) return InvalidCall;
   const std::int64_t staged = static_cast<std::int64_t>(headerRecords) + overlayCount + presetRecords;
   if (rowCount + staged > table.Capacity) return InvalidCall;
-  const std::int64_t total = staged + rowCount;
-  std::string bytes(static_cast<std::size_t>(total) * RecordSize, '\0');
-  auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-  std::int64_t out = 0;
-  auto put = [&](std::int64_t row) { EncodeRow(table, row, p + static_cast<std::size_t>(out++) * RecordSize); };
+  platform::ReplacingFile file;
+  if (const int error = file.Open(path); error != platform::FileOk) return error;
+  PieceWriter out(file, static_cast<std::size_t>(staged + rowCount), WritePieceRecords);
   const std::int64_t headAndOverlays = static_cast<std::int64_t>(headerRecords) + overlayCount;
-  for (std::int64_t i = 1; i <= headAndOverlays; ++i) put(rowCount + i);
-  for (std::int64_t i = 1; i <= rowCount; ++i) put(i);
-  for (std::int64_t i = 1; i <= presetRecords; ++i) put(rowCount + headAndOverlays + i);
-  return platform::WriteFileReplacing(path, bytes);
+  for (std::int64_t i = 1; i <= headAndOverlays; ++i) EncodeRow(table, rowCount + i, out.Next());
+  for (std::int64_t i = 1; i <= rowCount; ++i) EncodeRow(table, i, out.Next());
+  for (std::int64_t i = 1; i <= presetRecords; ++i) EncodeRow(table, rowCount + headAndOverlays + i, out.Next());
+  out.Flush();
+  return file.Commit();
 }
 
 void CopyBackupFile() {

@@ -118,4 +118,11 @@ bool ReadProjectFileColumns(const std::string& path, ElementTableColumns& table,
 
 void ResetProjectFileState();
 
+namespace project_file_detail {
+// The writers encode a file in pieces of this many records and write each piece when it is full.
+inline constexpr std::size_t WritePieceRecords = 4096;
+// WriteProjectFile with pieces of another size (the bytes written are the same for every size).
+int WriteProjectFileInPieces(std::string_view path, bool withPolylineBuffer, std::size_t pieceRecords);
+}  // namespace project_file_detail
+
 }  // namespace vovida

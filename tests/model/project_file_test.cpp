@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "state/view_definitions.h"
@@ -685,6 +687,71 @@ TEST_F(ProjectFileTest, WithoutANameTheSaveDialogAsksAndOnlyZimIsTaken) {
   SaveProject();
   EXPECT_EQ(ProjectPath, PathOf("neu.zim"));
   EXPECT_TRUE(fs::exists(ProjectPath));
+}
+
+// The file is encoded and written a piece at a time. The bytes are those of the whole file built
+// at once (one piece), whatever the piece size, also when the records end just before, on or just
+// after the end of a piece.
+TEST_F(ProjectFileTest, PiecesOfAnySizeGiveTheBytesOfTheWholeFile) {
+  using project_file_detail::WriteProjectFileInPieces;
+  constexpr std::size_t piece = project_file_detail::WritePieceRecords;
+  FillPresets();
+  FillModel(10, 2);
+  ASSERT_EQ(WriteProjectFileInPieces(PathOf("probe.zim"), true, 1u << 30), platform::FileOk);
+  const auto beside = static_cast<std::int32_t>(Bytes(PathOf("probe.zim")).size() / 60 - 10);
+  const auto p = static_cast<std::int32_t>(piece);
+  for (const std::int32_t rows : {p - beside - 1, p - beside, p - beside + 1, 2 * p - beside + 1}) {
+    FillModel(rows, 2);
+    ASSERT_EQ(WriteProjectFileInPieces(PathOf("whole.zim"), true, 1u << 30), platform::FileOk);
+    const std::string whole = Bytes(PathOf("whole.zim"));
+    ASSERT_EQ(whole.size(), 60u * static_cast<std::size_t>(rows + beside)) << rows;
+    for (const std::size_t size : {std::size_t{1}, std::size_t{7}, piece}) {
+      ASSERT_EQ(WriteProjectFileInPieces(PathOf("pieces.zim"), true, size), platform::FileOk);
+      EXPECT_TRUE(Bytes(PathOf("pieces.zim")) == whole) << rows << " rows in pieces of " << size;
+    }
+    ASSERT_EQ(WriteProjectFile(PathOf("save.zim"), false), platform::FileOk);
+    ASSERT_EQ(WriteProjectFileInPieces(PathOf("whole.zim"), false, 1u << 30), platform::FileOk);
+    EXPECT_TRUE(Bytes(PathOf("save.zim")) == Bytes(PathOf("whole.zim"))) << rows << " rows, no curve buffer";
+  }
+}
+
+// A write that fails after some pieces are out (here the file size limit of the process) is
+// reported, and the project file stays as it was, with no part of the new file left beside it.
+TEST_F(ProjectFileTest, AWriteFailingAfterSomePiecesKeepsThePreviousFile) {
+  FillPresets();
+  FillModel(2000, 2);
+  ProjectPath = PathOf("haus.zim");
+  OpFlag1 = -1;
+  SaveProject();
+  const std::string before = Bytes(ProjectPath);
+  ASSERT_FALSE(before.empty());
+
+  GrowElementTableTo(40000);
+  FillModel(30000, 2);
+  const std::size_t limit = 3 * project_file_detail::WritePieceRecords * 60 + 100;
+  ASSERT_LT(limit, 30000u * 60u);
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  struct rlimit small = old;
+  small.rlim_cur = limit;
+  const auto oldSignal = ::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of ending the process
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const int direct = WriteProjectFile(ProjectPath);
+  OpFlag1 = 0;
+  headless::ExpectMsgBox(platform::MbResultOk, ProjectPath);
+  SaveProject();
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  ::signal(SIGXFSZ, oldSignal);
+
+  EXPECT_NE(direct, platform::FileOk);
+  ASSERT_FALSE(headless::Shown().empty());
+  EXPECT_EQ(headless::Shown().back().Title, UiText[3118]);
+  EXPECT_EQ(SavedCount, 2000);
+  EXPECT_TRUE(Bytes(ProjectPath) == before);
+  for (const auto& entry : fs::directory_iterator(folder_))
+    EXPECT_EQ(entry.path().string().find(".new~"), std::string::npos) << entry.path();
+  ASSERT_EQ(ReadProjectFile(ProjectPath), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 2000);
 }
 
 TEST_F(ProjectFileTest, AFailedSaveShowsTheDriveMessageAndKeepsThePreviousFile) {
