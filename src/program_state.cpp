@@ -51,6 +51,9 @@
 #include "state/view_definitions.h"
 #include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
+#include "editing/upcalls.h"
+#include "shell/length_entry.h"
+#include "state/line_input_state.h"
 #include "editing/delete_marked.h"
 #include "editing/move_records.h"
 #include "geometry/geometry_state.h"
@@ -175,7 +178,14 @@ void InstallUpcalls() {
     DivideRafters(x, y, third, fourth, mode);
   };
   up::NameListOps = NameListOps;
-  up::HandleLineTool = HandleLineTool;
+  up::HandleLineTool = [](int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, int32_t setUp,
+                          float modelX, float modelY) {
+    HandleLineTool(event, x, y, record, key, pick, setUp, modelX, modelY);
+  };
+  up::LineLengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
+    HandleLengthEntryKey(0, key, value, result, soft, hard);
+  };
+  up::PrepareToolInput = PrepareToolInput;
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::SwitchToActiveWindow = fensterwechsel;
@@ -335,6 +345,7 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetLineInputState();
   ResetDeleteMarkedState();
   ResetMoveRecordsState();
   ResetPlotOutputState();

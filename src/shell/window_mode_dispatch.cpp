@@ -29,7 +29,7 @@ void Record(ToolPhase phase, const char* receiver, const ToolHandOver& h, int32_
 // The line tool takes twips and its event; the point of a click goes with the pick registers.
 void LineTool(ToolPhase phase, ToolHandOver& h, int32_t event, float px, float py) {
   Record(phase, "HandleLineTool", h, event, px, py);
-  HandleLineTool(event, h.X, h.Y, h.Record, h.Key, h.Priority, 0);
+  HandleLineTool(event, h.X, h.Y, h.Record, h.Key, h.Priority, 0, px, py);
 }
 
 // The register convention: OpCode, the point in OpArg1/OpArg2, the row in OpArg3, the option in OpArg4.

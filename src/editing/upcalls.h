@@ -1,0 +1,21 @@
+// Calls of the plan editing commands up into the shell, as function pointers with empty defaults;
+// InstallEditingUpcalls() in program_state.cpp points them at the real functions.
+#pragma once
+#include <cstdint>
+
+namespace vovida::up {
+
+// A character typed into the tool panel's length box (shell/length_entry.h): the key (0 swallows
+// it), the value in metres and the result (0 nothing taken, 1 Enter on an empty entry, 2 a value
+// taken), with the soft and the hard limit.
+inline void (*LineLengthEntryKey)(int16_t& key, float& value, int32_t& result, float soft, float hard) =
+    [](int16_t&, float&, int32_t& result, float, float) { result = 0; };
+// The running tool's input box: clears (1, 11), shows (10 and above) and focuses (shell/command_ui.h).
+inline void (*PrepareToolInput)(int32_t action) = [](int32_t) {};
+// The line tool's panel follows its registers (state/line_input_state.h): caption, input box or draw
+// button, length options, mode labels, "Schliessen".
+inline void (*RefreshLineToolPanel)() = [] {};
+// The new-house wizard's placement at a point (OpArg1, OpArg2), by op.
+inline void (*NewHouseWizardOps)(int32_t op) = [](int32_t) {};
+
+}  // namespace vovida::up
