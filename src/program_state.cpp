@@ -52,6 +52,9 @@
 #include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
+#include "editing/element_tool.h"
+#include "machines/member_pick.h"
+#include "state/element_mode_state.h"
 #include "shell/length_entry.h"
 #include "state/line_input_state.h"
 #include "editing/delete_marked.h"
@@ -186,6 +189,7 @@ void InstallUpcalls() {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
   up::PrepareToolInput = PrepareToolInput;
+  up::MemberPickOps = MemberPickOps;
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::SwitchToActiveWindow = fensterwechsel;
@@ -346,6 +350,8 @@ void ResetProgramState() {
   ResetDrawingWindowsState();
   ResetLineToolState();
   ResetLineInputState();
+  ResetElementToolState();
+  ResetElementModeState();
   ResetDeleteMarkedState();
   ResetMoveRecordsState();
   ResetPlotOutputState();

@@ -10,6 +10,7 @@
 #include "drawing/point_markers.h"
 #include "drawing/view_redraw.h"
 #include "editing/command_utility.h"
+#include "editing/element_tool.h"
 #include "editing/line_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/offset_band.h"
@@ -24,6 +25,7 @@
 #include "platform/message_box.h"
 #include "state/command_state.h"
 #include "state/drawing_window_state.h"
+#include "state/element_mode_state.h"
 #include "state/interaction_registers.h"
 #include "state/line_input_state.h"
 #include "state/main_window_state.h"
@@ -146,9 +148,11 @@ void SecondPointPicked(double px, double py) {
   const double sx = SnapX, sy = SnapY;
   if (ToolStep == 5) {
     SnapX = static_cast<float>(px), SnapY = static_cast<float>(py);
+    ElementEditWindowShown = true;
     WindowMode = 21;
-    HandOver("HandleElementTool 15");
+    HandleElementToolEvent(15, 0, 0, static_cast<float>(sx), static_cast<float>(sy));
     Gesture.MouseButtonDown = 0;
+    ClearPressState();
     return;
   }
   double usedDirection = CurrentDirection();

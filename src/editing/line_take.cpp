@@ -11,6 +11,7 @@
 #include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "editing/command_utility.h"
+#include "editing/element_tool.h"
 #include "editing/line_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/offset_band.h"
@@ -225,14 +226,14 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
   if (ToolStep == 5) {
     SnapX = static_cast<float>(ex), SnapY = static_cast<float>(ey);
     WindowMode = 21;
-    HandOver("HandleElementTool 15");
+    HandleElementToolEvent(15, 0, 0, static_cast<float>(sx), static_cast<float>(sy));
     return;
   }
   if (CurrentTool == 103) {
     SnapX = static_cast<float>(ex), SnapY = static_cast<float>(ey);
     WorkLong5 = request == 2 ? record : 0;
     WindowMode = 21;
-    HandOver("HandleElementTool 16");
+    HandleElementToolEvent(16, 0, 0, static_cast<float>(sx), static_cast<float>(sy));
     return;
   }
 

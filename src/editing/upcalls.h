@@ -15,6 +15,11 @@ inline void (*PrepareToolInput)(int32_t action) = [](int32_t) {};
 // The line tool's panel follows its registers (state/line_input_state.h): caption, input box or draw
 // button, length options, mode labels, "Schliessen".
 inline void (*RefreshLineToolPanel)() = [] {};
+// Marking for the member edit window (machines/member_pick.h): mode, row, four values.
+inline void (*MemberPickOps)(int32_t mode, int32_t& row, float& a, float& b, float& c, float& d) =
+    [](int32_t, int32_t&, float& a, float&, float&, float&) { a = 0; };
+// The member edit window "Bearbeiten" follows the element mode's registers (state/element_mode_state.h).
+inline void (*RefreshElementEditWindow)() = [] {};
 // The new-house wizard's placement at a point (OpArg1, OpArg2), by op.
 inline void (*NewHouseWizardOps)(int32_t op) = [](int32_t) {};
 
