@@ -53,6 +53,11 @@
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "editing/element_tool.h"
+#include "editing/clipboard_copy.h"
+#include "shell/copy_dialog.h"
+#include "print/library_dialog.h"
+#include "base/number_text.h"
+#include "state/copy_state.h"
 #include "machines/member_pick.h"
 #include "state/element_mode_state.h"
 #include "shell/length_entry.h"
@@ -190,6 +195,21 @@ void InstallUpcalls() {
   };
   up::PrepareToolInput = PrepareToolInput;
   up::MemberPickOps = MemberPickOps;
+  up::CopyDialogFactors = [](float& height, float& width) {
+    auto* d = frmKopieren.IfLoaded();
+    auto read = [](const std::string& s) { return s.empty() ? 1.0f : static_cast<float>(ReadLeadingNumber(NormalizeNumberText(std::string_view(s)))); };
+    height = d != nullptr ? read(d->Text1.Text()) : 1.0f;
+    width = d != nullptr ? read(d->Text2.Text()) : 1.0f;
+  };
+  up::ShowCopyDialog = [] {
+    forms::frmKopieren& d = *frmKopieren;
+    d.SetLeft(0);
+    d.SetWidth(3800);
+    d.Show();
+  };
+  up::UnloadLibraryWindow = [] {
+    if (auto* f = Form14.IfLoaded()) f->Unload();
+  };
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::SwitchToActiveWindow = fensterwechsel;
@@ -352,6 +372,7 @@ void ResetProgramState() {
   ResetLineInputState();
   ResetElementToolState();
   ResetElementModeState();
+  ResetCopyToolState();
   ResetDeleteMarkedState();
   ResetMoveRecordsState();
   ResetPlotOutputState();

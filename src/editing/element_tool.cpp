@@ -7,6 +7,7 @@
 #include "drawing/buffer_drawing.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/plot_output.h"
+#include "editing/clipboard_copy.h"
 #include "editing/delete_marked.h"
 #include "editing/line_tool.h"
 #include "editing/move_records.h"
@@ -223,30 +224,10 @@ void Completion() {
 
 // "Verschieben": the base point from the marking, then the line tool takes the target.
 void StartMove() {
-  auto& t = ElementTable;
   if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
   ElementEditWindowShown = false;
   up::RefreshElementEditWindow();
-  if (PointDistance(RoofWidth, RoofValueB, RoofValueE, RoofValueF) > 0.001) {
-    const float x1 = std::min(RoofWidth, RoofValueE), x2 = std::max(RoofWidth, RoofValueE);
-    const float y1 = std::min(RoofValueB, RoofValueF), y2 = std::max(RoofValueB, RoofValueF);
-    double best = 1000;
-    auto consider = [&](float px, float py) {
-      if (!(px > x1 && px < x2 && py > y1 && py < y2)) return;
-      const double d = PointDistance(px, py, RoofWidth, RoofValueB);
-      if (d < best) best = d, PickDX = px, PickDY = py;
-    };
-    for (int32_t i = 1; i <= RecordList.Count; ++i) {
-      if (RecordList.C[i] <= 0) continue;
-      for (int32_t r = std::max(RecordList.A[i], 3); r <= RecordList.B[i] && t.IsRef(r); ++r) {
-        if (t.Kind[r] < -3) continue;
-        consider(t.X1[r], t.Y1[r]);
-        consider(t.X2[r], t.Y2[r]);
-      }
-    }
-  } else {
-    PickDX = RoofWidth, PickDY = RoofValueB;
-  }
+  BasePointFromMarking(false);
   const int32_t highlights = HighlightCount;
   WindowMode = 2;
   ClickLock = 0;
@@ -398,6 +379,32 @@ void Dispatch() {
 
 using namespace element_tool;
 
+void BasePointFromMarking(bool drawingRowsTurned) {
+  const auto& t = ElementTable;
+  if (PointDistance(RoofWidth, RoofValueB, RoofValueE, RoofValueF) <= 0.001) {
+    PickDX = RoofWidth, PickDY = RoofValueB;
+    return;
+  }
+  const float x1 = std::min(RoofWidth, RoofValueE), x2 = std::max(RoofWidth, RoofValueE);
+  const float y1 = std::min(RoofValueB, RoofValueF), y2 = std::max(RoofValueB, RoofValueF);
+  double best = 1000;
+  auto consider = [&](float px, float py) {
+    if (!(px > x1 && px < x2 && py > y1 && py < y2)) return;
+    const double d = PointDistance(px, py, RoofWidth, RoofValueB);
+    if (d < best) best = d, PickDX = px, PickDY = py;
+  };
+  for (int32_t i = 1; i <= RecordList.Count; ++i) {
+    if (RecordList.C[i] <= 0) continue;
+    for (int32_t r = std::max(RecordList.A[i], 3); r <= RecordList.B[i] && t.IsRef(r); ++r) {
+      if (t.Kind[r] < -3) continue;
+      // Drawing rows keep their y the other way round; the copy compares them in the plan's sense.
+      const float sign = drawingRowsTurned && t.Kind[r] >= ElementKind::PlanLine ? -1.0f : 1.0f;
+      consider(t.X1[r], sign * t.Y1[r]);
+      consider(t.X2[r], sign * t.Y2[r]);
+    }
+  }
+}
+
 void RedrawVisibleRectangle() {
   if (ViewScale <= 0) return;
   const float hx = (ActiveWindowWidth - 800) / 2.0f / ViewScale;
@@ -427,7 +434,7 @@ void HandleElementTool(int32_t& event, int32_t& record, int32_t& hitKind, float&
       ElementBandDrawn = 1;
       return;
     case 41: Dispatch(); return;
-    case 45: HandOver("CopyMarked"); return;
+    case 45: CopyMarkedToClipboard(); return;
     case 15: Move(x, y); return;
     case 43:
       ElementClickState = 2;

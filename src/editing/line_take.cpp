@@ -10,6 +10,7 @@
 #include "drawing/magnifier.h"
 #include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
+#include "editing/clipboard_copy.h"
 #include "editing/command_utility.h"
 #include "editing/element_tool.h"
 #include "editing/line_tool.h"
@@ -144,7 +145,7 @@ bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double
   switch (CurrentTool) {
     case 31: HandOver("WritePbaFile 23"); return true;
     case 51: HandOver("DimensionInputOps 2"); return true;
-    case 229: HandOver("CopyMarkedElements 70"); return true;
+    case 229: CopyMarkedElementsEvent(70, static_cast<float>(sx), static_cast<float>(sy)); return true;
     case 228: HandOver("LibraryOps 70"); return true;
     case 230:
       OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy), OpArg4 = 1;

@@ -20,6 +20,11 @@ inline void (*MemberPickOps)(int32_t mode, int32_t& row, float& a, float& b, flo
     [](int32_t, int32_t&, float& a, float&, float&, float&) { a = 0; };
 // The member edit window "Bearbeiten" follows the element mode's registers (state/element_mode_state.h).
 inline void (*RefreshElementEditWindow)() = [] {};
+// The copy dialog "Element kopieren": its height (Text1) and width (Text2) factors as typed (0 when
+// not a number), shown at its place, and the library window closed.
+inline void (*CopyDialogFactors)(float& height, float& width) = [](float& h, float& w) { h = w = 1; };
+inline void (*ShowCopyDialog)() = [] {};
+inline void (*UnloadLibraryWindow)() = [] {};
 // The new-house wizard's placement at a point (OpArg1, OpArg2), by op.
 inline void (*NewHouseWizardOps)(int32_t op) = [](int32_t) {};
 

@@ -6,6 +6,7 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/view_commands.h"
 #include "drawing/window_events.h"
+#include "editing/clipboard_copy.h"
 #include "editing/line_tool.h"
 #include "lists/planing.h"
 #include "model/element_table.h"
@@ -148,6 +149,7 @@ void Click(ToolHandOver& h) {
       ToolHandOver c = h;
       c.Record = h.CallerRecord;
       Record(p, "CopyMarkedElements", c, 10, h.PX, h.PY);
+      CopyMarkedElementsEvent(10, h.PX, h.PY, h.Priority);
       break;
     }
     case 40: Record(p, "DivideField", h, 10, h.FX, h.FY); break;
