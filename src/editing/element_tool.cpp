@@ -50,6 +50,15 @@ float ScreenYOf(float y) { return ScreenRefY - (ViewOriginY - y) * ViewScale; }
 
 void HandOver(const std::string& what) { ElementToolHandOvers.push_back(what); }
 
+// Of the highlight segments only the leading run of overlap marks stays (at most 1,000).
+void KeepLeadingOverlapMarks() {
+  int32_t keep = 0;
+  while (keep < HighlightCount && keep < 1000 && static_cast<size_t>(keep + 1) < HighlightBuffer.Style.size() &&
+         HighlightBuffer.Style[keep + 1] == OverlapMarkStyle)
+    ++keep;
+  HighlightCount = keep;
+}
+
 int32_t Pick(int32_t mode, int32_t row, float a = 0, float b = 0, float c = 0, float d = 0) {
   up::MemberPickOps(mode, row, a, b, c, d);
   return static_cast<int32_t>(a);
@@ -222,6 +231,114 @@ void Completion() {
   RedrawVisibleRectangle();
 }
 
+// Moves the end of a drawing line nearer to (PickDX, PickDY) by the plan vector (dx, dy): a row
+// without a member block has nothing to recompute.
+void MovePlainRowEnd(int32_t row, float dx, float dy) {
+  auto& t = ElementTable;
+  const bool secondMoves =
+      PointDistance(t.X2[row], t.Y2[row], PickDX, PickDY) <= PointDistance(t.X1[row], t.Y1[row], PickDX, PickDY);
+  float kind = 1000;
+  if (secondMoves) ChangeRecordLine(row, t.X1[row], t.Y1[row], t.X2[row] + dx, t.Y2[row] - dy, 1000, kind, 0);
+  else ChangeRecordLine(row, t.X1[row] + dx, t.Y1[row] - dy, t.X2[row], t.Y2[row], 1000, kind, 0);
+}
+
+bool IsMemberHead(int32_t row) {
+  const auto& t = ElementTable;
+  return t.IsRef(row + 1) && t.Kind[row + 1] == -1;
+}
+
+// The end of a member or line at the base point: (dx, dy) moves it.
+void TrimRowEnd(int32_t row, float dx, float dy) {
+  if (IsMemberHead(row)) {
+    float ax = dx, ay = dy, bx = 0, by = 0, aux = 0;
+    int32_t status = 0, auxRow = 0, member = row, mode = 1;
+    TrimMembersToTarget(ax, ay, bx, by, status, auxRow, member, aux, mode);
+  } else {
+    MovePlainRowEnd(row, dx, dy);
+  }
+}
+
+// "Trimmen": the element and its end from the marking, then the line tool's element trim takes
+// the target line.
+void StartTrim() {
+  auto& t = ElementTable;
+  if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
+  ElementEditWindowShown = false;
+  up::RefreshElementEditWindow();
+  const int32_t element = BasePointFromMarking(false);
+  if (!t.IsRef(element)) return;
+  ToolAngle = t.Angle[element];
+  if (PointDistance(t.X1[element], t.Y1[element], PickDX, PickDY) <
+      PointDistance(t.X2[element], t.Y2[element], PickDX, PickDY)) {
+    PickDX = t.X1[element], PickDY = t.Y1[element];
+    DimensionValues[0] = DimensionValues[1] = ToolAngle - 180;
+  } else {
+    PickDX = t.X2[element], PickDY = t.Y2[element];
+    DimensionValues[0] = DimensionValues[1] = ToolAngle;
+  }
+  SnapX = PickDX, SnapY = PickDY;
+  MachValueA = ToolAngle;
+  MachValueB = DimensionValues[0];
+  const int32_t highlights = HighlightCount;
+  WindowMode = 2;
+  ClickLock = 0;
+  ToolStep = 3;
+  CurrentTool = 103;
+  FaceHoleMode = 2;
+  ActiveInputIndex = 0;
+  const float drawDirection = DimensionValues[1];
+  HandleLineTool(41, PickedX, PickedY, 0, 0, 0, 1);
+  DimensionValues[1] = drawDirection;
+  if (WorkLong18 == 0 && RecordList.Count > 0 && IsMemberHead(RecordList.C[1])) WorkLong18 = RecordList.C[1];
+  HighlightCount = highlights;
+  HighlightOn = 0;
+  up::DrawHighlightSegments();
+}
+
+// The element trim started by the line tool (event 43).
+void TrimToolStarted() {
+  up::ShowHint("", UiText[3329], "", 0);
+  FreeClickState = 0;
+  ToolAngle = MachValueA;
+  DimensionValues[0] = MachValueB;
+  MachValueA = MachValueB = 0;
+  SuppressRedraw = 0;
+  ElementClickState = 2;
+}
+
+// The trim by the target the line tool took (event 16; x, y the base point).
+void Trim(float bx, float by) {
+  auto& t = ElementTable;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const float dx = SnapX - bx, dy = by - SnapY;
+  const float px = PickDX, py = PickDY, sx = SnapX, sy = SnapY;
+  for (int32_t l = 1; l <= RecordList.Count; ++l) {
+    const int32_t row = RecordList.C[l];
+    if (row <= 0 || !t.IsRef(row)) continue;
+    AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;
+    if (IsMemberHead(row)) {
+      TrimRowEnd(row, dx, dy);
+    } else {
+      for (int32_t r = std::max(RecordList.A[l], 3); r <= RecordList.B[l] && t.IsRef(r); ++r)
+        if (t.State[r] > 0) TrimRowEnd(r, dx, dy);
+    }
+  }
+  PickDX = px, PickDY = py, SnapX = sx, SnapY = sy;
+  ElementClickState = 1;
+  WorkLong7 = 30101;
+  KeepLeadingOverlapMarks();
+  WorkLong22 = 0;
+  CopyBaseCount = RecordList.Count;
+  RecordList.Count = 0;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  RedrawVisibleRectangle();
+  if (WorkFlag1 != -1) {
+    ElementEditWindowShown = true;
+    up::RefreshElementEditWindow();
+  }
+  WindowMode = 21;
+}
+
 // "Verschieben": the base point from the marking, then the line tool takes the target.
 void StartMove() {
   if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
@@ -295,11 +412,7 @@ void Move(float bx, float by) {
         int32_t status = 0, auxRow = 0, member = row, mode = 1;
         TrimMembersToTarget(ax, ay, bx2, by2, status, auxRow, member, aux, mode);
       } else {
-        // A drawing line has no member block to recompute: its inside end moves on its own.
-        float kind = 1000;
-        const float ex = PickDX + dx, ey = PickDY - dy;
-        if (secondMoves) ChangeRecordLine(row, t.X1[row], t.Y1[row], ex, ey, 1000, kind, 0);
-        else ChangeRecordLine(row, ex, ey, t.X2[row], t.Y2[row], 1000, kind, 0);
+        MovePlainRowEnd(row, dx, dy);
       }
       PickDX = px, PickDY = py;
       RecordList.C[1] = c1;
@@ -328,11 +441,7 @@ void Move(float bx, float by) {
   // The stretch belongs to the window that armed it: it ends with the move.
   if (WorkLong15 == 3458) WorkLong15 = 0;
   WorkLong7 = 30101;
-  int32_t keep = 0;
-  while (keep < HighlightCount && keep < 1000 && static_cast<size_t>(keep + 1) < HighlightBuffer.Style.size() &&
-         HighlightBuffer.Style[keep + 1] == OverlapMarkStyle)
-    ++keep;
-  HighlightCount = keep;
+  KeepLeadingOverlapMarks();
   WorkLong22 = 0;
   CopyBaseCount = RecordList.Count;
   RecordList.Count = 0;
@@ -358,7 +467,7 @@ void Dispatch() {
   }
   switch (ElementCommandChoice) {
     case ElementCommand::Move: StartMove(); return;
-    case ElementCommand::Trim: HandOver("TrimMarked"); return;
+    case ElementCommand::Trim: StartTrim(); return;
     case ElementCommand::Cut: HandOver("CutMarked"); return;
     case ElementCommand::Delete:
       DeleteMarkedElements();
@@ -379,22 +488,25 @@ void Dispatch() {
 
 using namespace element_tool;
 
-void BasePointFromMarking(bool drawingRowsTurned) {
+int32_t BasePointFromMarking(bool drawingRowsTurned) {
   const auto& t = ElementTable;
+  int32_t element = RecordList.Count > 0 ? RecordList.C[1] : 0;
   if (PointDistance(RoofWidth, RoofValueB, RoofValueE, RoofValueF) <= 0.001) {
     PickDX = RoofWidth, PickDY = RoofValueB;
-    return;
+    return element;
   }
   const float x1 = std::min(RoofWidth, RoofValueE), x2 = std::max(RoofWidth, RoofValueE);
   const float y1 = std::min(RoofValueB, RoofValueF), y2 = std::max(RoofValueB, RoofValueF);
   double best = 1000;
+  int32_t entry = 0;
   auto consider = [&](float px, float py) {
     if (!(px > x1 && px < x2 && py > y1 && py < y2)) return;
     const double d = PointDistance(px, py, RoofWidth, RoofValueB);
-    if (d < best) best = d, PickDX = px, PickDY = py;
+    if (d < best) best = d, PickDX = px, PickDY = py, element = RecordList.C[entry];
   };
   for (int32_t i = 1; i <= RecordList.Count; ++i) {
     if (RecordList.C[i] <= 0) continue;
+    entry = i;
     for (int32_t r = std::max(RecordList.A[i], 3); r <= RecordList.B[i] && t.IsRef(r); ++r) {
       if (t.Kind[r] < -3) continue;
       // Drawing rows keep their y the other way round; the copy compares them in the plan's sense.
@@ -403,6 +515,7 @@ void BasePointFromMarking(bool drawingRowsTurned) {
       consider(t.X2[r], sign * t.Y2[r]);
     }
   }
+  return element;
 }
 
 void RedrawVisibleRectangle() {
@@ -436,14 +549,8 @@ void HandleElementTool(int32_t& event, int32_t& record, int32_t& hitKind, float&
     case 41: Dispatch(); return;
     case 45: CopyMarkedToClipboard(); return;
     case 15: Move(x, y); return;
-    case 43:
-      ElementClickState = 2;
-      HandOver("ElementTrimStart");
-      return;
-    case 16:
-      ElementClickState = 1;
-      HandOver("ElementTrim");
-      return;
+    case 43: TrimToolStarted(); return;
+    case 16: Trim(x, y); return;
     default: return;
   }
 }

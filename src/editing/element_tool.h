@@ -36,7 +36,8 @@ inline void HandleElementToolEvent(int32_t event, int32_t record = 0, int32_t hi
 // (RoofValueE, RoofValueF) into PickDX, PickDY: of the marked rows' points strictly inside it the
 // one nearest its first corner (not 1000 or more away); a rectangle of no size gives its first
 // corner. drawingRowsTurned: drawing rows are compared with their y negated (the copy).
-void BasePointFromMarking(bool drawingRowsTurned);
+// Returns the marked row whose point was chosen (the first entry's for a rectangle of no size).
+int32_t BasePointFromMarking(bool drawingRowsTurned);
 
 // Redraws the part of the plan the active drawing window shows.
 void RedrawVisibleRectangle();

@@ -9,6 +9,7 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/magnifier.h"
 #include "drawing/view_redraw.h"
+#include "editing/element_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/upcalls.h"
 #include "model/element_table.h"
@@ -119,6 +120,9 @@ void SetUp() {
       } else {
         HandOver("FreeDrawingPanel 1");
       }
+      break;
+    case 3:
+      if (CurrentTool == 103) HandleElementToolEvent(43);
       break;
     case 4: HandOver("CopyDormer 1"); break;
     case 5:

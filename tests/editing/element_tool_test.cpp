@@ -158,6 +158,23 @@ TEST_F(ElementToolTest, StretchModeEndsWithTheMove) {
   EXPECT_EQ(WorkLong15, 0);
 }
 
+TEST_F(ElementToolTest, TrimCarriesTheClickedEndToTheTargetLine) {
+  const auto before = test::TakeRows(1, t.Count);
+  ElementCommandChoice = ElementCommand::Trim;
+  Click(a, 2, 2.9f, 1);  // marks a near its end (3, 1) and starts the trim at once
+  EXPECT_EQ(WindowMode, 2);
+  EXPECT_EQ(CurrentTool, 103);
+  EXPECT_EQ(ElementClickState, 2);
+  HandleLineTool(10, 0, 0, b, 0, 2);  // the target: b at x 5
+  EXPECT_EQ(WindowMode, 21);
+  EXPECT_FLOAT_EQ(t.X1[a], 1);
+  EXPECT_FLOAT_EQ(t.X2[a], 5);
+  EXPECT_FLOAT_EQ(t.Y2[a], 1);
+  EXPECT_EQ(RecordList.Count, 0);
+  Undo();
+  test::ReportRowDifferences(test::TakeRows(1, t.Count), before);
+}
+
 TEST_F(ElementToolTest, MoveWithNothingMarkedWarnsAndGoesOn) {
   ElementCommandChoice = ElementCommand::Move;
   platform::headless::ExpectMsgBox(platform::MbResultOk, "Nichts markiert");
