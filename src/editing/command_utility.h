@@ -9,6 +9,8 @@ namespace vovida {
 // and Y1 within 0.0005 of OpArg1, OpArg2 and OpArg3, else 1; unchanged when the overlay has no
 // drawing row.
 // OpCode 18: the dimension rows of a member just created (see member_dimension_rows.h).
+// OpCode 29: OpArg1 = 1 when OpText (its leading blanks aside) holds / \ : * ? " or |, else 0.
+// A code that is no whole number does nothing.
 void CommandUtilityOps();
 
 }  // namespace vovida
