@@ -26,6 +26,7 @@
 #include "state/line_input_state.h"
 #include "state/master_data.h"
 #include "state/selection.h"
+#include "state/tool_values.h"
 #include "state/view_state.h"
 
 namespace vovida {
