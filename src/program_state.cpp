@@ -56,6 +56,17 @@
 #include "state/view_definitions.h"
 #include "state/beam_input_registers.h"
 #include "editing/line_tool.h"
+#include "editing/upcalls.h"
+#include "editing/element_tool.h"
+#include "editing/clipboard_copy.h"
+#include "shell/copy_dialog.h"
+#include "print/library_dialog.h"
+#include "base/number_text.h"
+#include "state/copy_state.h"
+#include "machines/member_pick.h"
+#include "state/element_mode_state.h"
+#include "shell/length_entry.h"
+#include "state/line_input_state.h"
 #include "editing/delete_marked.h"
 #include "editing/move_records.h"
 #include "geometry/geometry_state.h"
@@ -197,7 +208,30 @@ void InstallUpcalls() {
     DivideRafters(x, y, third, fourth, mode);
   };
   up::NameListOps = NameListOps;
-  up::HandleLineTool = HandleLineTool;
+  up::HandleLineTool = [](int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, int32_t setUp,
+                          float modelX, float modelY) {
+    HandleLineTool(event, x, y, record, key, pick, setUp, modelX, modelY);
+  };
+  up::LineLengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
+    HandleLengthEntryKey(0, key, value, result, soft, hard);
+  };
+  up::PrepareToolInput = PrepareToolInput;
+  up::MemberPickOps = MemberPickOps;
+  up::CopyDialogFactors = [](float& height, float& width) {
+    auto* d = frmKopieren.IfLoaded();
+    auto read = [](const std::string& s) { return s.empty() ? 1.0f : static_cast<float>(ReadLeadingNumber(NormalizeNumberText(std::string_view(s)))); };
+    height = d != nullptr ? read(d->Text1.Text()) : 1.0f;
+    width = d != nullptr ? read(d->Text2.Text()) : 1.0f;
+  };
+  up::ShowCopyDialog = [] {
+    forms::frmKopieren& d = *frmKopieren;
+    d.SetLeft(0);
+    d.SetWidth(3800);
+    d.Show();
+  };
+  up::UnloadLibraryWindow = [] {
+    if (auto* f = Form14.IfLoaded()) f->Unload();
+  };
   up::PrintStrokeNumber = PrintStrokeNumber;
   up::DispatchToWindowMode = DispatchToWindowMode;
   up::SwitchToActiveWindow = fensterwechsel;
@@ -398,6 +432,10 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetLineInputState();
+  ResetElementToolState();
+  ResetElementModeState();
+  ResetCopyToolState();
   ResetDeleteMarkedState();
   ResetMoveRecordsState();
   ResetPlotOutputState();

@@ -47,9 +47,10 @@ namespace vovida::up {
 // The window-mode table: the receiver of each mode takes the hand-over.
 inline void (*DispatchToWindowMode)(ToolPhase phase, ToolHandOver& h) = [](ToolPhase, ToolHandOver&) {};
 
-// editing/line_tool.h: event 1 press, 2 move, 3 release, 11 key.
+// editing/line_tool.h: event 1 press, 2 move, 3 release, 10 pick (model point in modelX, modelY), ...
 inline void (*HandleLineTool)(int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick,
-                              int32_t setUp) = [](int32_t, float, float, int32_t, int32_t, int32_t, int32_t) {};
+                              int32_t setUp, float modelX, float modelY) =
+    [](int32_t, float, float, int32_t, int32_t, int32_t, int32_t, float, float) {};
 
 // print/print_stroke_number.h: a dimension number on the printer object as line strokes.
 inline void (*PrintStrokeNumber)(float x, float y, float angle, float value, int32_t mode, int32_t colour) =

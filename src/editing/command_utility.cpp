@@ -15,6 +15,21 @@ namespace vovida {
 
 namespace command_utility {
 
+// 1 when the name holds a character no file name may hold, else 0 (leading blanks do not count).
+void CheckFileName() {
+  static constexpr char kRefused[] = "/\\:*?\"|";
+  const std::string& name = OpText;
+  float bad = 0;
+  bool lead = true;
+  for (char c : name) {
+    if (lead && c == ' ') continue;
+    lead = false;
+    for (char r : kRefused)
+      if (r != 0 && c == r) bad = 1;
+  }
+  OpArg1 = bad;
+}
+
 void FindEqualDrawingRow() {
   const auto& t = ElementTable;
   const int32_t ov = CurrentOverlay;
@@ -77,7 +92,13 @@ void HighlightPositionNumber(double n) {
 using namespace command_utility;
 
 void CommandUtilityOps() {
+  // Only whole codes name an operation.
+  if (OpCode != std::floor(OpCode)) return;
   const int32_t code = VbRoundInt32(VbFix(OpCode));
+  if (code == 29) {
+    CheckFileName();
+    return;
+  }
   if (code == 30) {
     GrowElementTableStep();
   } else if (code == 5) {

@@ -13,6 +13,8 @@ namespace vovida {
 // ShownPositionNumber and every live member of the floor plan with that position number is
 // highlighted (style 2013); then the view is redrawn.
 // OpCode 18: the dimension rows of a member just created (see member_dimension_rows.h).
+// OpCode 29: OpArg1 = 1 when OpText (its leading blanks aside) holds / \ : * ? " or |, else 0.
+// A code that is no whole number does nothing.
 void CommandUtilityOps();
 
 }  // namespace vovida

@@ -228,6 +228,10 @@ void ReadSymbolFile(int& op, int n) {
   RecomputeBox(n, rows);
 }
 
+std::int64_t ClipboardRowRecord(int n, std::int32_t i) {
+  return symbol_files_detail::RowRecord(symbol_files_detail::SymbolFile{ClipboardSymbolPath, true}, n, i);
+}
+
 void ResetSymbolFilesState() {
   StairsFolder.clear();
   auto& x = LegendExtents;

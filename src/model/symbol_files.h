@@ -42,6 +42,10 @@ void WriteSymbolFile(int op, int n);
 // op comes back -1 when the read fails.
 void ReadSymbolFile(int& op, int n);
 
+// The record number of row i of clipboard slot n (the rows beyond 999 of slots 0 to 2 lie in the
+// overflow area).
+std::int64_t ClipboardRowRecord(int n, std::int32_t i);
+
 void ResetSymbolFilesState();
 
 }  // namespace vovida

@@ -6,6 +6,7 @@
 #include "base/vb_math.h"
 #include "drawing/gl_drawing_window.h"
 #include "drawing/view_redraw.h"
+#include "editing/clipboard_copy.h"
 #include "editing/line_tool.h"
 #include "model/library_files.h"
 #include "model/symbol_files.h"
@@ -225,6 +226,7 @@ void frmKopieren::Picture1_MouseUp(int16_t Button, int16_t Shift, float X, float
   bib2_bilds();
   RedrawView(1);
   RecordHandOver("CopyMarkedElements", WindowMode, 17);
+  CopyMarkedElementsEvent(17);
   SetZeichenFocus();
 }
 
@@ -265,6 +267,7 @@ void frmKopieren::chkFrei_Click() {
 
 void frmKopieren::cmdZeichnen_Click() {
   RecordHandOver("CopyMarkedElements", WindowMode, 70);
+  CopyMarkedElementsEvent(70);
   DimensionValueSlot = 0;
   SetZeichen();
   SetZeichenFocus();
@@ -278,6 +281,7 @@ void frmKopieren::cmdAbsetz_Click() {
   ShowHint("", UiText[3348], "", 0);
   WindowMode = 36;
   RecordHandOver("CopyMarkedElements", 36, 2);
+  CopyMarkedElementsEvent(2);
 }
 
 void frmKopieren::txtZeichnen_KeyPress(int16_t& KeyAscii) {

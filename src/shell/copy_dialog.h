@@ -7,11 +7,11 @@
 
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "state/copy_state.h"
 
 namespace vovida {
 
-// The copy's options, kept while the program runs.
-inline int16_t CopyRotate = -1, CopyMirror = -1, CopyDeleteOriginal = 0;
+// The copy's options (CopyRotate, CopyMirror, CopyDeleteOriginal) are in state/copy_state.h.
 inline int16_t CopyVariant = 0;
 
 namespace forms {

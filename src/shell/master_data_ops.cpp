@@ -387,6 +387,8 @@ void MasterDataOps() {
     LoadMasterData();
   } else if (code == 5) {
     ResetToEmptyProject();
+  } else if (code == 6) {
+    MarkedSetToSymbolLines();
   } else if (code == 12) {
     if (SavedUpperZoneEnd >= 0 || SavedUpperZoneEnd2 >= 0)
       ElementTable.UpperZoneNext = std::max(SavedUpperZoneEnd, SavedUpperZoneEnd2);

@@ -17,8 +17,14 @@ namespace vovida {
 //      (each only when it is 0 or above) and set both to -1.
 //  31  set the undo snapshot capacity to OpArg1 (rounded), keeping the entries that fit.
 //  32  grow the undo snapshot by 2,000 entries when fewer than 20 are free.
+//   6  the marked set as symbol lines in the library buffer (MarkedSetToSymbolLines).
 // Any other code does nothing.
 void MasterDataOps();
+
+// The rows of the marked set (RecordList) as symbol lines in the library buffer, their points
+// relative to the base point (PickDX, PickDY); the first line (kind 721) carries the base point.
+// Plain lines, arcs and drawing rows are carried; members (a head with its edge rows) are not yet.
+void MarkedSetToSymbolLines();
 
 // Rebuilds the interface texts for the language in SettingsMatrix(10, 3): the German texts, the
 // language file over them when `languageFile` is set, the language's own entries, and the texts

@@ -6,6 +6,8 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/view_commands.h"
 #include "drawing/window_events.h"
+#include "editing/clipboard_copy.h"
+#include "editing/element_tool.h"
 #include "editing/line_tool.h"
 #include "lists/planing.h"
 #include "model/element_table.h"
@@ -29,7 +31,7 @@ void Record(ToolPhase phase, const char* receiver, const ToolHandOver& h, int32_
 // The line tool takes twips and its event; the point of a click goes with the pick registers.
 void LineTool(ToolPhase phase, ToolHandOver& h, int32_t event, float px, float py) {
   Record(phase, "HandleLineTool", h, event, px, py);
-  HandleLineTool(event, h.X, h.Y, h.Record, h.Key, h.Priority, 0);
+  HandleLineTool(event, h.X, h.Y, h.Record, h.Key, h.Priority, 0, px, py);
 }
 
 // The register convention: OpCode, the point in OpArg1/OpArg2, the row in OpArg3, the option in OpArg4.
@@ -57,7 +59,10 @@ void Move(ToolHandOver& h) {
     case 2: LineTool(p, h, h.Event, h.CX, h.CY); break;
     case 4: Record(p, "amess", h, 112, h.CX, h.CY); break;
     case 20: Record(p, "arwtools1", h, 12, h.CX, h.CY); break;
-    case 21: Record(p, "HandleElementTool", h, 12, h.CX, h.CY); break;
+    case 21:
+      Record(p, "HandleElementTool", h, 12, h.CX, h.CY);
+      HandleElementToolEvent(12, 0, 0, h.X, h.Y);
+      break;
     case 25: Record(p, "drucktools", h, 12, h.CX, h.CY); break;
     case 26: Registers(p, "LegendTextOps", h, 3, h.X, h.Y); break;
     case 34: Record(p, "LibraryOps", h, 12, h.CX, h.CY); break;
@@ -131,7 +136,15 @@ void Click(ToolHandOver& h) {
       }
       break;
     case 20: Record(p, "arwtools1", h, 7, h.PX, h.PY); break;
-    case 21: Record(p, "HandleElementTool", h, 10, h.F2X, h.F2Y); break;
+    case 21: {
+      Record(p, "HandleElementTool", h, 10, h.F2X, h.F2Y);
+      // The mouse-up's screen point anchors a marking window.
+      RoofValueC = h.X, RoofValueD = h.Y;
+      int32_t event = 10, record = h.Record, kind = h.Priority;
+      float x = h.F2X, y = h.F2Y;
+      HandleElementTool(event, record, kind, x, y);
+      break;
+    }
     case 29: {
       Record(p, "PlaningAndPackagingOps", h, 10, h.F2X, h.F2Y);
       // The pick kind: 1 a point was taken, 2 a line or member (its row in WorkLong18).
@@ -148,6 +161,7 @@ void Click(ToolHandOver& h) {
       ToolHandOver c = h;
       c.Record = h.CallerRecord;
       Record(p, "CopyMarkedElements", c, 10, h.PX, h.PY);
+      CopyMarkedElementsEvent(10, h.PX, h.PY, h.Priority);
       break;
     }
     case 40: Record(p, "DivideField", h, 10, h.FX, h.FY); break;
@@ -213,6 +227,8 @@ void EmptyClick(ToolHandOver& h) {
     case 21:
       h.Priority = 0;
       Record(p, "HandleElementTool", h, 10, 0, 0);
+      RoofValueC = h.X, RoofValueD = h.Y;
+      HandleElementToolEvent(10, 0, 0, 0, 0);
       break;
     case 51:
       Record(p, "Redraw", h, 0, 0, 0);

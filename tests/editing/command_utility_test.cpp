@@ -34,5 +34,29 @@ TEST_F(CommandUtilityTest, FindsAnEqualShownDrawingRow) {
   EXPECT_EQ(ask(2.5f, 1, 1, 215), 1);
 }
 
+TEST_F(CommandUtilityTest, FileNameCheck) {
+  struct Case {
+    const char* name;
+    float bad;
+  };
+  for (const Case& c : {Case{"Dach 12", 0}, Case{"   Dach", 0}, Case{"", 0}, Case{"Dach|alt", 1}, Case{"C:dach", 1},
+                        Case{"a/b", 1}, Case{"a\\b", 1}, Case{"wo?", 1}, Case{"x*", 1}, Case{"\"x\"", 1}}) {
+    OpCode = 29, OpText = c.name, OpArg1 = 7;
+    CommandUtilityOps();
+    EXPECT_EQ(OpArg1, c.bad) << c.name;
+  }
+}
+
+// Codes that name no operation change nothing, a fraction of a code included.
+TEST_F(CommandUtilityTest, OtherCodesChangeNothing) {
+  const int32_t capacity = ElementTable.Capacity;
+  for (float code : {0.0f, 36.0f, 30.5f}) {
+    OpCode = code, OpArg1 = 3;
+    CommandUtilityOps();
+    EXPECT_EQ(OpArg1, 3) << code;
+    EXPECT_EQ(ElementTable.Capacity, capacity) << code;
+  }
+}
+
 }  // namespace
 }  // namespace vovida::test

@@ -127,7 +127,9 @@ TEST_F(MainWindowTest, FirstStartLaysOutTheWindowsAndStartsTheOuterWallTool) {
   EXPECT_EQ(panel->Bezeichnung29.Caption(), "   Außenkante Mauer");
   EXPECT_EQ(panel->Width(), 3800);
   EXPECT_EQ(panel->Top(), 3765);
-  EXPECT_FALSE(panel->Bild5.Visible());
+  // The outer-wall line tool's set-up ends the previous command in window mode 2, which shows the
+  // tool panel's general picture with the length box.
+  EXPECT_TRUE(panel->Bild5.Visible());
   forms::frmMenü* menu = frmMenü.IfLoaded();
   ASSERT_NE(menu, nullptr);
   EXPECT_TRUE(menu->Visible());

@@ -1,0 +1,315 @@
+// The second-point input of the line tool (the end point clicked instead of typed, alone or as a
+// chain of points) and the band between two points that it and the member tools lay.
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "drawing/buffer_drawing.h"
+#include "drawing/drawing_mouse.h"
+#include "drawing/magnifier.h"
+#include "drawing/point_markers.h"
+#include "drawing/view_redraw.h"
+#include "editing/command_utility.h"
+#include "editing/element_tool.h"
+#include "editing/line_tool.h"
+#include "editing/line_tool_parts.h"
+#include "editing/offset_band.h"
+#include "editing/upcalls.h"
+#include "geometry/member_trim.h"
+#include "geometry/quad_rows.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/ui_text.h"
+#include "model/upcalls.h"
+#include "model/zone_rows.h"
+#include "platform/message_box.h"
+#include "state/command_state.h"
+#include "state/drawing_window_state.h"
+#include "state/element_mode_state.h"
+#include "state/interaction_registers.h"
+#include "state/line_input_state.h"
+#include "state/main_window_state.h"
+#include "state/plan_render_state.h"
+#include "state/selection.h"
+#include "state/view_state.h"
+
+namespace vovida {
+
+namespace offset_band {
+
+double BandWidth() {
+  switch (CurrentTool) {
+    case 22: return ProfileWidth;
+    case 30: return PbaBoardWidth;
+    default: return MemberDrawWidth;
+  }
+}
+
+void Preview() {
+  float sx = 0, sy = 0;
+  line_tool::ScreenStart(sx, sy);
+  const float mx = OpArg3, my = OpArg4;
+  // The preview goes to the drawing window's temporary layer; the last one is replaced.
+  const float px1 = (sx - ScreenRefX) / ViewScale + ViewOriginX, py1 = (sy - ScreenRefY) / ViewScale + ViewOriginY;
+  const float px2 = (mx - ScreenRefX) / ViewScale + ViewOriginX, py2 = (my - ScreenRefY) / ViewScale + ViewOriginY;
+  DrawClippedLine(px1, py1, px2, py2, 4, 0);
+  RubberBandDrawn = 1;
+  OpArg1 = mx;
+  OpArg2 = my;
+}
+
+void Create() {
+  const double p1x = OpPoint1X, p1y = OpPoint1Y, p2x = OpPoint2X, p2y = OpPoint2Y;
+  const double phi = line_tool::CurrentDirection(), s = ToolSide, w = BandWidth();
+  const double ox = -s * w * SinDeg(phi), oy = -s * w * CosDeg(phi);
+  const bool far = OpArg1 == 2;
+  const double fx = far ? OpPoint3X : p2x + ox, fy = far ? OpPoint3Y : p2y + oy;
+  switch (CurrentTool) {
+    case 22:
+    case 121:
+    case 122:
+    case 123:
+    case 124:
+      line_tool::HandOver(CurrentTool == 22 ? "CreateWallElement 0" : "MemberFromProfile");
+      break;
+    case 30: line_tool::HandOver("CommandUtilityOps 12"); break;
+    case 36:
+    case 37:
+      OpPoint3X = static_cast<float>(fx), OpPoint3Y = static_cast<float>(fy);
+      OpPoint4X = static_cast<float>(p1x + ox), OpPoint4Y = static_cast<float>(p1y + oy);
+      OpCode = 1;
+      CommandUtilityOps();
+      break;
+    case 117: line_tool::HandOver("BeamUnderInput 117"); break;
+    case 125: line_tool::HandOver("PolylineEditorOps 18"); break;
+    case 128: line_tool::HandOver("BoardProcessingOps 18"); break;
+    case 251: line_tool::HandOver("LegendTextOps 1"); break;
+    default: {
+      const int32_t code = CurrentTool == 713 ? 13 : SavedKindSelection;
+      PointInSegmentAxes(p1x, p1y, p2x, p2y, fx, fy, p1x + ox, p1y + oy, ElementKind::MemberHead, code, 0);
+      break;
+    }
+  }
+  FreeClickState = 0;
+  line_tool::SetBothDirections(static_cast<float>(line_tool::IsParallelToToolAngle(DimensionValues[0])
+                                                      ? NormaliseLineAngle(ToolAngle + 90.0)
+                                                      : NormaliseLineAngle(ToolAngle)));
+  if (CurrentTool == 12 || CurrentTool == 14) up::DrawFloorPlanMenu(1);
+  line_tool::UpdateScreenStart();
+  RedrawView(1);
+}
+
+void AskSecondPoint() {
+  float colour = 0;
+  DrawPointMarker(1, colour);
+  up::ShowHint(UiText[3325], "", "", 0);
+  Gesture.MouseButtonDown = 0;
+  FirstPointMarked = 1;
+  BandInputActive = 1;
+}
+
+}  // namespace offset_band
+
+void DrawOffsetLine() {
+  switch (static_cast<int>(OpCode)) {
+    case 1: offset_band::Preview(); break;
+    case 2: offset_band::Create(); break;
+    case 3: offset_band::AskSecondPoint(); break;
+    default: break;
+  }
+}
+
+namespace line_tool {
+
+namespace line_second_point {
+
+// The end of a member clicked with "Abstand": turned so that the member's edge passes the clicked
+// point at the distance.
+void SpacedEnd(double sx, double sy, double& px, double& py) {
+  const double a = BandDistance, len = PointDistance(sx, sy, px, py);
+  if (!BandDistanceOn || len <= a + 0.01) return;
+  const double b = SegmentAngle(sx, sy, px, py);
+  const double c = ACosDeg(a / len);
+  const double v = (c - 90) * -ToolSide - b;
+  px += a * ToolSide * -SinDeg(v);
+  py += a * ToolSide * CosDeg(v);
+}
+
+void BackToLength() {
+  LineToolInputState = 1;
+  LineInputMode = 2;
+  FreeClickState = 1;
+  BandInputActive = 0;
+  up::PrepareToolInput(1);
+  LengthHint();
+}
+
+void SecondPointPicked(double px, double py) {
+  const double sx = SnapX, sy = SnapY;
+  if (ToolStep == 5) {
+    SnapX = static_cast<float>(px), SnapY = static_cast<float>(py);
+    ElementEditWindowShown = true;
+    WindowMode = 21;
+    HandleElementToolEvent(15, 0, 0, static_cast<float>(sx), static_cast<float>(sy));
+    Gesture.MouseButtonDown = 0;
+    ClearPressState();
+    return;
+  }
+  double usedDirection = CurrentDirection();
+  if (FreeClickState == 1) {
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    if (ToolStep != 0) {
+      double ex = px, ey = py;
+      const float savedWidth = MemberDrawWidth, savedDirection = DimensionValues[1];
+      const int32_t savedSide = ToolSide;
+      if (ToolStep == 2) {
+        const double a = CurrentDirection(), ca = CosDeg(a), sa = SinDeg(a);
+        const double along = ca * (px - sx) - sa * (py - sy);
+        const double across = sa * (px - sx) + ca * (py - sy);
+        ex = sx + along * ca, ey = sy - along * sa;
+        MemberDrawWidth = static_cast<float>(across);
+        ToolSide = along > 0 ? -1 : 1;
+      } else {
+        SpacedEnd(sx, sy, ex, ey);
+      }
+      if (PointDistance(sx, sy, ex, ey) < 0.001) {
+        MemberDrawWidth = savedWidth, ToolSide = savedSide;
+        return;
+      }
+      const float code = OpCode, arg1 = OpArg1, p1x = OpPoint1X, p1y = OpPoint1Y, p2x = OpPoint2X, p2y = OpPoint2Y;
+      DimensionValues[1] = static_cast<float>(SegmentAngle(sx, sy, ex, ey));
+      usedDirection = DimensionValues[1];
+      OpPoint1X = static_cast<float>(sx), OpPoint1Y = static_cast<float>(sy);
+      OpPoint2X = static_cast<float>(ex), OpPoint2Y = static_cast<float>(ey);
+      OpArg1 = 0;
+      OpCode = 2;
+      const int32_t state = FreeClickState;
+      FreeClickState = 1;
+      DrawOffsetLine();
+      FreeClickState = state;
+      OpCode = code, OpArg1 = arg1, OpPoint1X = p1x, OpPoint1Y = p1y, OpPoint2X = p2x, OpPoint2Y = p2y;
+      MemberDrawWidth = savedWidth, ToolSide = savedSide, DimensionValues[1] = savedDirection;
+    } else {
+      usedDirection = PointDistance(sx, sy, px, py) > 0.00001 ? SegmentAngle(sx, sy, px, py) : CurrentDirection();
+      auto& t = ElementTable;
+      switch (CurrentTool) {
+        case 15: UpperZoneRowOps(sx, sy, px, py, 201, 1, 0, 1); break;
+        case 13: HandOver("AppendFaceOutlineLine"); break;
+        case 23:
+        case 24:
+        case 26:
+          FreeClickState = 0;
+          HandOver("EditOpenings 0");
+          break;
+        case 715: {
+          auto ax = static_cast<float>(sx), ay = static_cast<float>(sy);
+          auto bx = static_cast<float>(px), by = static_cast<float>(py);
+          int32_t status = 0, aux = TrimEnd, row = 0, mode = 3;
+          float auxValue = 0;
+          TrimMembersToTarget(ax, ay, bx, by, status, aux, row, auxValue, mode);
+          break;
+        }
+        case 716: HandOver("FaceOps 3"); break;
+        case 125: HandOver("PolylineEditorOps 2"); break;
+        default: {
+          const int32_t before = t.Count;
+          RowPointsSwapped = 0;
+          const bool wall = CurrentTool == 12;
+          const int32_t storey = CurrentStorey;
+          if (wall) CurrentStorey = 0;
+          EditStepOps(sx, sy, px, py, CurrentTool == 713 ? 13 : SavedKindSelection, CurrentTool == 713 ? 144 : 0, 0, 1);
+          if (wall) CurrentStorey = storey;
+          if (t.Count != before) {
+            if (wall) t.Param[t.Count] = 1212;
+            if (ChainStartPending) {
+              ChainStartPending = false;
+              CloseTargetRecord = t.Count;
+              CloseAtStart = RowPointsSwapped == 1 ? 0 : 1;
+              ChainLineCount = 1;
+            } else {
+              ++ChainLineCount;
+            }
+          }
+          // The outer walls just closed the floor plan: the tool has ended.
+          if ((CurrentTool == 12 || CurrentTool == 14) && t.X1[t.Capacity] == 99 && WindowMode != 2) return;
+          break;
+        }
+      }
+    }
+  }
+  SnapX = PickDX = static_cast<float>(px);
+  SnapY = PickDY = static_cast<float>(py);
+  DrawMagnifier(SnapX, SnapY, 6000);
+  ResetDirectionAfterLine(usedDirection);
+  ShownDirection = CurrentDirection() + static_cast<float>(ToolSide);
+  UpdateScreenStart();
+  LineCloseButtonShown = CloseTargetRecord > 0 && ChainLineCount >= 2;
+  BackToLength();
+  if (ToolStep < 2 && LineConnectMode == 2) BeginSecondPoint();
+  RedrawView(1);
+  up::PrepareToolInput(11);
+  up::RefreshLineToolPanel();
+}
+
+}  // namespace line_second_point
+
+using namespace line_second_point;
+
+void BeginSecondPoint() {
+  const float code = OpCode;
+  OpCode = 3;
+  DrawOffsetLine();
+  OpCode = code;
+  LineInputMode = 4;
+}
+
+void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick, float modelX, float modelY) {
+  if (event == 22 && key == 70) {
+    FreePointChosen = !FreePointChosen;
+    up::RefreshLineToolPanel();
+  }
+  switch (event) {
+    case 54:
+      LineInputMode = 2;
+      BandInputActive = 0;
+      return;
+    case 2: {
+      const float code = OpCode, a1 = OpArg1, a2 = OpArg2, a3 = OpArg3, a4 = OpArg4;
+      OpArg1 = RubberBandX, OpArg2 = RubberBandY, OpArg3 = x, OpArg4 = y;
+      OpCode = 1;
+      DrawOffsetLine();
+      RubberBandX = OpArg1, RubberBandY = OpArg2;
+      OpCode = code, OpArg1 = a1, OpArg2 = a2, OpArg3 = a3, OpArg4 = a4;
+      return;
+    }
+    case 3: {
+      RubberBandDrawn = 0;
+      float sx = 0, sy = 0;
+      ScreenStart(sx, sy);
+      if (PointDistance(sx, sy, x, y) < 40) BackToLength();
+      RedrawView(1);
+      return;
+    }
+    case 10:
+      if (pick == 3) return;
+      if (pick == 1) {
+        SecondPointPicked(modelX, modelY);
+        return;
+      }
+      if (ToolStep == 0) platform::MsgBox(UiText[2874], platform::MbOk, UiText[1206]);
+      else if (ToolStep == 1) platform::MsgBox(UiText[2874], platform::MbOk, UiText[144]);
+      return;
+    default: return;
+  }
+}
+
+void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY) {
+  (void)modelX, (void)modelY;
+  if (pick != 2 || !ElementTable.IsRef(record)) return;
+  TrimRecord = record;
+  HandOver("TrimTarget");
+}
+
+}  // namespace line_tool
+
+}  // namespace vovida

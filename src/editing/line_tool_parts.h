@@ -1,0 +1,47 @@
+// The steps of the plan line tool shared by its files (editing/line_tool.cpp: set-up, direction
+// and keys; line_take.cpp: taking a length, extending to a line, closing the chain, value prompts;
+// line_second_point.cpp: the second-point input and the band between two points).
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace vovida::line_tool {
+
+// The next line begins a new chain (a new start point was set).
+inline bool ChainStartPending = false;
+// The panel's free-point box "frei(f)".
+inline bool FreePointChosen = false;
+// Characters stand in the length box since the last take.
+inline bool LengthTextTyped = false;
+// Where the band's offset edge meets the line picked to extend a member to (step 1).
+inline float OffsetMeetX = 0, OffsetMeetY = 0;
+
+bool OverlayHasMemberRows();
+void ScreenStart(float& sx, float& sy);
+void UpdateScreenStart();
+float CurrentDirection();
+void SetBothDirections(float a);
+bool IsParallelToToolAngle(double a);
+// After a line: at right angles to ToolAngle after a line along it, else along ToolAngle.
+void ResetDirectionAfterLine(double used);
+void HandOver(const std::string& what);
+void ShowLengthBox();
+void ShowDrawButton();
+void LengthHint();
+void ShowDirectionMarkers();
+inline bool LengthBoxEmpty() { return !LengthTextTyped; }
+double UnitFactorForKeys();
+
+// The take: request 1 the length in InputValue, 2 a length found by a picked line whose meeting
+// point (ix, iy) becomes the end point; record the picked line (or 0).
+void TakeLength(int32_t request, double ix, double iy, int32_t record);
+void ExtendToLine(int32_t record, float x, float y, float modelX, float modelY);
+void CloseChain();
+void ValuePrompt(int32_t event);
+
+// The second-point input.
+void BeginSecondPoint();
+void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick, float modelX, float modelY);
+void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY);
+
+}  // namespace vovida::line_tool

@@ -1,0 +1,31 @@
+// Calls of the plan editing commands up into the shell, as function pointers with empty defaults;
+// InstallEditingUpcalls() in program_state.cpp points them at the real functions.
+#pragma once
+#include <cstdint>
+
+namespace vovida::up {
+
+// A character typed into the tool panel's length box (shell/length_entry.h): the key (0 swallows
+// it), the value in metres and the result (0 nothing taken, 1 Enter on an empty entry, 2 a value
+// taken), with the soft and the hard limit.
+inline void (*LineLengthEntryKey)(int16_t& key, float& value, int32_t& result, float soft, float hard) =
+    [](int16_t&, float&, int32_t& result, float, float) { result = 0; };
+// The running tool's input box: clears (1, 11), shows (10 and above) and focuses (shell/command_ui.h).
+inline void (*PrepareToolInput)(int32_t action) = [](int32_t) {};
+// The line tool's panel follows its registers (state/line_input_state.h): caption, input box or draw
+// button, length options, mode labels, "Schliessen".
+inline void (*RefreshLineToolPanel)() = [] {};
+// Marking for the member edit window (machines/member_pick.h): mode, row, four values.
+inline void (*MemberPickOps)(int32_t mode, int32_t& row, float& a, float& b, float& c, float& d) =
+    [](int32_t, int32_t&, float& a, float&, float&, float&) { a = 0; };
+// The member edit window "Bearbeiten" follows the element mode's registers (state/element_mode_state.h).
+inline void (*RefreshElementEditWindow)() = [] {};
+// The copy dialog "Element kopieren": its height (Text1) and width (Text2) factors as typed (0 when
+// not a number), shown at its place, and the library window closed.
+inline void (*CopyDialogFactors)(float& height, float& width) = [](float& h, float& w) { h = w = 1; };
+inline void (*ShowCopyDialog)() = [] {};
+inline void (*UnloadLibraryWindow)() = [] {};
+// The new-house wizard's placement at a point (OpArg1, OpArg2), by op.
+inline void (*NewHouseWizardOps)(int32_t op) = [](int32_t) {};
+
+}  // namespace vovida::up

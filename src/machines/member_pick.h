@@ -1,0 +1,17 @@
+// Marking elements for the member edit window: the element that holds a clicked row, the rows in
+// a marking window or along a marking line. Each marked element is one entry of RecordList (C the
+// marked row, A and B the first and last row of its block).
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// mode 2: marks (with UnmarkMode -1: unmarks) the element of row; a = 0 when nothing was marked.
+// mode 6: marks by the window (a, b) - (c, d) in plan coordinates: dragged left to right the
+// elements inside it, right to left the elements crossing it, and then arms the stretch of the
+// move (WorkLong15 3458, the window in MachValueA, MachValueB, ScaledInput, SharedValueD).
+// mode 4: marks the elements the line (a, b) - (c, d) crosses.
+// Modes 3, 5 and 105 (group, all of a kind, 3D view) mark nothing more yet.
+void MemberPickOps(int32_t mode, int32_t& row, float& a, float& b, float& c, float& d);
+
+}  // namespace vovida

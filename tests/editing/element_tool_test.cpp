@@ -1,0 +1,195 @@
+// The element mode: marking by click, by a window in both directions and along a line, and the
+// commands of the member edit window on the marked set (delete and move), each undone bit for bit.
+#include "editing/element_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "editing/line_tool.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "platform/headless/headless.h"
+#include "platform/message_box.h"
+#include "state/command_state.h"
+#include "state/drawing_window_state.h"
+#include "state/element_mode_state.h"
+#include "state/interaction_registers.h"
+#include "state/line_input_state.h"
+#include "state/main_window_state.h"
+#include "state/selection.h"
+#include "state/tool_values.h"
+#include "state/view_state.h"
+#include "state/work_registers.h"
+#include "support/fixture.h"
+#include "support/row_snapshot.h"
+
+namespace vovida {
+namespace {
+
+class ElementToolTest : public test::ProgramTest {
+ protected:
+  ElementTableColumns& t = ElementTable;
+  int32_t a = 0, b = 0, c = 0;  // three lines
+  void SetUp() override {
+    ProgramTest::SetUp();
+    WriteProjectStartRows();
+    a = Line(1, 1, 3, 1);
+    b = Line(5, 1, 5, 4);
+    c = Line(10, 10, 12, 10);
+    Checkpoint();
+    ViewScale = 100;
+    WindowMode = 21;
+    RecordList.Count = 0;
+    HandleElementToolEvent(-1);
+  }
+  int32_t Line(float x1, float y1, float x2, float y2) {
+    EditStepOps(x1, y1, x2, y2, 0, 1, 0, 1);
+    return t.Count;
+  }
+  static void Checkpoint() { EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000); }
+  static void Undo() { EditStepOps(0, 0, 0, 0, 0, 0, 0, 999); }
+  // A click as the drawing window sends it: the mouse-up's screen point, then event 10.
+  static int32_t Click(int32_t record, int32_t hitKind, float x, float y) {
+    RoofValueC = ScreenRefX - (ViewOriginX - x) * ViewScale;
+    RoofValueD = ScreenRefY - (ViewOriginY - y) * ViewScale;
+    int32_t event = 10;
+    HandleElementTool(event, record, hitKind, x, y);
+    return event;
+  }
+  static void Drag(float x, float y) {
+    int32_t event = 12, r = 0, k = 0;
+    float sx = ScreenRefX - (ViewOriginX - x) * ViewScale, sy = ScreenRefY - (ViewOriginY - y) * ViewScale;
+    HandleElementTool(event, r, k, sx, sy);
+  }
+  static std::vector<int32_t> Marked() {
+    std::vector<int32_t> rows;
+    for (int32_t i = 1; i <= RecordList.Count; ++i)
+      if (RecordList.C[i] > 0) rows.push_back(RecordList.C[i]);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+  }
+};
+
+TEST_F(ElementToolTest, ClickMarksAndUnmarks) {
+  Click(a, 2, 2, 1);
+  Click(a, 2, 2, 1);  // a second click does not mark it twice
+  Click(b, 2, 5, 2);
+  EXPECT_EQ(Marked(), (std::vector<int32_t>{a, b}));
+  UnmarkMode = -1;
+  Click(a, 2, 2, 1);
+  EXPECT_EQ(Marked(), (std::vector<int32_t>{b}));
+}
+
+TEST_F(ElementToolTest, WindowMarksInsideOrCrossingByItsDirection) {
+  struct Case {
+    float x1, y1, x2, y2;
+    std::vector<int32_t> marked;
+    bool stretch;
+  };
+  const Case cases[] = {
+      {0, 0, 6, 5, {0, 0}, false},    // left to right: a and b lie inside
+      {0, 0, 4, 5, {0}, false},       // b sticks out
+      {4, 0, 0, 5, {0}, true},        // right to left: a inside, b beyond the window
+      {5.5f, 0, 2, 2, {0, 0}, true},  // right to left over a's end and b: both cross
+  };
+  for (const Case& cs : cases) {
+    RecordList.Count = 0;
+    WorkLong15 = 0;
+    HandleElementToolEvent(-1);
+    Click(0, 0, cs.x1, cs.y1);  // on nothing: the window starts
+    EXPECT_EQ(ElementClickState, 2);
+    Drag(cs.x2, cs.y2);
+    Click(0, 0, cs.x2, cs.y2);
+    std::vector<int32_t> want;
+    for (size_t i = 0; i < cs.marked.size(); ++i) want.push_back(i == 0 ? a : b);
+    EXPECT_EQ(Marked(), want) << cs.x1 << " " << cs.x2;
+    EXPECT_EQ(WorkLong15 == 3458, cs.stretch);
+    EXPECT_EQ(ElementClickState, 1);
+  }
+}
+
+TEST_F(ElementToolTest, DeleteMarkedIsOneUndoStep) {
+  const auto before = test::TakeRows(1, t.Count);
+  Click(a, 2, 2, 1);
+  Click(c, 2, 11, 10);
+  HandleElementToolEvent(41);
+  EXPECT_EQ(t.State[a], StateDeleted);
+  EXPECT_EQ(t.State[c], StateDeleted);
+  EXPECT_EQ(t.State[b], StateShown);
+  EXPECT_EQ(RecordList.Count, 0);
+  EXPECT_EQ(CopyBaseCount, 2);
+  Undo();
+  test::ReportRowDifferences(test::TakeRows(1, t.Count), before);
+}
+
+TEST_F(ElementToolTest, MoveByTypedLengthFromTheClickedEnd) {
+  const auto before = test::TakeRows(1, t.Count);
+  ElementCommandChoice = ElementCommand::Move;
+  Click(a, 2, 2.9f, 1);  // the nearer end (3, 1) is the base point
+  EXPECT_EQ(WindowMode, 2);
+  EXPECT_EQ(ToolStep, 5);
+  EXPECT_FLOAT_EQ(SnapX, 3);
+  EXPECT_FLOAT_EQ(SnapY, 1);
+  HandleLineTool(22, 0, 0, 0, 39);  // along the base direction
+  InputValue = 2;
+  HandleLineTool(13, 0, 0);
+  EXPECT_EQ(WindowMode, 21);
+  EXPECT_FLOAT_EQ(t.X1[a], 3);
+  EXPECT_FLOAT_EQ(t.X2[a], 5);
+  EXPECT_FLOAT_EQ(t.Y1[a], 1);
+  EXPECT_FLOAT_EQ(t.X1[b], 5);  // not marked, not moved
+  Undo();
+  test::ReportRowDifferences(test::TakeRows(1, t.Count), before);
+}
+
+TEST_F(ElementToolTest, StretchModeEndsWithTheMove) {
+  // A right-to-left window over a's right end arms the stretch; a runs along the move and is
+  // stretched: its inside end moves, the other stays.
+  Click(0, 0, 3.5f, 0.5f);
+  Drag(2, 1.5f);
+  Click(0, 0, 2, 1.5f);
+  ASSERT_EQ(Marked(), (std::vector<int32_t>{a}));
+  ASSERT_EQ(WorkLong15, 3458);
+  SnapX = 4, SnapY = 1;
+  HandleElementToolEvent(15, 0, 0, 3, 1);
+  EXPECT_FLOAT_EQ(t.X1[a], 1);
+  EXPECT_FLOAT_EQ(t.X2[a], 4);
+  EXPECT_EQ(WorkLong15, 0);
+}
+
+TEST_F(ElementToolTest, TrimCarriesTheClickedEndToTheTargetLine) {
+  const auto before = test::TakeRows(1, t.Count);
+  ElementCommandChoice = ElementCommand::Trim;
+  Click(a, 2, 2.9f, 1);  // marks a near its end (3, 1) and starts the trim at once
+  EXPECT_EQ(WindowMode, 2);
+  EXPECT_EQ(CurrentTool, 103);
+  EXPECT_EQ(ElementClickState, 2);
+  HandleLineTool(10, 0, 0, b, 0, 2);  // the target: b at x 5
+  EXPECT_EQ(WindowMode, 21);
+  EXPECT_FLOAT_EQ(t.X1[a], 1);
+  EXPECT_FLOAT_EQ(t.X2[a], 5);
+  EXPECT_FLOAT_EQ(t.Y2[a], 1);
+  EXPECT_EQ(RecordList.Count, 0);
+  Undo();
+  test::ReportRowDifferences(test::TakeRows(1, t.Count), before);
+}
+
+TEST_F(ElementToolTest, MoveWithNothingMarkedWarnsAndGoesOn) {
+  ElementCommandChoice = ElementCommand::Move;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, "Nichts markiert");
+  HandleElementToolEvent(41);
+  EXPECT_EQ(WindowMode, 2);
+  EXPECT_EQ(ToolStep, 5);
+}
+
+TEST_F(ElementToolTest, OtherEventsChangeNothing) {
+  Click(a, 2, 2, 1);
+  const int32_t count = RecordList.Count;
+  for (int32_t e : {9, 11, 99}) HandleElementToolEvent(e);
+  EXPECT_EQ(RecordList.Count, count);
+  EXPECT_EQ(ElementClickState, 1);
+}
+
+}  // namespace
+}  // namespace vovida
