@@ -22,6 +22,7 @@
 #include "model/project_file.h"
 #include "platform/files.h"
 #include "program_state.h"
+#include "shell/user_data_folder.h"
 #include "state/master_data.h"
 #include "ratio_report.h"
 

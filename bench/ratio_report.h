@@ -52,8 +52,12 @@ class RatioReporter : public benchmark::ConsoleReporter {
           if (it == times_.end()) continue;
           char buf[128];
           const double cpuRef = cpuTimes_[ref + Args(name)];
-          std::snprintf(buf, sizeof buf, "  %s %.2f (cpu %.2f)", ref.c_str(), times_[name] / it->second,
-                        cpuRef > 0 ? cpuTimes_[name] / cpuRef : 0.0);
+          // Benchmarks timed by hand measure work outside this process: no CPU ratio.
+          if (name.find("/manual_time") != std::string::npos || cpuRef <= 0)
+            std::snprintf(buf, sizeof buf, "  %s %.2f", ref.c_str(), times_[name] / it->second);
+          else
+            std::snprintf(buf, sizeof buf, "  %s %.2f (cpu %.2f)", ref.c_str(), times_[name] / it->second,
+                          cpuTimes_[name] / cpuRef);
           line += buf;
         }
         if (!line.empty()) std::printf("%-56s%s\n", name.c_str(), line.c_str());

@@ -114,6 +114,9 @@ class Backend {
 
   // ---- screen and drawing ----
   virtual ScreenMetrics Screen() = 0;
+  // Screen().TwipsPerPixelX and Y, which every drawing call converts its coordinates with.
+  virtual float TwipsPerPixelX() { return Screen().TwipsPerPixelX; }
+  virtual float TwipsPerPixelY() { return Screen().TwipsPerPixelY; }
   virtual void SetScreenPointer(int16_t shape) = 0;
   virtual std::unique_ptr<Surface> CreateSurface(int w, int h, Color back) = 0;
   // A GL context rendering for the drawable; nullptr when none can be made.

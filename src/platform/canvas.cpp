@@ -23,8 +23,8 @@ std::vector<PointD> Points(const GdiPoint* pts, int count) {
 
 Canvas::~Canvas() = default;
 
-double Canvas::CanvasTwipsPerPixelX() const { return CurrentBackend().Screen().TwipsPerPixelX; }
-double Canvas::CanvasTwipsPerPixelY() const { return CurrentBackend().Screen().TwipsPerPixelY; }
+double Canvas::CanvasTwipsPerPixelX() const { return CurrentBackend().TwipsPerPixelX(); }
+double Canvas::CanvasTwipsPerPixelY() const { return CurrentBackend().TwipsPerPixelY(); }
 
 std::unique_ptr<Surface> Canvas::CreateCanvasSurface() {
   return CurrentBackend().CreateSurface(std::max(0, CanvasPixelWidth()), std::max(0, CanvasPixelHeight()),
@@ -172,7 +172,11 @@ void Canvas::Line(float x1, float y1, float x2, float y2, std::optional<Color> c
   using canvas_detail::Round;
   const Color c = color ? *color : CanvasForeColor();
   Surface& s = GetSurface();
-  const PointD a{ToPixelX(x1), ToPixelY(y1)}, b{ToPixelX(x2), ToPixelY(y2)};
+  // ToPixelX and ToPixelY with the scale taken once for both ends.
+  const double ux = UnitX(), uy = UnitY();
+  auto px = [&](double x) { return (x - scaleLeft_) * ux; };
+  auto py = [&](double y) { return (y - scaleTop_) * uy; };
+  const PointD a{px(x1), py(y1)}, b{px(x2), py(y2)};
   if (box == LineBox::None) {
     s.Line(State(c), a, b);
   } else {

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <map>
+#include <optional>
 
 #include "platform/backend.h"
 #include "platform/controls.h"
@@ -278,21 +279,10 @@ class QtBackend : public Backend {
     if (QFileInfo::exists(path)) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
   }
 
-  ScreenMetrics Screen() override {
-    ScreenMetrics m;
-    if (QScreen* s = QGuiApplication::primaryScreen()) {
-      m.WidthPx = s->geometry().width();
-      m.HeightPx = s->geometry().height();
-      const double dpi = s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
-      m.TwipsPerPixelX = m.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
-    }
-    for (QScreen* s : QGuiApplication::screens()) {
-      const QRect g = s->geometry();
-      m.Areas.push_back(ScreenArea{g.x(), g.y(), g.width(), g.height()});
-    }
-    if (QStyle* st = QApplication::style()) m.CaptionHeight = st->pixelMetric(QStyle::PM_TitleBarHeight);
-    return m;
-  }
+  // The screens' metrics are measured once and again only after a screen came, went or changed.
+  ScreenMetrics Screen() override { return Metrics(); }
+  float TwipsPerPixelX() override { return Metrics().TwipsPerPixelX; }
+  float TwipsPerPixelY() override { return Metrics().TwipsPerPixelY; }
 
   void SetScreenPointer(int16_t shape) override {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
@@ -336,6 +326,52 @@ class QtBackend : public Backend {
   static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
 
  private:
+  // Measured again only when no application watches the screens yet.
+  const ScreenMetrics& Metrics() {
+    if (!screen_ || !screenWatch_) {
+      screen_ = MeasureScreens();
+      WatchScreens();
+    }
+    return *screen_;
+  }
+  static ScreenMetrics MeasureScreens() {
+    ScreenMetrics m;
+    if (QScreen* s = QGuiApplication::primaryScreen()) {
+      m.WidthPx = s->geometry().width();
+      m.HeightPx = s->geometry().height();
+      const double dpi = s->logicalDotsPerInch() > 0 ? s->logicalDotsPerInch() : 96.0;
+      m.TwipsPerPixelX = m.TwipsPerPixelY = static_cast<float>(1440.0 / dpi);
+    }
+    for (QScreen* s : QGuiApplication::screens()) {
+      const QRect g = s->geometry();
+      m.Areas.push_back(ScreenArea{g.x(), g.y(), g.width(), g.height()});
+    }
+    if (QStyle* st = QApplication::style()) m.CaptionHeight = st->pixelMetric(QStyle::PM_TitleBarHeight);
+    return m;
+  }
+  // Forgets the measured metrics whenever a screen comes, goes or changes. The connections end
+  // with the watching object, so with the backend.
+  void WatchScreens() {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    if (!app || screenWatch_) return;
+    screenWatch_ = std::make_unique<QObject>();
+    QObject* context = screenWatch_.get();
+    auto forget = [this] { screen_.reset(); };
+    auto watch = [context, forget](QScreen* s) {
+      QObject::connect(s, &QScreen::geometryChanged, context, forget);
+      QObject::connect(s, &QScreen::logicalDotsPerInchChanged, context, forget);
+    };
+    for (QScreen* s : QGuiApplication::screens()) watch(s);
+    QObject::connect(app, &QGuiApplication::screenAdded, context, [watch, forget](QScreen* s) {
+      watch(s);
+      forget();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, context, forget);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, context, forget);
+  }
+
+  std::optional<ScreenMetrics> screen_;
+  std::unique_ptr<QObject> screenWatch_;
   QElapsedTimer clock_;
   std::map<Timer*, QTimer*> timers_;
 };

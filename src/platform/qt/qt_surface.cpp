@@ -130,25 +130,72 @@ double Normalize(double a) {
 
 }  // namespace qt_surface_detail
 
+void PainterTarget::OpenKept() {
+  if (!kept_.isActive()) {
+    kept_.begin(image_);
+    beginHints_ = kept_.renderHints();
+    keptChanged_ = false;
+    return;
+  }
+  if (!keptChanged_) return;
+  // Back to the state of a beginning painter where the previous primitives changed it. (Begin
+  // sets the render hints it uses itself; DrawImage sets back those of a beginning painter.)
+  if (!kept_.transform().isIdentity()) kept_.resetTransform();
+  if (kept_.compositionMode() != QPainter::CompositionMode_SourceOver)
+    kept_.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  keptChanged_ = false;
+}
+
+const QPen& PainterTarget::PenOf(const PenSpec& spec) {
+  if (!pen_ || !(pen_->first == spec)) pen_.emplace(spec, qt_surface_detail::Pen(spec));
+  return pen_->second;
+}
+
+const QBrush& PainterTarget::BrushOf(const BrushSpec& spec) {
+  if (!brush_ || !(brush_->first == spec)) brush_.emplace(spec, qt_surface_detail::Brush(spec));
+  return brush_->second;
+}
+
+const QFont& PainterTarget::FontOf(const Font& font) const {
+  if (!fontSpec_ || !(*fontSpec_ == font)) {
+    font_ = ToQFont(font, dpi_, !rasterOps_);
+    metrics_.emplace(font_);
+    fontSpec_ = font;
+  }
+  return font_;
+}
+
 bool PainterTarget::Begin(QPainter& p, const DrawState& s, bool withPen, bool withBrush) {
-  using namespace qt_surface_detail;
+  static const QPen noPen(Qt::NoPen);
+  static const QBrush noBrush(Qt::NoBrush);
   if (s.mode == DrawMode::Nop) return false;
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  PenSpec pen = s.pen;
-  BrushSpec brush = s.brush;
+  constexpr QPainter::RenderHints plain = QPainter::Antialiasing | QPainter::TextAntialiasing;
+  if (p.renderHints() & plain) p.setRenderHints(plain, false);
   DrawMode mode = s.mode;
   if (mode == DrawMode::Blackness || mode == DrawMode::Whiteness) {
+    PenSpec pen = s.pen;
+    BrushSpec brush = s.brush;
     pen.color = brush.color = mode == DrawMode::Blackness ? Rgb(0, 0, 0) : Rgb(255, 255, 255);
-    mode = DrawMode::CopyPen;
+    p.setPen(withPen ? PenOf(pen) : noPen);
+    p.setBrush(withBrush ? BrushOf(brush) : noBrush);
+    return true;
   }
-  if (rasterOps_ && mode != DrawMode::CopyPen) p.setCompositionMode(Mode(mode));
-  p.setPen(withPen ? Pen(pen) : QPen(Qt::NoPen));
-  p.setBrush(withBrush ? Brush(brush) : QBrush(Qt::NoBrush));
+  if (rasterOps_ && mode != DrawMode::CopyPen) {
+    p.setCompositionMode(qt_surface_detail::Mode(mode));
+    keptChanged_ = true;
+  }
+  p.setPen(withPen ? PenOf(s.pen) : noPen);
+  p.setBrush(withBrush ? BrushOf(s.brush) : noBrush);
   return true;
 }
 
-void PainterTarget::Line(const DrawState& s, PointD a, PointD b) { Polyline(s, {a, b}); }
+void PainterTarget::Line(const DrawState& s, PointD a, PointD b) {
+  Scope scope(*this);
+  QPainter& p = *scope;
+  if (!Begin(p, s, true, false)) return;
+  const QPointF ends[2] = {QPointF(a.X, a.Y), QPointF(b.X, b.Y)};
+  p.drawPolyline(ends, 2);
+}
 
 void PainterTarget::Polyline(const DrawState& s, const std::vector<PointD>& pts) {
   Scope scope(*this);
@@ -186,7 +233,7 @@ void PainterTarget::Rectangle(const DrawState& s, PointD a, PointD b) {
   if (!Begin(p, s, false, true)) return;
   p.drawRect(QRectF(l, t, r - l, bo - t));
   if (s.pen.style == DashStyle::Transparent) return;
-  p.setPen(qt_surface_detail::Pen(s.pen));
+  p.setPen(PenOf(s.pen));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(l, t, r - l - 1, bo - t - 1));
 }
@@ -229,9 +276,8 @@ void PainterTarget::Text(const DrawState& s, const TextSpec& t, PointD at, std::
   DrawState st = s;
   st.pen = {t.color, 1, DashStyle::Solid};
   if (!Begin(p, st, true, false)) return;
-  const QFont font = ToQFont(t.font, dpi_, !rasterOps_);
-  p.setFont(font);
-  const QFontMetricsF fm(font);
+  p.setFont(FontOf(t.font));
+  const QFontMetricsF& fm = *metrics_;
   const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const double w = fm.horizontalAdvance(q);
   double dx = 0, dy = fm.ascent();
@@ -245,12 +291,14 @@ void PainterTarget::Text(const DrawState& s, const TextSpec& t, PointD at, std::
     dy = -fm.descent();
   p.translate(at.X, at.Y);
   if (t.escapement != 0) p.rotate(-t.escapement / 10.0);
+  keptChanged_ = true;
   if (!t.transparent) p.fillRect(QRectF(dx, dy - fm.ascent(), w, fm.height()), ToQColor(t.back));
   p.drawText(QPointF(dx, dy), q);
 }
 
 TextExtent PainterTarget::MeasureText(const TextSpec& t, std::string_view text) const {
-  const QFontMetricsF fm(ToQFont(t.font, dpi_, !rasterOps_));
+  FontOf(t.font);
+  const QFontMetricsF& fm = *metrics_;
   const QString q = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   return {fm.horizontalAdvance(q), fm.height(), fm.ascent()};
 }
@@ -260,7 +308,13 @@ void PainterTarget::DrawImage(const Image& img, int dx, int dy, int dw, int dh, 
   if (dw == 0 || dh == 0) return;
   Scope scope(*this);
   QPainter& p = *scope;
+  if (image_ && p.renderHints() != beginHints_) {
+    // The kept painter: the render hints of a beginning painter, which a copy is drawn with.
+    p.setRenderHints(p.renderHints() & ~beginHints_, false);
+    p.setRenderHints(beginHints_, true);
+  }
   if (rasterOps_) {
+    keptChanged_ = true;
     switch (op) {
       case SrcInvert: p.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
       case SrcAnd: p.setCompositionMode(QPainter::RasterOp_SourceAndDestination); break;
@@ -281,23 +335,44 @@ QtImageSurface::QtImageSurface(int w, int h, Color back) {
     persistent_ = QImage(w, h, QImage::Format_RGB32);
     persistent_.fill(ToQColor(back));
   }
-  shown_ = persistent_;
+}
+
+void QtImageSurface::Finish() const {
+  persistentTarget_.Finish();
+  shownTarget_.Finish();
+}
+
+void QtImageSurface::ShowPersistentLayer() {
+  Finish();
+  shown_ = QImage();
+  shownIsPersistent_ = true;
+}
+
+const QImage& QtImageSurface::Shown() const {
+  Finish();
+  return shownIsPersistent_ ? persistent_ : shown_;
 }
 
 template <class F>
 void QtImageSurface::Draw(const DrawState& s, F&& f) {
-  if (s.persistent && !persistent_.isNull()) {
-    PainterTarget t(persistent_, 96, true);
-    f(t);
+  if (persistent_.isNull()) return;
+  if (s.persistent) {
+    f(persistentTarget_);
+    if (!shownIsPersistent_) f(shownTarget_);
+    return;
   }
-  if (!shown_.isNull()) {
-    PainterTarget t(shown_, 96, true);
-    f(t);
+  if (shownIsPersistent_) {
+    // The first temporary drawing: the screen becomes a picture of its own.
+    persistentTarget_.Finish();
+    shown_ = persistent_.copy();
+    shownIsPersistent_ = false;
   }
+  f(shownTarget_);
 }
 
 void QtImageSurface::Resize(int w, int h, Color back) {
-  if (w == shown_.width() && h == shown_.height()) return;
+  if (w == Width() && h == Height()) return;
+  Finish();
   auto grow = [&](const QImage& old) {
     QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_RGB32);
     img.fill(ToQColor(back));
@@ -309,7 +384,7 @@ void QtImageSurface::Resize(int w, int h, Color back) {
     return w > 0 && h > 0 ? img : QImage();
   };
   persistent_ = grow(persistent_);
-  shown_ = grow(shown_);
+  if (!shownIsPersistent_) shown_ = grow(shown_);
 }
 
 void QtImageSurface::Line(const DrawState& s, PointD a, PointD b) { Draw(s, [&](PainterTarget& t) { t.Line(s, a, b); }); }
@@ -336,28 +411,31 @@ void QtImageSurface::SetPixel(const DrawState& s, int x, int y, Color c) {
   Draw(s, [&](PainterTarget& t) { t.SetPixel(s, x, y, c); });
 }
 std::int64_t QtImageSurface::GetPixel(int x, int y) const {
-  if (shown_.isNull() || !shown_.valid(x, y)) return -1;
-  return FromQRgb(shown_.pixel(x, y));
+  const QImage& shown = Shown();
+  if (shown.isNull() || !shown.valid(x, y)) return -1;
+  return FromQRgb(shown.pixel(x, y));
 }
 void QtImageSurface::Text(const DrawState& s, const TextSpec& t, PointD at, std::string_view text) {
   Draw(s, [&](PainterTarget& p) { p.Text(s, t, at, text); });
 }
 TextExtent QtImageSurface::MeasureText(const TextSpec& t, std::string_view text) {
-  QImage probe(1, 1, QImage::Format_RGB32);
-  return PainterTarget(probe, 96, true).MeasureText(t, text);
+  // Metrics do not depend on the picture: those of the pictures' fonts.
+  return persistentTarget_.MeasureText(t, text);
 }
 void QtImageSurface::DrawImage(const DrawState& s, const Image& img, int dx, int dy, int dw, int dh, int sx, int sy,
                                int sw, int sh, PictureOp op) {
   Draw(s, [&](PainterTarget& t) { t.DrawImage(img, dx, dy, dw, dh, sx, sy, sw, sh, op); });
 }
 Image QtImageSurface::Capture(int x, int y, int w, int h) const {
+  const QImage& shown = Shown();
   Image out(w, h, 0);
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
-      if (!shown_.isNull() && shown_.valid(x + i, y + j)) out.At(i, j) = FromQRgb(shown_.pixel(x + i, y + j));
+      if (!shown.isNull() && shown.valid(x + i, y + j)) out.At(i, j) = FromQRgb(shown.pixel(x + i, y + j));
   return out;
 }
 void QtImageSurface::Clear(Color back, const Image* background, bool persistentToo) {
+  Finish();
   if (persistentToo && !persistent_.isNull()) {
     persistent_.fill(ToQColor(back));
     if (background) {
@@ -365,8 +443,12 @@ void QtImageSurface::Clear(Color back, const Image* background, bool persistentT
       p.drawImage(0, 0, ToQImage(*background));
     }
   }
-  shown_ = persistent_.copy();
+  ShowPersistentLayer();
 }
-void QtImageSurface::ForgetTemporary() { shown_ = persistent_.copy(); }
+void QtImageSurface::ForgetTemporary() { ShowPersistentLayer(); }
+Image QtImageSurface::PersistentImage() const {
+  Finish();
+  return FromQImage(persistent_);
+}
 
 }  // namespace vovida::platform::qt
