@@ -258,6 +258,23 @@ void TrimRowEnd(int32_t row, float dx, float dy) {
   }
 }
 
+// The end of a move or trim whose target the line tool took: the marked set emptied, the step
+// closed, the plan redrawn and the member edit window back.
+void FinishTargetCommand() {
+  WorkLong7 = 30101;
+  KeepLeadingOverlapMarks();
+  WorkLong22 = 0;
+  CopyBaseCount = RecordList.Count;
+  RecordList.Count = 0;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  RedrawVisibleRectangle();
+  if (WorkFlag1 != -1) {
+    ElementEditWindowShown = true;
+    up::RefreshElementEditWindow();
+  }
+  WindowMode = 21;
+}
+
 // "Trimmen": the element and its end from the marking, then the line tool's element trim takes
 // the target line.
 void StartTrim() {
@@ -325,18 +342,7 @@ void Trim(float bx, float by) {
   }
   PickDX = px, PickDY = py, SnapX = sx, SnapY = sy;
   ElementClickState = 1;
-  WorkLong7 = 30101;
-  KeepLeadingOverlapMarks();
-  WorkLong22 = 0;
-  CopyBaseCount = RecordList.Count;
-  RecordList.Count = 0;
-  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-  RedrawVisibleRectangle();
-  if (WorkFlag1 != -1) {
-    ElementEditWindowShown = true;
-    up::RefreshElementEditWindow();
-  }
-  WindowMode = 21;
+  FinishTargetCommand();
 }
 
 // "Verschieben": the base point from the marking, then the line tool takes the target.
@@ -440,19 +446,8 @@ void Move(float bx, float by) {
   }
   // The stretch belongs to the window that armed it: it ends with the move.
   if (WorkLong15 == 3458) WorkLong15 = 0;
-  WorkLong7 = 30101;
-  KeepLeadingOverlapMarks();
-  WorkLong22 = 0;
-  CopyBaseCount = RecordList.Count;
-  RecordList.Count = 0;
   HandOver("BuildUpLayerOps 16");
-  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-  RedrawVisibleRectangle();
-  if (WorkFlag1 != -1) {
-    ElementEditWindowShown = true;
-    up::RefreshElementEditWindow();
-  }
-  WindowMode = 21;
+  FinishTargetCommand();
 }
 
 void Dispatch() {
