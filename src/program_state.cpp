@@ -116,6 +116,8 @@
 #include "geometry/trim_upcalls.h"
 #include "roof/profile_marks.h"
 #include "roof/run_roof_layout.h"
+#include "roof/purlin_read_in.h"
+#include "roof/roof_plan_upcalls.h"
 #include "model/ui_text.h"
 #include "state/profile_tool_state.h"
 #include "state/opening_tool_state.h"
@@ -241,6 +243,20 @@ void InstallTrimUpcalls() {
     f.chkFortmass.SetVisible(true);
   };
   up::UpdateProfileMarks = UpdateProfileMarks;
+  up::DrawPurlinPanel = [] {
+    forms::Form1& f = *Form1;
+    for (platform::Label* l : {&f.lblGrMenü2, &f.lblGrmenü1, &f.lblGrMenü3}) l->SetVisible(false);
+    f.Befehl44.SetVisible(false);
+    f.Befehl45.SetVisible(false);
+    f.Befehl43.SetCaption(UiText[2335]);
+    f.Befehl43.SetTop(1000);
+    f.Befehl33.SetTop(500);
+    f.SetCaption(UiText[2336]);
+  };
+  up::LeaveRoofPlanTool = [] {
+    DrawFloorPlanMenu(1);
+    if (forms::Form1* panel = Form1.IfLoaded()) panel->Unload();
+  };
 }
 
 // The seams of the roof-profile tools into the tool panel.
@@ -306,6 +322,8 @@ void ResetProgramState() {
   ResetModelViewFacesState();
   ResetRoofPlanState();
   ResetRafterDivisionState();
+  ResetPurlinReadInState();
+  ResetProfileMarkGeometryState();
   ResetTrimState();
   ResetMemberTrimState();
   ResetProfileMarksState();

@@ -6,6 +6,10 @@ namespace vovida {
 // and the callers keep their own.
 void ProfileMarkGeometryOps(int32_t& o, float& h, float& x, float& y, int32_t& mode) {
   if (mode == 3) mode = 1;
+  else if (mode == 6) ProfileMarkGeometryRequests.push_back({mode, o, h});
+  (void)x, (void)y;
 }
+
+void ResetProfileMarkGeometryState() { ProfileMarkGeometryRequests.clear(); }
 
 }  // namespace vovida
