@@ -21,11 +21,13 @@
 #include "model/record_chains.h"
 #include "program_state.h"
 #include "roof/profile_marks.h"
+#include "roof/purlin_read_in.h"
 #include "roof/rafter_division.h"
 #include "roof/roof_outline.h"
 #include "roof/roof_plan_builder.h"
 #include "state/element_input_registers.h"
 #include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
 
 namespace vovida {
 namespace {
@@ -172,6 +174,90 @@ void BM_RawRafterClip(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RawRafterClip)->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})->Unit(benchmark::kMicrosecond);
+
+// The purlin read-in of every face: a sill, a middle purlin and a ridge purlin per profile mark,
+// each becoming members cut at the hips (the read-in finds and builds them; the house and its
+// faces are built outside the timing).
+std::vector<std::pair<double, double>> PurlinBands(double depth) {
+  return {{0.0, 0.14}, {depth / 4 - 0.06, depth / 4 + 0.06}, {depth / 2 - 0.22, depth / 2 - 0.10}};
+}
+
+void AddPurlinElements(const House& h) {
+  for (int32_t m : h.marks) {
+    int32_t code = 30;
+    for (auto [u, v] : PurlinBands(h.depth)) {
+      const double top = 2.5 + (u + 0.5) - 0.25;
+      test::RoofPlan::Element(m, code, {u, -(top - 0.16)}, {u, -top}, {v, -top}, {v, -(top - 0.16)});
+      code = code == 30 ? 50 : 20;
+    }
+  }
+}
+
+void BM_PurlinReadIn(benchmark::State& state) {
+  const double length = static_cast<double>(state.range(0)), depth = static_cast<double>(state.range(1));
+  int64_t members = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const House h = Build(length, depth);
+    UpdateProfileMarks(3, 0, 0);
+    AddPurlinElements(h);
+    UpperStoreyCount = 2;
+    state.ResumeTiming();
+    for (int32_t m : h.marks) {
+      ReadInPurlins(m);
+      members += static_cast<int64_t>(PurlinMembersCreated.size());
+      PurlinMembersCreated.clear();
+    }
+  }
+  state.counters["members"] = benchmark::Counter(static_cast<double>(members), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PurlinReadIn)
+    ->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
+
+// The same bands crossed with every face polygon's edges in plain arithmetic: the two ends of each
+// band along the eaves, creating nothing.
+void BM_RawPurlinBands(benchmark::State& state) {
+  const double length = static_cast<double>(state.range(0)), depth = static_cast<double>(state.range(1));
+  const House h = Build(length, depth);
+  UpdateProfileMarks(3, 0, 0);
+  struct FacePolygon {
+    double mx, my, ca, sa;
+    std::vector<double> x, y;
+  };
+  std::vector<FacePolygon> faces;
+  for (int32_t m : h.marks) {
+    CollectFaceNeighbours(m);
+    const auto& t = ElementTable;
+    FacePolygon f{t.X1[m], -t.Y1[m], CosDeg(t.Angle[m]), SinDeg(t.Angle[m]), {}, {}};
+    for (int32_t i = 1; i <= FaceCount + 1; ++i) f.x.push_back(RoofFaceValues.A[i]), f.y.push_back(RoofFaceValues.B[i]);
+    faces.push_back(std::move(f));
+  }
+  const auto bands = PurlinBands(depth);
+  for (auto _ : state) {
+    double sum = 0;
+    for (const FacePolygon& f : faces) {
+      for (auto [u, v] : bands) {
+        for (double across : {u, v}) {
+          double lo = 1e30, hi = -1e30;
+          for (size_t i = 1; i < f.x.size(); ++i) {
+            const double t1 = (f.x[i - 1] - f.mx) * f.ca - (f.y[i - 1] - f.my) * f.sa;
+            const double t2 = (f.x[i] - f.mx) * f.ca - (f.y[i] - f.my) * f.sa;
+            if ((t1 < across) == (t2 < across) || t1 == t2) continue;
+            const double r1 = -(f.x[i - 1] - f.mx) * f.sa - (f.y[i - 1] - f.my) * f.ca;
+            const double r2 = -(f.x[i] - f.mx) * f.sa - (f.y[i] - f.my) * f.ca;
+            const double r = r1 + (across - t1) * (r2 - r1) / (t2 - t1);
+            lo = std::min(lo, r), hi = std::max(hi, r);
+          }
+          sum += hi - lo;
+        }
+      }
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_RawPurlinBands)->Args({10, 8})->Args({20, 8})->Args({40, 8})->Args({40, 12})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vovida

@@ -117,6 +117,7 @@
 #include "roof/profile_marks.h"
 #include "roof/run_roof_layout.h"
 #include "roof/purlin_read_in.h"
+#include "roof/roof_face_ops.h"
 #include "roof/roof_plan_upcalls.h"
 #include "model/ui_text.h"
 #include "state/profile_tool_state.h"
@@ -243,6 +244,7 @@ void InstallTrimUpcalls() {
     f.chkFortmass.SetVisible(true);
   };
   up::UpdateProfileMarks = UpdateProfileMarks;
+  up::RoofFaceOps = RoofFaceOps;
   up::DrawPurlinPanel = [] {
     forms::Form1& f = *Form1;
     for (platform::Label* l : {&f.lblGrMenü2, &f.lblGrmenü1, &f.lblGrMenü3}) l->SetVisible(false);
@@ -323,6 +325,7 @@ void ResetProgramState() {
   ResetRoofPlanState();
   ResetRafterDivisionState();
   ResetPurlinReadInState();
+  ResetRoofFaceOpsState();
   ResetProfileMarkGeometryState();
   ResetTrimState();
   ResetMemberTrimState();

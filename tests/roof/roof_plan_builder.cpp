@@ -73,6 +73,27 @@ int32_t RoofPlan::Mark(int k, double angle, int32_t profile, double base) {
   return m;
 }
 
+int32_t RoofPlan::Element(int32_t m, int32_t code, Corner a, Corner b, Corner c, Corner d, float nominal) {
+  const int32_t keepOverlay = CurrentOverlay, keepRef = CurrentRefRecord;
+  CurrentOverlay = 3;
+  CurrentRefRecord = m;
+  // Three spare rows before the head, the last one holding the nominal width.
+  for (int i = 0; i < 3; ++i) EditStepOps(200 + i, 200, 201 + i, 200, 1, 147, 0, 0);
+  ElementTable.Z2[ElementTable.Count] = nominal;
+  EditStepOps(a.x, a.y, b.x, b.y, 1, 145, 0, 0);
+  const int32_t n = ElementTable.Count;
+  EditStepOps(b.x, b.y, c.x, c.y, 1, 146, 0, 0);
+  EditStepOps(d.x, d.y, c.x, c.y, 1, 146, 0, 0);
+  EditStepOps(a.x, a.y, d.x, d.y, 1, 146, 0, 0);
+  auto& t = ElementTable;
+  t.Param[n] = code;
+  t.Param[n + 2] = t.Param[n + 3] = 0;
+  for (int32_t r = n; r <= n + 3; ++r) t.Owner[r] = m;
+  CurrentOverlay = keepOverlay;
+  CurrentRefRecord = keepRef;
+  return n;
+}
+
 void RoofPlan::Overhang(int k, double overhang) { ElementTable.Z2[walls_[k - 1]] = static_cast<float>(overhang); }
 
 namespace {

@@ -24,6 +24,14 @@ class RoofPlan {
   // A further rafter line of the same profile from (x1, height h1) to (x2, h2); returns its row.
   int32_t Rafter(double x1, double h1, double x2, double h2);
   void Overhang(int k, double overhang);
+  // A cross-section element of the profile (overlay 3) for mark m: base line A-B, second line B-C,
+  // opposite line D-C, closing line A-D, in profile x and profile y (minus the height); code the
+  // element code (20 ridge purlin, 30 sill, 50 middle purlin, 270-273 beams and posts); nominal
+  // the nominal width kept in the row before the head. Returns the head row.
+  struct Corner {
+    double x, y;
+  };
+  static int32_t Element(int32_t m, int32_t code, Corner a, Corner b, Corner c, Corner d, float nominal = 0);
   int32_t Wall(int k) const { return walls_[k - 1]; }
   // The live roof-face rows (kinds 5 to 8) of the floor plan's member chain, or of the upper zone.
   static std::vector<RoofSegment> ModelFaces();

@@ -1,0 +1,55 @@
+// The roof-face operations of curved roofs: one parameterless procedure, RoofFaceOps, chosen by
+// OpCode with its arguments and results in the registers (OpArg1.., the point registers,
+// PointBuffer). This file holds the records the operations share — the curved rafter's outline
+// ring, the roof-face lines of a profile mark and the flat facets over a face — and the operation
+// table.
+//
+// Outline ring of a curved rafter (member chain of the profile's overlay), head row h:
+//   h - 2  kind 272, shape row: State -3, Owner the profile mark, Param the rafter shape;
+//   h - 1  kind 272, depth row: State -3, Param the member head, Angle the rafter depth, Z1/Z2 the
+//          cross-slope offset and angle;
+//   h      kind 115, the first edge of the top line; h + 1 .. edges with Kind = h - row. Every edge:
+//          Param the next edge row (0 on the last), Owner the reversal flag (1: the walk starts at
+//          X2/Y2), SubCode the edge code (3 top and bottom line, 4 cut, 7 eaves-side cut).
+// A member m is a curved rafter when row m + 1 has Param 4114 and Z1 of row m + 2 holds its ring
+// head h > m.
+// Facet (floor plan's member chain): row f - 1 kind 272, Param 731, State -3, Owner the mark; rows
+// f .. f + 3 kind 6 (SubCode 6, Ref 21), Owner the mark, row f + i from corner i + 1 to i + 2.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vovida {
+
+inline constexpr int32_t CurvedRafterMarker = 4114;
+inline constexpr int32_t OutlineRingHeadKind = 115;
+inline constexpr int32_t OutlineRowKind = 272;
+inline constexpr int32_t FacetHeaderParam = 731;
+// A ring has at most 999 edges.
+inline constexpr int32_t OutlineRingMaxSteps = 998;
+
+// True when member m is a curved rafter (marker and ring head both present); ring receives h.
+bool IsCurvedRafter(int32_t m, int32_t* ring = nullptr);
+
+// One edge of a ring in walking order.
+struct RingEdge {
+  int32_t row = 0;
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // walking start and end
+  int32_t code = 0;
+};
+// The edges of the ring with head h in walking order (from the head along Param), stopping at the
+// last edge, after 998 steps beyond the head, or at the first row that does not belong to the ring
+// (row + Kind is not h). A row that is no ring head gives no edges.
+std::vector<RingEdge> ReadOutlineRing(int32_t h);
+
+// By OpCode (register convention). The operations themselves come with the curved-roof tools;
+// until then each call of a known operation is recorded in RoofFaceOpRequests and answers "none"
+// where the operation has such an answer (OpArg1 = 1 for 5 to 9, 19, 20, 22; OpArg1 = 0 for 21;
+// OpArg2 = 0 for 15, 18, 23). Operations that read a ring leave OpCode at 4, 1 and 2 at 9. A code
+// outside the table returns at once and changes nothing.
+void RoofFaceOps();
+inline std::vector<int32_t> RoofFaceOpRequests;
+
+void ResetRoofFaceOpsState();
+
+}  // namespace vovida
