@@ -7,7 +7,10 @@
 #include "base/trig.h"
 #include "drawing/overlay_upcalls.h"
 #include "drawing/upcalls.h"
+#include "geometry/base_lines.h"
+#include "geometry/change_member.h"
 #include "geometry/create_member.h"
+#include "geometry/member_frame.h"
 #include "geometry/line_geometry.h"
 #include "geometry/point_buffer.h"
 #include "model/dimension_ops.h"
@@ -200,7 +203,7 @@ void Point(const Face& f, double fx, double fy, double d, double& x, double& y) 
 }
 
 // Operation 21: one rafter at the point (x, y).
-void Create21(float& x, float& y) {
+void Create21(float& x, float& y, int32_t c1) {
   auto& t = ElementTable;
   Face f;
   if (!ReadFace(CurrentRefRecord, f)) return;
@@ -221,6 +224,10 @@ void Create21(float& x, float& y) {
   Point(f, fx, fy, e.C, U1x, U1y);
   Point(f, f2x, f2y, e.D, U2x, U2y);
   Point(f, f2x, f2y, e.E, L2x, L2y);
+  // The cut points of both ends (first edge, second edge); the ends' own corners unless an end
+  // lies on a member of the profile.
+  double cu1x = U1x, cu1y = U1y, cu2x = U2x, cu2y = U2y, cl1x = L1x, cl1y = L1y, cl2x = L2x, cl2y = L2y;
+  const int32_t ridge = std::fabs(e.D - e.C) < 0.001 ? RidgeMember(f, e.C) : 0;
   // Rafters of a linked profile rafter are built with the roof face.
   if (t.IsRef(f.R + 2) && t.Param[f.R + 1] == 4114 && t.Z1[f.R + 2] > CurrentOwnerRecord) {
     OpPoint1X = static_cast<float>(fx), OpPoint1Y = static_cast<float>(fy);
@@ -230,6 +237,96 @@ void Create21(float& x, float& y) {
     up::RoofFaceOps();
     WorkLong19 = WorkLong21 = 0;
     return;
+  }
+  // The upper end on the profile's top member (the ridge member found above, else the profile
+  // rafter): the top corner at the member's base line end, the cut down to its opposite line.
+  bool upperCut = false;
+  if ((std::fabs(f.d2 - e.C) < 0.001 && std::fabs(f.d2 - e.D) < 0.001) || (std::fabs(e.D - e.C) < 0.001 && ridge)) {
+    ElementBaseLines bl;
+    if (base_lines_detail::ReadElementBaseLines(ridge ? ridge : f.R, bl)) {
+      const double top = f.positive ? f.K(bl.Bx) : f.K(bl.Ax), cut = f.positive ? f.K(bl.Cx) : f.K(bl.Dx);
+      zu = f.positive ? -bl.By : -bl.Ay;
+      Point(f, fx, fy, top, U1x, U1y);
+      Point(f, f2x, f2y, top, U2x, U2y);
+      Point(f, fx, fy, cut, cu1x, cu1y);
+      Point(f, f2x, f2y, cut, cu2x, cu2y);
+      const int entry = f.positive ? 3 : 13;
+      if (SegmentList.X1[entry] > SegmentListEnd) {
+        const double k = f.K(SegmentList.X1[entry]);
+        double ax, ay, bx, by;
+        Point(f, fx, fy, k, ax, ay);
+        Point(f, f2x, f2y, k, bx, by);
+        SegProjA = {static_cast<float>(ax), static_cast<float>(ay)};
+        SegProjB = {static_cast<float>(bx), static_cast<float>(by)};
+        SegDepth = SegDepth2 = -SegmentList.Y1[entry];
+        SegmentList.X1[entry] = SegmentListEnd;
+        upperCut = true;
+      }
+    }
+  }
+  // The lower end on an eaves member of the profile (square lower ends only).
+  int32_t lowerCut = 0;
+  if (c1 > 0 && std::fabs(e.E - e.B) < 0.001) {
+    int32_t row = 0;
+    for (int32_t k = 1; k <= std::min(c1, 99) && k < static_cast<int32_t>(EdgeList.Flags.size()); ++k) {
+      const int32_t r = EdgeList.Flags[k];
+      if (!t.IsRef(r)) continue;
+      if (std::fabs(f.K(t.X1[r]) - e.B) < 0.005 || std::fabs(f.K(t.X2[r]) - e.B) < 0.005) {
+        row = r;
+        break;
+      }
+    }
+    if (row && t.Kind[row] == 145) {
+      const int32_t base = t.IsRef(row + 5) && t.Param[row + 5] == 11 ? row + 5 : row + 4;
+      ElementBaseLines bl;
+      if (base_lines_detail::ReadElementBaseLines(base, bl)) {
+        const double low = f.positive ? f.K(bl.Ax) : f.K(bl.Bx), cut = f.positive ? f.K(bl.Dx) : f.K(bl.Cx);
+        zl = f.positive ? -bl.Ay : -bl.By;
+        Point(f, fx, fy, low, L1x, L1y);
+        Point(f, f2x, f2y, low, L2x, L2y);
+        Point(f, fx, fy, cut, cl1x, cl1y);
+        Point(f, f2x, f2y, cut, cl2x, cl2y);
+        const int entry = f.positive ? 13 : 3;
+        if (SegmentList.X1[entry] > SegmentListEnd) {
+          const double k = f.K(SegmentList.X1[entry]);
+          double ax, ay, bx, by;
+          Point(f, fx, fy, k, ax, ay);
+          Point(f, f2x, f2y, k, bx, by);
+          const float h = -SegmentList.Y1[entry];
+          SegA = {static_cast<float>(ax), static_cast<float>(ay), h};
+          SegB = {static_cast<float>(bx), static_cast<float>(by), h};
+          lowerCut = 1;
+        }
+      }
+    } else if (row && row > 1) {
+      // A line of a stepped eaves: the cut at its joint with the line before it, stepped down to
+      // that line's far end when the line before is a step (kind 16 or 19).
+      auto near = [](double a, double b) { return std::fabs(a - b) < 0.001; };
+      const int32_t p = row - 1;
+      auto joined = [&](double x, double y) {
+        return (near(x, t.X1[p]) && near(y, t.Y1[p])) || (near(x, t.X2[p]) && near(y, t.Y2[p]));
+      };
+      const bool firstJoined = joined(t.X1[row], t.Y1[row]);
+      const double jx = firstJoined ? t.X1[row] : t.X2[row];
+      double b = f.K(jx);
+      const bool step = (t.Kind[p] == 16 || t.Kind[p] == 19) &&
+                        (!near(t.X1[p], t.X2[p]) || !near(t.Y1[p], t.Y2[p]));
+      if (step) {
+        const bool pFirstJoined = (near(t.X1[p], t.X1[row]) && near(t.Y1[p], t.Y1[row])) ||
+                                  (near(t.X1[p], t.X2[row]) && near(t.Y1[p], t.Y2[row]));
+        const double ex = pFirstJoined ? t.X2[p] : t.X1[p], ey = pFirstJoined ? t.Y2[p] : t.Y1[p];
+        b = f.K(ex);
+        double ax, ay, bx, by;
+        const double kj = f.K(jx);
+        Point(f, fx, fy, kj, ax, ay);
+        Point(f, f2x, f2y, kj, bx, by);
+        SegA = {static_cast<float>(ax), static_cast<float>(ay), static_cast<float>(-ey)};
+        SegB = {static_cast<float>(bx), static_cast<float>(by), static_cast<float>(-ey)};
+        lowerCut = 1;
+      }
+      Point(f, fx, fy, b, cl1x, cl1y);
+      Point(f, f2x, f2y, b, cl2x, cl2y);
+    }
   }
   double a = f.A;
   int32_t hf = 0, he = 0;
@@ -276,15 +373,34 @@ void Create21(float& x, float& y) {
   m.Width = static_cast<float>(w), m.Height = static_cast<float>(f.S);
   m.X3 = static_cast<float>(U2x), m.Y3 = static_cast<float>(U2y);
   m.X4 = static_cast<float>(L2x), m.Y4 = static_cast<float>(L2y);
-  m.X5 = static_cast<float>(L1x), m.Y5 = static_cast<float>(L1y);
-  m.X6 = static_cast<float>(U1x), m.Y6 = static_cast<float>(U1y);
-  m.X7 = static_cast<float>(U2x), m.Y7 = static_cast<float>(U2y);
-  m.X8 = static_cast<float>(L2x), m.Y8 = static_cast<float>(L2y);
+  m.X5 = static_cast<float>(cl1x), m.Y5 = static_cast<float>(cl1y);
+  m.X6 = static_cast<float>(cu1x), m.Y6 = static_cast<float>(cu1y);
+  m.X7 = static_cast<float>(cu2x), m.Y7 = static_cast<float>(cu2y);
+  m.X8 = static_cast<float>(cl2x), m.Y8 = static_cast<float>(cl2y);
   m.Result = 0;
+  WorkLong19 = lowerCut;
+  WorkLong21 = 0;
   CreateMember(m);
   const int32_t head = m.Result;
   if (head > 12 && head < t.Capacity - 10 && t.Kind[head + 1] == -1) {
     t.Param[head - 9] = 1;
+    if (upperCut) {
+      // The extra upper cut: the member rewritten with the ridge line of its two-plane end.
+      MemberFrameArgs fr;
+      fr.Row = head;
+      const PointRegister2 pa = SegProjA, pb = SegProjB;
+      const float da = SegDepth, db = SegDepth2;
+      GetMemberFrame(fr);
+      SegProjA = pa, SegProjB = pb, SegDepth = da, SegDepth2 = db;
+      WorkLong19 = 0;
+      WorkLong21 = 1;
+      CreateMemberArgs c;
+      for (float* v : {&c.X1, &c.Y1, &c.Z1, &c.X2, &c.Y2, &c.Z2, &c.Width, &c.Height, &c.X3, &c.Y3, &c.X4, &c.Y4,
+                       &c.X5, &c.Y5, &c.X6, &c.Y6, &c.X7, &c.Y7, &c.X8, &c.Y8})
+        *v = 1000.0f;
+      c.Category = c.CodeValue = c.Layer = c.Storey = c.RefRow = 1000;
+      ChangeMember(head, c);
+    }
     t.Ref[dimension] = head;
     // The dimension is shown for a rafter cut at an angle at one end and not square at the other.
     const bool show = (std::fabs(e.E - e.B) > 0.001 && (std::fabs(e2 - e.C) > 0.001 || std::fabs(e2 - e.D) > 0.001)) ||
@@ -354,7 +470,7 @@ void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode
     case 20: rafter_division::Extent20(x, y); break;
     case 21: {
       const float c1 = third;
-      rafter_division::Create21(x, y);
+      rafter_division::Create21(x, y, static_cast<int32_t>(std::lround(c1)));
       third = c1;
       break;
     }

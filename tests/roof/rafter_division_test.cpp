@@ -18,6 +18,7 @@
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/tool_values.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -140,6 +141,76 @@ TEST_F(RafterDivisionTest, OneRafterWritesItsDimensionLabelsAndMember) {
   EXPECT_NEAR(f.A1Y, 6, 1e-4);
   EXPECT_NEAR(f.A1Z, 5, 1e-4);
   EXPECT_NEAR(f.Height, 0.2, 1e-4);
+}
+
+// The rafter in the middle of the gable face (x 5), its member read back.
+MemberFrameArgs MiddleRafter(int32_t face, float third) {
+  CurrentRefRecord = face;
+  CollectFaceNeighbours(face);
+  const int32_t count = ElementTable.Count;
+  float x = 5, y = 7, fourth = 0;
+  DivideRafters(x, y, third, fourth, 21);
+  MemberFrameArgs f;
+  for (int32_t r = ElementTable.Count; r > count; --r)
+    if (ElementTable.Kind[r] == 10 && ElementTable.Kind[r + 1] == -1) f.Row = r;
+  if (f.Row > 0) GetMemberFrame(f);
+  return f;
+}
+
+// The upper end of a rafter that reaches the ridge lies where the profile's rafter ends: here 0.1
+// short of the face line's ridge end, at the rafter's own height.
+TEST_F(RafterDivisionTest, UpperEndLiesOnTheProfileRaftersEnd) {
+  const int32_t face = Roof(false);
+  auto& t = ElementTable;
+  const int32_t R = t.Owner[face];
+  t.X2[R] = 3.9f, t.Y2[R] = -6.9f;
+  t.X2[R + 1] = 3.9f, t.Y2[R + 1] = -6.9f;
+  const MemberFrameArgs f = MiddleRafter(face, static_cast<float>(CollectedCountA));
+  ASSERT_GT(f.Row, 0);
+  EXPECT_NEAR(f.A1Y, 8 - 3.9, 1e-4);
+  EXPECT_NEAR(f.A1Z, 6.9, 1e-4);
+  EXPECT_NEAR(f.A0Y, 8.5, 1e-4);
+}
+
+// A rafter whose lower end meets an eaves member of the profile starts on that member's base line
+// (0.4 outside the wall at height 2.6); one that meets a stepped eaves line is still built, cut at
+// the far end of the step.
+TEST_F(RafterDivisionTest, LowerEndOnAnEavesMemberOrAStepOfTheEaves) {
+  const int32_t face = Roof(false);
+  auto& t = ElementTable;
+  CurrentOverlay = 3;
+  CurrentRefRecord = face;
+  EditStepOps(-0.5, -2.5, -0.2, -2.8, 1, 145, 0, 0);
+  const int32_t m = t.Count;
+  t.Param[m] = 12;
+  for (int i = 0; i < 3; ++i) EditStepOps(300 + i, 300, 301 + i, 300, 1, 1, 0, 0);
+  EditStepOps(-0.4, -2.6, -0.1, -2.9, 1, 1, 0, 0);   // m + 4: base line A -> B
+  EditStepOps(-0.1, -2.9, -0.05, -2.85, 1, 1, 0, 0);  // m + 5: joined at B
+  EditStepOps(-0.35, -2.55, -0.05, -2.85, 1, 1, 0, 0);  // m + 6: opposite line D -> C
+  EditStepOps(400, 400, 401, 400, 1, 1, 0, 0);
+  CurrentOverlay = 2;
+  CollectFaceNeighbours(face);
+  ASSERT_EQ(CollectedCountA, 1);
+  MemberFrameArgs f = MiddleRafter(face, 1);
+  ASSERT_GT(f.Row, 0);
+  EXPECT_NEAR(f.A0Y, 8.4, 1e-4);
+  EXPECT_NEAR(f.A0Z, 2.6, 1e-4);
+  EXPECT_EQ(WorkLong19, 0);  // no further outline point: no extra lower cut
+  // The same face with a stepped eaves: a step (kind 16) and the eaves line (kind 17) below it.
+  t.State[m] = StateDeleted;
+  CurrentOverlay = 3;
+  EditStepOps(-0.8, -2.2, -0.5, -2.2, 1, 16, 0, 0);
+  EditStepOps(-0.5, -2.2, -0.5, -2.5, 1, 17, 0, 0);
+  CurrentOverlay = 2;
+  CurrentRefRecord = face;
+  const int32_t before = Rafters();
+  f = MiddleRafter(face, 1);
+  ASSERT_GT(f.Row, 0);
+  EXPECT_EQ(Rafters(), before + 1);
+  EXPECT_NEAR(f.A0Y, 8.5, 1e-4);  // the axis keeps the extent's lower end
+  // Read back, the member carries the two-plane lower end through the step's joint.
+  EXPECT_EQ(WorkLong19, 1);
+  EXPECT_NEAR(SegA.Z, 2.2, 1e-4);
 }
 
 }  // namespace

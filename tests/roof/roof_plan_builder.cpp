@@ -32,10 +32,12 @@ int32_t RoofPlan::Profile(double eavesDistance, double eavesHeight, double ridge
   };
   line(eavesDistance, -eavesHeight, ridgeDistance, -ridgeHeight);
   for (int k = 0; k < 4; ++k) line(100 + k, 100, 101 + k, 100);
+  // The rafter R, its plumb ridge cut R + 1 (joined to R's upper end) and its lower line R + 2
+  // ending plumb under the ridge.
   const int32_t row = line(eavesDistance, -eavesHeight, ridgeDistance, -ridgeHeight);
-  line(104, 100, 105, 100);
-  line(eavesDistance + depth * std::sin(a), -eavesHeight + depth * std::cos(a), ridgeDistance + depth * std::sin(a),
-       -ridgeHeight + depth * std::cos(a));
+  const double under = -ridgeHeight + depth / std::cos(a);
+  line(ridgeDistance, under, ridgeDistance, -ridgeHeight);
+  line(eavesDistance + depth * std::sin(a), -eavesHeight + depth * std::cos(a), ridgeDistance, under);
   ElementTable.Angle[row] = static_cast<float>(pitch);
   CurrentOverlay = keep;
   return row;
