@@ -5,7 +5,8 @@
 // through the generator to the storeys.
 //
 // Reference: BM_RawRows writes the same number of element-table rows as the build creates, as
-// plain column stores, in the same run. Growth is reported over the house length.
+// plain column stores, in the same run (same iteration count, so that the reporter pairs them).
+// Growth is reported over the house length.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -104,7 +105,7 @@ void BM_RawRows(benchmark::State& state) {
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(BM_RawRows)->ArgName("length")->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawRows)->ArgName("length")->Arg(10)->Arg(20)->Arg(40)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida

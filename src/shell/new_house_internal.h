@@ -38,6 +38,9 @@ void SetProjectRafterEndCutKind(int32_t kind);
 int32_t& NewHouseSegmentEnd();
 int32_t& NewHouseRoofLineEnd();
 
+// The fixed sketch of the page shown into Picture3(0) (footprints, roof-part section, rafters).
+void DrawNewHousePageSketch();
+
 // The member pass of a roof part: the profile of the mark CurrentRefRecord filled with rafter,
 // purlins and tie through the profile tools. slot is the roof-part slot (2 to 7).
 void FillRoofPartProfile(int slot);

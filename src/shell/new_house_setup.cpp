@@ -282,6 +282,7 @@ void SetUpPage() {
     }
   }
   if (page > 4 && page <= 10) SetProjectRafterEndCutKind(6);
+  if (w && page != FinishPage) DrawNewHousePageSketch();
   if (page == FinishPage) {
     OpCode = 8;
     NewHouseWizardOps();
