@@ -17,7 +17,6 @@
 // complete new file beside the old one, which replaces it only when complete. Reading checks every
 // count and row number against the file before anything of the open model changes.
 #pragma once
-#include "state/profile_tool_state.h"
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -65,8 +64,7 @@ inline float ViewDistance = 0;                // the project's reference level
 inline float ProfileDefaultDepth = 0;
 inline std::int16_t WallRailsInTimberList = 0;  // 0/1
 inline std::int16_t TakePositionNumbers = 0;    // 0/1: take over position numbers
-// RafterEndCutKind, the rafter foot of the end-cut dialog, is saved here; it lives with the profile
-// tools' registers (state/profile_tool_state.h).
+inline std::int32_t RafterEndCutKind = 0;
 inline float RafterEndCutValue = 0;
 inline float RafterEndCutAngle1 = 90, RafterEndCutAngle2 = 90;  // degrees
 inline float RafterEndCutLength = 0;

@@ -41,6 +41,10 @@ int32_t& NewHouseRoofLineEnd();
 // The fixed sketch of the page shown into Picture3(0) (footprints, roof-part section, rafters).
 void DrawNewHousePageSketch();
 
+// The field the page asks now (SelectedIndex of the wizard; 50 = page complete), for callers that
+// must not include the profile tools' registers.
+int32_t NewHouseAskedField();
+
 // The member pass of a roof part: the profile of the mark CurrentRefRecord filled with rafter,
 // purlins and tie through the profile tools. slot is the roof-part slot (2 to 7).
 void FillRoofPartProfile(int slot);

@@ -9,6 +9,7 @@
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "platform/color.h"
+#include "shell/new_house_internal.h"
 #include "shell/new_house_wizard.h"
 #include "state/new_house_state.h"
 #include "state/profile_tool_state.h"
@@ -230,6 +231,8 @@ void RestoreRows(const std::function<bool(int)>& always, int lo999, int hi999) {
 }  // namespace new_house_pages
 
 using namespace new_house_pages;
+
+int32_t NewHouseAskedField() { return SelectedIndex; }
 
 void ShowWizardFootprintPage() {
   gConfirm = OpArg1 == 301 ? static_cast<int>(OpArg2) : 0;

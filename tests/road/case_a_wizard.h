@@ -12,10 +12,10 @@
 #include "model/ui_text.h"
 #include "platform/input.h"
 #include "shell/menu_window.h"
+#include "shell/new_house_internal.h"
 #include "shell/new_house_wizard.h"
 #include "state/interaction_registers.h"
 #include "state/new_house_state.h"
-#include "state/profile_tool_state.h"
 
 namespace vovida::test {
 
@@ -29,7 +29,7 @@ inline void EnterValue(float v) {
 
 // Types the value of the field that must be asked now.
 inline void EnterField(int field, float v) {
-  ASSERT_EQ(SelectedIndex, field) << "the wizard asks another field";
+  ASSERT_EQ(NewHouseAskedField(), field) << "the wizard asks another field";
   EnterValue(v);
 }
 
@@ -58,7 +58,7 @@ inline void WalkCaseAPages() {
   EnterField(1, 10);
   EnterField(18, 0.5f);
   EnterField(22, 0.5f);
-  ASSERT_EQ(SelectedIndex, 50);
+  ASSERT_EQ(NewHouseAskedField(), 50);
   Next();
   ASSERT_EQ(NewHousePage, MainRoofBottomPage);
   // Main roof, bottom side: reference "Pfette"; the middle purlin is unticked once the page has its
@@ -73,23 +73,23 @@ inline void WalkCaseAPages() {
   EnterField(12, 0);
   EnterField(13, 0.14f);
   EnterField(14, 0.20f);
-  ASSERT_EQ(SelectedIndex, 50);
+  ASSERT_EQ(NewHouseAskedField(), 50);
   Next();
   ASSERT_EQ(NewHousePage, MainRoofTopPage);
-  ASSERT_EQ(SelectedIndex, 50) << "the top side takes the values of the bottom side";
+  ASSERT_EQ(NewHouseAskedField(), 50) << "the top side takes the values of the bottom side";
   Next();
   ASSERT_EQ(NewHousePage, RafterPage);
-  ASSERT_EQ(SelectedIndex, 50) << "the rafter page is complete with its defaults";
+  ASSERT_EQ(NewHouseAskedField(), 50) << "the rafter page is complete with its defaults";
   Next();
   ASSERT_EQ(NewHousePage, CeilingPage);
   EnterField(1, 0.20f);
   EnterField(2, 0.10f);
   EnterField(6, 0.10f);
-  ASSERT_EQ(SelectedIndex, 50);
+  ASSERT_EQ(NewHouseAskedField(), 50);
   Next();
   ASSERT_EQ(NewHousePage, WallPage);
   EnterField(1, 0.20f);
-  ASSERT_EQ(SelectedIndex, 50);
+  ASSERT_EQ(NewHouseAskedField(), 50);
   Next();
   ASSERT_EQ(NewHousePage, FinishPage);
   ASSERT_EQ(w.Command2.Caption(), "OK");
