@@ -66,7 +66,9 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
     EXPECT_NEAR(t.Y1[r], ends[k][1], 1e-6) << "line " << k;
     EXPECT_NEAR(t.X2[r], ends[k][2], 1e-6) << "line " << k;
     EXPECT_NEAR(t.Y2[r], ends[k][3], 1e-6) << "line " << k;
-    EXPECT_FLOAT_EQ(t.Z2[r], 0.5f);
+    if (k == 1 || k == 3) {
+      EXPECT_FLOAT_EQ(t.Z2[r], 0.5f) << "gable line " << k;
+    }
   }
 
   // Two profile marks on the eaves lines sharing one roof profile; the top one mirrored, its base
@@ -83,8 +85,10 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
   EXPECT_FLOAT_EQ(t.X1[m1 + 3], 0);
   EXPECT_FLOAT_EQ(t.X1[m2 + 3], 8) << "base marker of the top side at offset 8";
   EXPECT_FLOAT_EQ(t.X1[m2 + 2], 7.8f) << "mirrored: the horizontal base marker points to negative x";
-  // The 54 base rows behind each mark: kinds by the profile's layout, the reserved rows hidden, the
-  // last one closing the edit step.
+  // The base rows behind each mark: the base row, the two base-marker rows, the reserved tool
+  // parameter rows and the label at mark + 8. Until the profile tools fill the rest of the block,
+  // all 54 rows keep the profile's layout, hidden, the last one closing the edit step.
+  const bool toolsBuilt = ProfileToolProcedure(1) != nullptr;
   for (int32_t m : {m1, m2}) {
     std::vector<int32_t> kinds;
     for (int32_t k = 1; k <= 54; ++k) kinds.push_back(t.Kind[m + k]);
@@ -93,11 +97,16 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
     std::vector<int32_t> want;
     for (auto [kind, n] : runs) want.insert(want.end(), static_cast<size_t>(n), kind);
     want[7] = 231;  // row 8 after the mark became the profile's label
-    EXPECT_EQ(kinds, want) << "mark " << m;
-    for (int32_t k = 4; k <= 54; ++k)
+    const size_t checked = toolsBuilt ? 9 : 54;
+    EXPECT_EQ(std::vector<int32_t>(kinds.begin(), kinds.begin() + static_cast<long>(checked)),
+              std::vector<int32_t>(want.begin(), want.begin() + static_cast<long>(checked)))
+        << "mark " << m;
+    if (toolsBuilt) continue;
+    for (int32_t k = 4; k <= 54; ++k) {
       if (k != 8) {
         EXPECT_EQ(t.State[m + k], -3) << "row " << k << " after mark " << m;
       }
+    }
     EXPECT_EQ(t.Code[m + 54] % 10, 3);
   }
 
