@@ -185,7 +185,7 @@ void ProfileSideMark() {
   const int32_t m = CurrentRefRecord;
   if (!t.IsRef(m) || !t.IsRef(m + 8)) return;
   const int32_t r = m + 8;
-  if (t.Kind[r] != 200 && t.Kind[r] != 231) return;
+  if (t.Kind[r] != 200 && t.Kind[r] != 231 && t.Kind[r] != 256) return;
   UndoSaveRecord(r);
   double x = t.X1[m + 3], y = -t.Y1[m + 3];
   for (int moves = 0; moves < 5; ++moves) {

@@ -1,4 +1,5 @@
 #include "shell/menu_window.h"
+#include "shell/profile_menu_buttons.h"
 
 #include <cmath>
 #include <string>
@@ -728,6 +729,7 @@ frmMenü::frmMenü() : Form("frmMenü", platform::FormKind::MdiChild) {
   picTooltip.SetBorderStyle(1);
   lblTooltip.Move(40, 20, 2300, 225);
   lblTooltip.OnMouseMove = [](int16_t, int16_t, float, float) { WithdrawMenuToolTip(); };
+  WireProfileMenuButtons(*this);
   for (platform::Control* c : Controls()) {
     if (c == this || c->Container() != this) continue;
     c->SetVisible(false);

@@ -8,6 +8,7 @@
 #include "geometry/kernel_registers.h"
 #include "geometry/line_geometry.h"
 #include "geometry/point_buffer.h"
+#include "shell/new_house_internal.h"
 #include "state/new_house_state.h"
 
 namespace vovida {
@@ -315,6 +316,9 @@ void GarageHouseOutline() {
 }
 
 }  // namespace new_house_outline
+
+int32_t& NewHouseSegmentEnd() { return PointCursor1; }
+int32_t& NewHouseRoofLineEnd() { return PointCursor3; }
 
 void BuildFootprintOutline() {
   using namespace new_house_outline;

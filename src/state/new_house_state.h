@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace vovida {
 
@@ -51,6 +52,39 @@ struct WizardTabSlot {
 };
 inline std::array<WizardTabSlot, 12> WizardTabSlots{};
 
+// What the house generator hands to the services of other areas, kept in order for the tests: the
+// ceiling of a storey (its outline at the raw floor top), the wall of a storey (its four plan
+// corners P, Q, Q', P' as the wall creator takes them), the eaves steps for the profile's eaves
+// tool and the marks whose purlins are read into the plan.
+struct NewHousePoint {
+  float X = 0, Y = 0;
+};
+struct NewHouseCeiling {
+  int32_t Storey = 0;
+  std::vector<NewHousePoint> Outline;
+  float Level = 0, Thickness = 0, BeamAngle = 0;
+  int32_t Kind = 0;
+  int32_t HeadRow = 0;  // the ceiling's head row when it was built, 0 otherwise
+};
+struct NewHouseWall {
+  int32_t Storey = 0;
+  std::vector<NewHousePoint> Points;
+  float Width = 0, Lower = 0, Upper = 0, Angle = 0;
+  int32_t Kind = 0, Mark = 0;
+  int32_t HeadRow = 0;  // the wall's member head row when it was built, 0 otherwise
+};
+struct NewHouseEavesStep {
+  int32_t Mark = 0, Line = 0;
+};
+inline std::vector<NewHouseCeiling> NewHouseCeilings;
+inline std::vector<NewHouseWall> NewHouseWalls;
+inline std::vector<NewHouseEavesStep> NewHouseEavesStepRequests;
+inline std::vector<int32_t> NewHousePurlinReadIns;
+// The profile members a roof part asked for whose profile tool is not built (tool numbers).
+inline std::vector<int32_t> NewHouseMissingTools;
+// The mark found by the last roof-over-point search, and its crossing counters by profile.
+inline int32_t ProfileMarkUnderPoint = 0;
+
 // The page column of the page shown: the page above 4, else the footprint column of the shape.
 inline int NewHousePageColumn() { return NewHousePage > 4 ? NewHousePage : NewHouseShape; }
 
@@ -64,6 +98,12 @@ inline void ResetNewHouseState() {
   NewHouseInputs = {};
   NewHouseValues = {};
   WizardTabSlots = {};
+  NewHouseCeilings.clear();
+  NewHouseWalls.clear();
+  NewHouseEavesStepRequests.clear();
+  NewHousePurlinReadIns.clear();
+  NewHouseMissingTools.clear();
+  ProfileMarkUnderPoint = 0;
 }
 
 }  // namespace vovida

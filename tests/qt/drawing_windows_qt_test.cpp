@@ -18,6 +18,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_peers.h"
 #include "program_state.h"
+#include "road/case_a_wizard.h"
 #include "shell/main_window.h"
 #include "shell/menu_window.h"
 #include "shell/shell_test_support.h"
@@ -132,6 +133,18 @@ TEST_F(DrawingWindowsQtTest, ThePlanInTheOpenGlWindowOnARealDisplay) {
   Pump();
   EXPECT_GT(Shoot(platform::qt::FormWindow(*g), "gl_window.png"), 4) << "the lists drew the plan";
   UnloadGlDrawingWindow();
+}
+
+// The floor plan after the new-house wizard built reference case A (a straight house 10 x 8 m),
+// on a real display (test qt_xvfb).
+TEST_F(DrawingWindowsQtTest, TheNewHouseInTheFloorPlanOnARealDisplay) {
+  test::Arguments args({});
+  ASSERT_TRUE(RunProgramStart(args.Count(), args.Values()));
+  Pump();
+  test::WalkCaseAPages();
+  test::Next();
+  ShowThePlan();
+  EXPECT_GE(Shoot(platform::qt::FormWindow(DrawingWindow(1)), "new_house_plan.png"), 2) << "the outer-wall lines are drawn";
 }
 
 }  // namespace

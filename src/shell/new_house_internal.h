@@ -1,0 +1,61 @@
+// The parts of the new-house wizard that its own files share.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+enum NewHouseValueKind : int { NewHouseLength = 0, NewHouseAngle = 1, NewHouseLevelLeft = 2, NewHouseLevelRight = 3 };
+
+// The field step of one value (OpArg4 the field, OpArg5 the field asked, OpArg6 the confirmation,
+// OpArg7.. the place and limits): shows it, takes a typed or stored value after the limit checks,
+// or asks for it through the value-entry panel.
+void NewHouseValueStep(int kind);
+
+// The cross-section of the roof part of NewHousePage from its page values into PointBuffer entries
+// 1 to Count (WorkLong5 .. WorkLong9 the first entries of rafter, eaves purlin, middle purlin,
+// ridge purlin and tie, 0 when absent).
+void BuildRoofPartSketch();
+
+// The house generator (roof generator operation 6), the rafter division (7) and the second-wing
+// rescaling of the sketch (8).
+void BuildNewHouse();
+void NewHouseRafterDivision();
+void SecondWingSketch();
+
+// The roof generator's operations 9 and 10: whether a position of the current face is free, and
+// the positions of its rafters.
+void PositionFree();
+void ListFaceRafters();
+
+// The project values the profile tools read: the base height (ViewDistance, 1000 read as 0) and
+// the rafter end-cut kind saved with the project.
+float ViewDistanceForTools();
+void SetProjectRafterEndCutKind(int32_t kind);
+
+// The last entry of the drawing segments (from 301) and of the roof lines (from 1001): the kernel's
+// PointCursor1 and PointCursor3, for the wizard's files that cannot include the kernel registers
+// beside the interaction registers.
+int32_t& NewHouseSegmentEnd();
+int32_t& NewHouseRoofLineEnd();
+
+// The fixed sketch of the page shown into Picture3(0) (footprints, roof-part section, rafters).
+void DrawNewHousePageSketch();
+
+// The field the page asks now (SelectedIndex of the wizard; 50 = page complete), for callers that
+// must not include the profile tools' registers.
+int32_t NewHouseAskedField();
+
+// The member pass of a roof part: the profile of the mark CurrentRefRecord filled with rafter,
+// purlins and tie through the profile tools. slot is the roof-part slot (2 to 7).
+void FillRoofPartProfile(int slot);
+// Clears the remembered tie of the member passes (once per generator run).
+void ForgetRememberedTie();
+
+// The ceiling and the wall of a storey handed to the element builders (kept in NewHouseCeilings and
+// NewHouseWalls).
+struct NewHouseCeiling;
+struct NewHouseWall;
+void MakeNewHouseCeiling(NewHouseCeiling& ceiling);
+void MakeNewHouseWall(NewHouseWall& wall);
+
+}  // namespace vovida

@@ -1,0 +1,241 @@
+// The rafter division of the new house: on every roof face of the generator's profile marks, the
+// rafters at fixed distances from the verges and the gable walls, the rafters that continue those
+// of an adjoining face, and an even division of the gaps left by the rafter spacing. Every rafter
+// is placed through the roof's single-rafter division, as a user's field division places it.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "base/vb_math.h"
+#include "geometry/kernel_registers.h"
+#include "geometry/point_buffer.h"
+#include "model/element_table.h"
+#include "model/record_chains.h"
+#include "roof/rafter_division.h"
+#include "shell/new_house_internal.h"
+#include "shell/new_house_wizard.h"
+#include "state/main_window_state.h"
+#include "state/new_house_state.h"
+
+namespace vovida {
+
+namespace new_house_rafters {
+
+struct Frame {
+  int32_t mark = 0;
+  double c = 1, s = 0, xm = 0, ym = 0;
+  double P(double x, double y) const { return s * (xm - x) - c * (ym - y); }
+  double U(double x, double y) const { return c * (xm - x) + s * (ym - y); }
+  double X(double p) const { return xm - s * p; }
+  double Y(double p) const { return ym + c * p; }
+};
+
+Frame FrameOf(int32_t mark) {
+  const auto& t = ElementTable;
+  Frame f;
+  f.mark = mark;
+  const double a = t.Angle[mark];
+  f.c = CosDeg(a);
+  f.s = -SinDeg(a);
+  f.xm = t.X1[mark];
+  f.ym = -t.Y1[mark];
+  return f;
+}
+
+float Rafter(int n) { return NewHouseInputs[static_cast<size_t>(n)][RafterPage]; }
+bool Tick(int n) { return Rafter(n) != 0; }
+
+bool Live(int32_t r) { return ElementTable.IsRef(r) && IsLiveState(ElementTable.State[r]); }
+
+template <class Fn>
+void ForPlanMembers(Fn&& fn) {
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+    fn(r);
+    return true;
+  });
+}
+
+bool IsRafterHead(int32_t h) {
+  const auto& t = ElementTable;
+  return t.Kind[h] == 10 && t.IsRef(h + 1) && t.Kind[h + 1] == -1 && Live(h);
+}
+
+}  // namespace new_house_rafters
+
+using namespace new_house_rafters;
+
+// Operation 10: the positions of the rafters of the mark CurrentRefRecord, from entry 80001.
+void ListFaceRafters() {
+  const auto& t = ElementTable;
+  PointCursor3 = 80000;
+  const int32_t mark = CurrentRefRecord;
+  if (!t.IsRef(mark)) return;
+  const Frame f = FrameOf(mark);
+  ForPlanMembers([&](int32_t h) {
+    if (IsRafterHead(h) && t.Owner[h] == mark && PointCursor3 < 89999)
+      PointBuffer.X[++PointCursor3] = static_cast<float>(f.P(t.X1[h], t.Y1[h]));
+  });
+}
+
+// Operation 9: OpArg3 = 1 when no listed rafter lies closer than OpArg2 to the position OpArg1.
+void PositionFree() {
+  OpArg3 = 1;
+  for (int32_t i = 80001; i <= PointCursor3; ++i)
+    if (std::fabs(PointBuffer.X[i] - OpArg1) < OpArg2) OpArg3 = 0;
+}
+
+namespace new_house_rafters {
+
+// One rafter at the position p of the face, when the position is free.
+void PlaceAt(const Frame& f, double p) {
+  OpArg1 = static_cast<float>(p);
+  OpArg2 = 0.35f;
+  PositionFree();
+  if (OpArg3 != 1) return;
+  CurrentRefRecord = f.mark;
+  CollectFaceNeighbours(f.mark);
+  float x = static_cast<float>(f.X(p)), y = static_cast<float>(f.Y(p)), third = 0, fourth = 0;
+  DivideRafters(x, y, third, fourth, 21);
+  if (PointCursor3 < 89999) PointBuffer.X[++PointCursor3] = static_cast<float>(p);
+}
+
+struct Face {
+  Frame f;
+  double min = 0, max = 0;
+  std::vector<int32_t> lines;
+};
+
+// The range of positions of the outer-wall outline through the mark's wall line.
+bool WallRange(const Face& face, double& lo, double& hi) {
+  const auto& t = ElementTable;
+  const int32_t line = static_cast<int32_t>(std::lround(t.Z2[face.f.mark]));
+  if (!t.IsRef(line) || t.Kind[line] != 2) return false;
+  const int32_t kept = CurrentOverlay;
+  CurrentOverlay = 2;
+  CollectPolygonFromRows(line, 2, 2, 2, 2, 0, 0, 2);
+  CurrentOverlay = kept;
+  if (FaceCount < 3) return false;
+  lo = 1e30, hi = -1e30;
+  for (int32_t k = 2; k <= FaceCount + 1 && k < static_cast<int32_t>(RoofFaceValues.A.size()); ++k) {
+    const double p = face.f.P(RoofFaceValues.A[k], RoofFaceValues.B[k]);
+    lo = std::min(lo, p), hi = std::max(hi, p);
+  }
+  return lo < hi;
+}
+
+// The fixed rafters of a face: at the verges and at the gable walls.
+void FixedRafters(const Face& face, double w) {
+  double lo = 0, hi = 0;
+  if (WallRange(face, lo, hi)) {
+    const double pmin = std::max(face.min, lo), pmax = std::min(face.max, hi);
+    for (auto [q, k, extra] : {std::tuple<double, int, double>{pmin, -1, w}, {pmax, 1, 0.0}}) {
+      if (Tick(52)) PlaceAt(face.f, q + k * -Rafter(9) + extra);
+      if (Tick(51)) PlaceAt(face.f, q + k * (Rafter(8) + w) + extra);
+    }
+  }
+  if (Tick(50)) {
+    PlaceAt(face.f, face.min + Rafter(7) + w);
+    PlaceAt(face.f, face.max - Rafter(7));
+  }
+}
+
+// Two faces meet when an edge of one along its wall line lies on an edge of the other.
+bool FacesMeet(const Face& a, const Face& b) {
+  const auto& t = ElementTable;
+  for (int32_t r : a.lines) {
+    if (std::fabs(a.f.U(t.X1[r], t.Y1[r]) - a.f.U(t.X2[r], t.Y2[r])) >= 0.0001) continue;
+    for (int32_t q : b.lines) {
+      const double d1 = a.f.U(t.X1[q], t.Y1[q]) - a.f.U(t.X1[r], t.Y1[r]);
+      const double d2 = a.f.U(t.X2[q], t.Y2[q]) - a.f.U(t.X1[r], t.Y1[r]);
+      if (std::fabs(d1) >= 0.0001 || std::fabs(d2) >= 0.0001) continue;
+      const double r1 = a.f.P(t.X1[r], t.Y1[r]), r2 = a.f.P(t.X2[r], t.Y2[r]);
+      const double q1 = a.f.P(t.X1[q], t.Y1[q]), q2 = a.f.P(t.X2[q], t.Y2[q]);
+      if (std::min(r2, q2) - std::max(r1, q1) > 0.001 || std::min(std::max(r1, r2), std::max(q1, q2)) -
+                                                                std::max(std::min(r1, r2), std::min(q1, q2)) >
+                                                            0.001)
+        return true;
+    }
+  }
+  return false;
+}
+
+// The field division of a face: the gaps between its ends and its rafters divided by the spacing.
+void FieldDivision(const Face& face, double w) {
+  const auto& t = ElementTable;
+  CurrentRefRecord = face.f.mark;
+  ListFaceRafters();
+  std::vector<std::pair<double, double>> taken{{face.min, face.min}, {face.max, face.max}};
+  ForPlanMembers([&](int32_t h) {
+    if (!IsRafterHead(h) || t.Owner[h] != face.f.mark || !t.IsRef(h + 2)) return;
+    const double a = face.f.P(t.X1[h], t.Y1[h]), b = face.f.P(t.X1[h + 2], t.Y1[h + 2]);
+    taken.push_back({std::min(a, b), std::max(a, b)});
+  });
+  std::sort(taken.begin(), taken.end());
+  const double spacing = Rafter(13), largest = Rafter(14);
+  for (size_t i = 0; i + 1 < taken.size(); ++i) {
+    const double end = taken[i].second, g = taken[i + 1].first - end;
+    if (!(g > largest - w)) continue;
+    double n = spacing > 0 ? VbRound((g + w) / spacing) : 2;
+    if (n < 2) n = 2;
+    const double step = (g + w) / n;
+    for (int k = 2; k <= static_cast<int>(n); ++k) {
+      const double p = end + step * (k - 1);
+      if (p > face.min && p < face.max) PlaceAt(face.f, p);
+    }
+  }
+}
+
+}  // namespace new_house_rafters
+
+void NewHouseRafterDivision() {
+  const auto& t = ElementTable;
+  if (Rafter(60) != 1 || NewHouseBuildParts < 12) return;
+  const int32_t listEnd = static_cast<int32_t>(std::lround(OpArg1));
+  std::vector<int32_t> marks;
+  for (int32_t i = 18001; i <= listEnd; ++i) marks.push_back(static_cast<int32_t>(std::lround(PointBuffer.X[i])));
+  double w = Rafter(0);
+  if (w == 0) w = 0.1;
+  std::vector<Face> faces;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t m) {
+    if (t.Kind[m] != 231 || !Live(m) || std::find(marks.begin(), marks.end(), m) == marks.end()) return true;
+    Face face;
+    face.f = FrameOf(m);
+    face.min = 1e30, face.max = -1e30;
+    ForPlanMembers([&](int32_t r) {
+      if (t.Kind[r] < 5 || t.Kind[r] > 8 || !Live(r) || t.Owner[r] != m) return;
+      face.lines.push_back(r);
+      for (double p : {face.f.P(t.X1[r], t.Y1[r]), face.f.P(t.X2[r], t.Y2[r])})
+        face.min = std::min(face.min, p), face.max = std::max(face.max, p);
+    });
+    if (face.lines.empty() || face.max <= face.min + 0.1) return true;
+    PointCursor3 = 80000;
+    FixedRafters(face, w);
+    faces.push_back(face);
+    return true;
+  });
+  // Widest face first; equal widths: the older mark first.
+  std::stable_sort(faces.begin(), faces.end(), [](const Face& a, const Face& b) {
+    const double wa = a.max - a.min, wb = b.max - b.min;
+    if (std::fabs(wa - wb) > 0.001) return wa > wb;
+    return a.f.mark < b.f.mark;
+  });
+  for (size_t i = 0; i < faces.size(); ++i) {
+    const Face& face = faces[i];
+    for (size_t j = 0; j < i; ++j) {
+      if (!FacesMeet(face, faces[j]) && !FacesMeet(faces[j], face)) continue;
+      CurrentRefRecord = face.f.mark;
+      ListFaceRafters();
+      ForPlanMembers([&](int32_t h) {
+        if (!IsRafterHead(h) || t.Owner[h] != faces[j].f.mark || !t.IsRef(h + 2)) return;
+        const double p = std::max(face.f.P(t.X1[h], t.Y1[h]), face.f.P(t.X1[h + 2], t.Y1[h + 2]));
+        if (p > face.min && p < face.max) PlaceAt(face.f, p);
+      });
+    }
+    FieldDivision(face, w);
+  }
+  CurrentRefRecord = 0;
+}
+
+}  // namespace vovida
