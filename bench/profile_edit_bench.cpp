@@ -6,6 +6,7 @@
 // changes nothing: the ratio is the cost of finding and rewriting the copy against the bare walk.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -14,16 +15,18 @@
 #include "base/trig.h"
 #include "drawing/redraw.h"
 #include "geometry/create_member.h"
+#include "geometry/member_frame.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "program_state.h"
 #include "ratio_report.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/purlin_tool.h"
-#include "roof_plan_builder.h"
+#include "roof/roof_plan_builder.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -35,7 +38,7 @@ namespace {
 using namespace vovida;
 
 struct Profile {
-  int32_t mark, overlay, rafter, purlin;
+  int32_t mark, overlay, rafter, purlin, copy;
 };
 
 std::vector<Profile> profiles;
@@ -74,7 +77,7 @@ void Build(int n) {
     OpCode = static_cast<float>(plan.Wall(k));
     int16_t six = 6;
     schnittmarke(six);
-    Profile pr{CurrentRefRecord, CurrentOverlay, 0, 0};
+    Profile pr{CurrentRefRecord, CurrentOverlay, 0, 0, 0};
     ProfileMemberInput in;
     in.Tool = 1;
     in.Mark = pr.mark;
@@ -104,6 +107,12 @@ void Build(int n) {
     at(2.0, -3, ax, ay);
     at(2.0, 3, bx, by);
     Member(50, ax, ay, bx, by, top, 0.14, 0.2, c, -s);
+    pr.copy = ElementTable.Count;
+    for (int32_t r = ElementTable.Count; r > 0; --r)
+      if (ElementTable.Kind[r] == 50 && ElementTable.Kind[r + 1] == -1) {
+        pr.copy = r;
+        break;
+      }
     at(1.0, -1, ax, ay);
     at(4.0, -1, bx, by);
     Member(10, ax, ay, bx, by, 3, 0.08, 0.2, -s, -c);
@@ -118,6 +127,7 @@ void Build(int n) {
 void ChangePurlin(const Profile& pr, float width) {
   CurrentOverlay = pr.overlay;
   CurrentRefRecord = pr.mark;
+  PlanMode = 10;  // taking a step back leaves the plan mode
   OpCode = 11, OpArg1 = static_cast<float>(pr.mark), OpArg2 = 1;
   RoofProfileUpdateOps();
   CurrentOwnerRecord = pr.rafter;
@@ -140,15 +150,20 @@ void ChangePurlin(const Profile& pr, float width) {
 void BM_ProfileEditApplied(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Build(n);
-  int k = 0;
+  int k = 0, applied = 0;
   for (auto _ : state) {
     const Profile& pr = profiles[static_cast<std::size_t>(k++ % n)];
     ChangePurlin(pr, 0.16f);
     state.PauseTiming();
+    MemberFrameArgs f;
+    f.Row = pr.copy;
+    GetMemberFrame(f);
+    if (std::fabs(f.Width - 0.16f) < 1e-4f) ++applied;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
     state.ResumeTiming();
   }
   state.counters["marks"] = n;
+  state.counters["applied"] = static_cast<double>(applied) / std::max(1, k);
 }
 
 // The bare walk over the floor plan's member chain with the tests a copy must pass.
