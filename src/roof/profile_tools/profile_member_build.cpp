@@ -49,9 +49,12 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
     ProfileSide = in.Side;
   }
   ProfileBaseX = ProfileSide == 1 ? t.X1[m + 3] : t.X2[m + 3];
+  SavedSketchSide = ProfileSide;
   for (int s = 0; s < 6; ++s) {
     const int32_t v = in.Options[static_cast<std::size_t>(s)];
-    if (v != 0) SetToolFlag(ToolFlagsA, s, in.Tool, v);
+    if (v == 0) continue;
+    SetToolFlag(ToolFlagsA, s, in.Tool, v);
+    ProfileToolOptions[static_cast<std::size_t>(s)] = v;
   }
   ProfileTool = in.Tool;
   TieHeadRecord = 0;
@@ -71,6 +74,7 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
   ProfileReplayFlag = keepReplay;
   if (in.Tool == 1) return SelectedIndex == 20 ? m + ProfileRafterOffset : 0;
   if (in.Tool == 4) return SelectedIndex == 14 ? TieHeadRecord : 0;
+  if (in.Tool == 9 && SelectedIndex != 12) return 0;
   const int32_t category = Category(in.Tool);
   for (int32_t r = before + 1; r <= t.Count; ++r)
     if (t.Kind[r] == 145 && t.Param[r] == category) return r;

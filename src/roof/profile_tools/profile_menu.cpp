@@ -14,8 +14,10 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/beam_tool.h"
+#include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/purlin_tool.h"
@@ -231,6 +233,7 @@ void ArmChange() {
 }
 
 bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
+bool ValidMark(int32_t m) { return IsRow(m) && ElementTable.Kind[m] == ElementKind::ProfileMark; }
 
 // The click on the member to change: its head, its tool and its stored parameters; then the tool runs
 // once on them and waits for the user's changes.
@@ -273,6 +276,14 @@ void ChangeClick(int32_t picked) {
     CurrentHeightCode = static_cast<int32_t>(ElementTable.Z1[markRow]);
   }
   if (WallFlag == 0) return;
+  // Every member of the profile keeps its old outline while one is changed, so that the tools find
+  // the member's copies in the floor plan (not only for the rafter's own supports).
+  if (ValidMark(CurrentRefRecord)) {
+    OpCode = 11;
+    OpArg1 = static_cast<float>(CurrentRefRecord);
+    OpArg2 = 1;
+    RoofProfileUpdateOps();
+  }
   xtoolnr0(1);
   WallFlag = 1;
   WindowMode = 5;
@@ -383,6 +394,7 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 5: return xtoolnr5;
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
+    case 9: return xtoolnr9;
     case 26: return ShowProfileCombo;
     default: return nullptr;
   }

@@ -603,7 +603,6 @@ void Finish() {
 
 // Values that stand ready when the tool starts.
 void Start(int32_t ev, float& a, float& b) {
-  up::ProfilePanel();
   RafterSupportDimRow1 = RafterSupportDimRow2 = 0;
   const bool slot4Saved = RestoreSlots();
   SelectedIndex = 0;
