@@ -1,6 +1,6 @@
-// Build-ups: wall elements with a five-layer build-up (the plan rows of each wall: ten layer
-// outlines, labels, markers, head block and its face record) against appending the same number of
-// rows raw; and the grid file of a 10,000-row sheet written and read against raw I/O of the same
+// Build-ups: whole wall elements (element view and plan rows) and the plan rows alone of walls with
+// a five-layer build-up (ten layer outlines, labels, markers, head block and its face record),
+// each against appending the same number of rows raw; and the grid file of a 10,000-row sheet written and read against raw I/O of the same
 // bytes.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "base/param_block.h"
 #include "geometry/wall_element_part.h"
 #include "model/element_table.h"
 #include "platform/form.h"
@@ -19,6 +20,12 @@
 #include "program_state.h"
 #include "ratio_report.h"
 #include "state/build_up_state.h"
+#include "state/command_state.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
+#include "state/work_registers.h"
+#include "walls/wall_creation.h"
 
 namespace vovida {
 namespace {
@@ -74,6 +81,79 @@ void BM_Raw_Walls(benchmark::State& state) {
     benchmark::DoNotOptimize(t.Count);
   }
 }
+
+// Whole wall elements as the wizard creates them (a batch caller): the element view with its
+// layer section, labels and level marks, and the plan rows, each wall in its own view overlay
+// (at most 495 of them exist).
+void WallElementSetUp() {
+  ResetProgramState();
+  WriteProjectStartRows();
+  FiveLayerWalls();
+  StoreyHeights[1] = 0, StoreyHeights[2] = 2.8f;
+  UpperStoreyCount = 1, CurrentStorey = 1;
+  ProfileWidth = 0.2f;
+  OpFlag1 = 0, OpFlag2 = 0, OpArg19 = 2;
+  WorkLong17 = 4712;
+}
+
+void CreateWalls(int n) {
+  for (int i = 0; i < n; ++i) {
+    const double y = 0.5 * i;
+    CreateWallElement(0, 0, y, 4, y, 4, y + 0.2, 0, y + 0.2, 0, 0);
+  }
+}
+
+int32_t RowsPerWallElement() {
+  static int32_t rows = 0;
+  if (rows == 0) {
+    WallElementSetUp();
+    const int32_t before = ElementTable.Count;
+    CreateWalls(1);
+    rows = ElementTable.Count - before;
+  }
+  return rows;
+}
+
+void BM_Vovida_WallElements(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  int64_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    WallElementSetUp();
+    state.ResumeTiming();
+    const int32_t before = ElementTable.Count;
+    CreateWalls(n);
+    rows = ElementTable.Count - before;
+    benchmark::DoNotOptimize(ElementTable.Count);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The same number of rows written raw into the columns, points and kinds only.
+void BM_Raw_WallElements(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int32_t per = RowsPerWallElement();
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetProgramState();
+    WriteProjectStartRows();
+    state.ResumeTiming();
+    auto& t = ElementTable;
+    int32_t r = t.Count;
+    for (int64_t i = 0; i < int64_t{n} * per; ++i) {
+      ++r;
+      if (r + 200 > t.Capacity) t.ResizeColumns(t.Capacity * 2);
+      t.X1[r] = static_cast<float>(i), t.Y1[r] = 0, t.X2[r] = static_cast<float>(i + 1), t.Y2[r] = 1;
+      t.Kind[r] = 145 + static_cast<int32_t>(i % 4), t.State[r] = 1, t.Link[r] = r - 1;
+    }
+    t.Count = r;
+    benchmark::DoNotOptimize(t.Count);
+  }
+  state.counters["rows"] = static_cast<double>(int64_t{n} * per);
+}
+
+BENCHMARK(BM_Vovida_WallElements)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Raw_WallElements)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_Vovida_Walls)->Arg(125)->Arg(250)->Arg(500)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_Walls)->Arg(125)->Arg(250)->Arg(500)->ArgName("n")->Unit(benchmark::kMillisecond);
@@ -156,6 +236,7 @@ BENCHMARK(BM_Raw_GridRead)->Arg(2500)->Arg(5000)->Arg(10000)->ArgName("n")->Unit
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
                               {{"BM_Vovida_Walls", {"BM_Raw_Walls"}},
+                               {"BM_Vovida_WallElements", {"BM_Raw_WallElements"}},
                                {"BM_Vovida_GridWrite", {"BM_Raw_GridWrite"}},
                                {"BM_Vovida_GridRead", {"BM_Raw_GridRead"}}},
                               "n");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -32,17 +33,29 @@ double LineDistance(const ElementTableColumns& t, int32_t r, double x, double y)
   return std::fabs(dx * (y - t.Y1[r]) - dy * (x - t.X1[r])) / len;
 }
 
-void FindOuterWallLine() {
+// The live outer-wall lines (kind 2) of the floor plan, newest first, as the member chain holds them.
+std::vector<int32_t> OuterWallLines() {
   const auto& t = ElementTable;
   const auto& o = OverlayTable;
+  std::vector<int32_t> lines;
+  int32_t r = o.MemberChainHead[2];
+  for (int64_t guard = 0; t.IsRef(r) && guard <= t.Capacity; ++guard) {
+    if (t.Kind[r] == 2 && IsLiveState(t.State[r])) lines.push_back(r);
+    if (r == o.MemberChainTail[2] || t.Link[r] == r) break;
+    r = t.Link[r];
+  }
+  return lines;
+}
+
+void FindOuterWallLine(const std::vector<int32_t>& lines) {
+  const auto& t = ElementTable;
   const double d = FoldHalfTurn(OpArg1);
   const double ax = OpArg2, ay = OpArg3, bx = OpArg4, by = OpArg5, cx = OpArg6, cy = OpArg7;
   const bool alongX = std::fabs(d) < 45;
   OpFlag1 = VbFalse;
   OpArg1 = 0;
-  int32_t r = o.MemberChainHead[2];
-  for (int64_t guard = 0; t.IsRef(r) && guard <= t.Capacity; ++guard) {
-    if (t.Kind[r] == 2 && IsLiveState(t.State[r])) {
+  for (const int32_t r : lines) {
+    {
       const int32_t s = RowStorey(t.Code[r]);
       const bool storey = s == 0 || CurrentStorey == 0 || s == CurrentStorey;
       if (storey && std::fabs(FoldHalfTurn(t.Angle[r]) - d) < 0.001 &&
@@ -57,8 +70,6 @@ void FindOuterWallLine() {
         }
       }
     }
-    if (r == o.MemberChainTail[2] || t.Link[r] == r) break;
-    r = t.Link[r];
   }
 }
 
@@ -66,6 +77,7 @@ void FindWallOnOuterLine() {
   const auto& t = ElementTable;
   const auto& o = OverlayTable;
   int32_t wall = 0, line = 0;
+  const std::vector<int32_t> lines = OuterWallLines();  // the floor plan is walked once for all walls
   int32_t r = o.LineChainLast[1];
   for (int64_t guard = 0; t.IsRef(r) && guard <= t.Capacity && wall == 0; ++guard) {
     const int32_t p = r + 2;
@@ -76,7 +88,7 @@ void FindWallOnOuterLine() {
           std::hypot(b.Bx - b.Ax, b.By - b.Ay) > 0.1) {
         OpArg1 = static_cast<float>(SegmentAngle(b.Ax, b.Ay, b.Bx, b.By));
         OpArg2 = b.Ax, OpArg3 = b.Ay, OpArg4 = b.Bx, OpArg5 = b.By, OpArg6 = b.Cx, OpArg7 = b.Cy;
-        FindOuterWallLine();
+        FindOuterWallLine(lines);
         if (OpFlag1 != 0) wall = p, line = VbRoundInt32(OpArg1);
       }
     }
@@ -93,7 +105,7 @@ void FindWallOnOuterLine() {
 void ElementRecordQueryOps() {
   switch (VbRoundInt32(OpCode)) {
     case 1: element_record_query::FindWallOnOuterLine(); break;
-    case 2: element_record_query::FindOuterWallLine(); break;
+    case 2: element_record_query::FindOuterWallLine(element_record_query::OuterWallLines()); break;
     default: break;
   }
 }

@@ -39,6 +39,10 @@ inline BuildUpMatrix ActiveWallBuildUp, ActiveCeilingBuildUp, ActiveRoofBuildUp;
 inline std::array<float, 12> WallDefinition{};
 inline float WallValue = 0;
 inline std::array<float, 11> CeilingDefinition{}, RoofDefinition{};
+// The catalogue row (0-based) of the current entry of each family's definition dialog, kept for the
+// run of the program; -1 none.
+inline int32_t WallCatalogueFileIndex = 0;
+inline std::array<int32_t, 2> CeilingRoofCatalogueFileIndex{};  // 0 ceilings, 1 roofs
 
 inline BuildUpNames& BuildUpNamesOf(BuildUpFamily f) {
   return f == BuildUpFamily::Wall ? ActiveWallLayerNames
@@ -97,6 +101,8 @@ inline void ResetBuildUpState() {
   WallValue = 0;
   CeilingDefinition.fill(0);
   RoofDefinition.fill(0);
+  WallCatalogueFileIndex = 0;
+  CeilingRoofCatalogueFileIndex.fill(0);
 }
 
 }  // namespace vovida

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/number_text.h"
+#include "base/param_block.h"
 #include "model/settings_loader.h"
 #include "model/ui_text.h"
 #include "platform/color.h"
@@ -62,6 +63,21 @@ BuildUpDialog::BuildUpDialog(std::string name, platform::CommandButton& clearLay
   Command11.OnClick = [this] { Command11_Click(); };
   Command4.OnClick = [this] { Command4_Click(); };
   Command5.OnClick = [this] { cmdSp_Click(); };
+  fpSpread4.Move(10000, 1200, 1900, 4500);
+  cmdSp.Move(10000, 120, 900, 330);
+  cmdNeu.Move(10950, 120, 900, 330);
+  cmdSp_un.Move(10000, 480, 900, 330);
+  cmdUm.Move(10950, 480, 900, 330);
+  cmdlösch.Move(10000, 840, 900, 330);
+  Command7.Move(8300, 2200, 1500, 400);
+  cmdSp.OnClick = [this] { cmdSp_Click(); };
+  cmdNeu.OnClick = [this] { cmdNeu_Click(); };
+  cmdSp_un.OnClick = [this] { cmdSp_un_Click(); };
+  Command7.OnClick = [this] { cmdSp_un_Click(); };
+  cmdUm.OnClick = [this] { cmdUm_Click(); };
+  cmdlösch.OnClick = [this] { cmdlösch_Click(); };
+  fpSpread4.OnCellClick = [this](int32_t c, int32_t r) { CatalogueGrid_Click(c, r); };
+  fpSpread4.OnLeaveCell = [this](int32_t c, int32_t r, int32_t nc, int32_t nr, bool&) { CatalogueGrid_LeaveCell(c, r, nc, nr); };
 }
 
 BuildUpFamily BuildUpDialog::Family() const {
@@ -84,6 +100,12 @@ void BuildUpDialog::Form_Load() {
   Label1.SetCaption(T(walls_ ? 934 : ceiling ? 4404 : 4407));
   Label3.SetCaption(T(walls_ ? 2512 : 4408));
   Label4.SetCaption(T(2511));
+  cmdSp.SetCaption(T(923).empty() ? "Speichern" : T(923));
+  cmdNeu.SetCaption("Neu");
+  cmdSp_un.SetCaption("Speichern unter");
+  Command7.SetCaption("Speichern unter");
+  cmdUm.SetCaption(T(926));
+  cmdlösch.SetCaption("Löschen");
   Command4.SetCaption(T(924).empty() ? "Speichern" : T(924));
   Command5.SetCaption(T(923).empty() ? "Speichern" : T(923));
   clearLayer_.SetCaption(T(4338));
@@ -109,22 +131,20 @@ void BuildUpDialog::Form_Load() {
     fpSpread1.Format(c, 1, c, 7, [](platform::CellStyle& s) { s.type = platform::CellType::StaticText; });
   SetUpLayerGrid(fpSpread2, f);
 
-  // The catalogue root with its first entry when it is missing; the dialog opens on the first entry.
+  // The catalogue root with its first entry when it is missing; the catalogue list chooses the
+  // current entry (the one of the last opening, or the first).
   EntryFolder = BuildUpCatalogueRoot(f);
   if (!platform::FolderExists(EntryFolder)) {
     platform::CreateFolders(EntryFolder);
     const std::string first(BuildUpFirstEntryName(f));
     CurrentName = first.substr(0, first.size() - 3);
     if (platform::FolderExists(EntryFolder)) SaveBuildUpEntry(fpSpread2, fpSpread1, EntryPath());
-  } else {
-    CurrentName.clear();
-    for (const std::string& name : platform::ListFolder(EntryFolder))
-      if (IsBuildUpEntryFile(name)) {
-        CurrentName = name.substr(0, name.size() - 3);
-        break;
-      }
+    EntryIndex() = 0;
   }
-  Label5.SetCaption(CurrentName);
+  OpText.clear();
+  OpCode = 1;
+  OpFlag1 = 0;
+  File1_Refresh();
   if (!CurrentName.empty()) LoadBuildUpEntry(fpSpread2, EntryPath(), f);
   Check_Staerke();
 }

@@ -2,12 +2,14 @@
 // ceilings (opened while RoofPlanTool is 26) and roofs. Both show the layer grid (one row per
 // layer), the layer colour table (layer kinds tied to colours and line styles) with its one-row
 // slot editor, and the buttons that apply the grid as the active build-up ("Ok"), switch it off
-// ("Keine Wand"), save the current catalogue entry and save the colour table. The catalogue frame
-// with its folder lists and previews is not built yet: the dialog opens on the first entry of the
-// family's catalogue root (creating the root with its first entry when it is missing).
+// ("Keine Wand"), save the current catalogue entry and save the colour table, and the catalogue
+// list of the family's root folder with its entry commands (new, save under a new name, rename,
+// delete). The folder lists of the catalogue frame are not built yet: the entries are those of the
+// family's catalogue root (created with its first entry when it is missing).
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -32,11 +34,21 @@ class BuildUpDialog : public platform::Form {
   platform::Label Label3{this, "Label3"};
   platform::Label Label4{this, "Label4"};
   platform::Label Label5{this, "Label5"};  // the current entry's name
+  // The catalogue list: one row per entry of the entry folder, its name and its preview picture.
+  platform::Grid fpSpread4{this, "fpSpread4"};
+  platform::CommandButton cmdSp{this, "cmdSp"};        // save the current entry
+  platform::CommandButton cmdNeu{this, "cmdNeu"};      // new entry
+  platform::CommandButton cmdSp_un{this, "cmdSp_un"};  // save under a new name
+  platform::CommandButton Command7{this, "Command7"};  // save under a new name
+  platform::CommandButton cmdUm{this, "cmdUm"};        // rename the current entry
+  platform::CommandButton cmdlösch{this, "cmdlösch"};  // delete the current entry
 
   // The family the dialog works on (Form15 walls; frmDeckdef ceilings or roofs by RoofPlanTool).
   BuildUpFamily Family() const;
   // The folder of the current entry and its name.
   std::string EntryFolder, CurrentName;
+  // The entries of the entry folder in the order found (names without ".ss").
+  std::vector<std::string> ItemNameList;
 
   void Form_Load() override;
   void Form_Unload(int16_t& Cancel) override;
@@ -52,6 +64,18 @@ class BuildUpDialog : public platform::Form {
   void Command11_Click();   // Keine Wand
   void Command4_Click();    // save the colour table
   void cmdSp_Click();       // save the current entry
+  // The catalogue list refilled by OpCode (1 after opening, 2 and 3 select the entry OpText, 4
+  // after a deletion): the current entry chosen, marked and its name shown.
+  void File1_Refresh();
+  // Makes catalogue row OpCode the current entry (asking to save the changes of the one left) and
+  // loads it.
+  void Enter_Row();
+  void CatalogueGrid_LeaveCell(int32_t col, int32_t row, int32_t newCol, int32_t newRow);
+  void CatalogueGrid_Click(int32_t col, int32_t row);
+  void cmdNeu_Click();
+  void cmdSp_un_Click();
+  void cmdUm_Click();
+  void cmdlösch_Click();
 
  protected:
   BuildUpDialog(std::string name, platform::CommandButton& clearLayer, platform::CommandButton& clearSlot,
@@ -63,6 +87,11 @@ class BuildUpDialog : public platform::Form {
 
  private:
   void RestoreNameColours();
+  void PlainRow(int32_t row);
+  void MarkRow(int32_t row);
+  int32_t& EntryIndex() const;
+  bool Listed(const std::string& name) const;
+  std::string AskName(const std::string& defaultText) const;
   void SetHint(bool layerSelected);
   std::string EntryPath() const;
   int TitleText() const;
