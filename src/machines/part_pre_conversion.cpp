@@ -137,8 +137,10 @@ void PurlinMarks(int32_t h, int32_t part, const MemberFrameArgs& m) {
     ex /= len, ey /= len;
     const double cross = -ex * dy + ey * dx;
     if (std::fabs(cross) <= minCross) return false;
+    // The edge crosses the axis line or ends on it (within 0.01 on either side): an end that lies on
+    // the line counts whichever way the edge was drawn, so mirrored purlins get the same marks.
     const double s1 = (m0x - ax) * dy - (m0y - ay) * dx, s2 = (m0x - bx) * dy - (m0y - by) * dx;
-    if (!(std::min(s1, s2) < 0.01 && std::max(s1, s2) > 0.01)) return false;
+    if (!(std::min(s1, s2) < 0.01 && std::max(s1, s2) > -0.01)) return false;
     const double t1 = (m0x - ax) * dx + (m0y - ay) * dy, t2 = (m0x - bx) * dx + (m0y - by) * dy;
     const double tc = t1 - (t2 - t1) * s1 / (s2 - s1);
     c = {m0x - tc * dx, m0y - tc * dy, cross, ex, ey};
