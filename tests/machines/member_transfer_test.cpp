@@ -307,5 +307,36 @@ TEST_F(MemberTransferTest, RidgeCutBackOfButtingRafters) {
   }
 }
 
+// Planing ("Hobeln" ticked): the hidden planing record of the member's class planes sides 1 and 3
+// over the whole length; without the box, or without a record, no planing row.
+TEST_F(MemberTransferTest, PlaningRecordOfTheClassPlanesTheWholeLength) {
+  for (int16_t box : {1, 0}) {
+    SCOPED_TRACE(box);
+    ResetProgramState();
+    SetUp();
+    MachineTransferOptions[12] = 1;
+    MachineTransferOptions[7] = box;
+    Member(1, 0, 0, 0, 4, 0, 0);  // cutting class 0
+    AppendRecord(1, 0, 1, 0, 0, 0, 0, 0, 272, 1);  // the sides: Z1 side 1, X1 side 3
+    ElementTable.Param[ElementTable.Count] = 220;
+    ElementTable.Owner[ElementTable.Count] = 0;
+    AppendRecord(44758, 0, 0, 0, 0, 0, 0, 1, 272, 1);
+    ElementTable.SubCode[ElementTable.Count] = 1;
+    ElementTable.State[ElementTable.Count] = -3;
+    Transfer();
+    const std::vector<float> rows = MarkPositions(25, 2);
+    if (box == 1) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_FLOAT_EQ(rows[0], 0);
+      for (int32_t r = 2; r <= MachineProcessingCount; ++r)
+        if (MachineProcessingList.P1[r] == 25) {
+          EXPECT_NEAR(MachineProcessingList.P4[r], 0.013, 1e-6);
+        }
+    } else {
+      EXPECT_TRUE(rows.empty());
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vovida
