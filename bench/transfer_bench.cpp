@@ -1,7 +1,7 @@
 // The member transfer to a BTL file: 1,000 and 10,000 beams of the floor plan in packages of at most
 // 5,000 (the machine processing list holds 20,000 rows), each turned into a numbered part with its
-// two end cuts, cleaned, folded with its equal parts and written. The beams have 2,000 different
-// lengths, so a package holds up to 2,000 distinct parts and most members fold into an earlier one.
+// two end cuts, cleaned, folded with its equal parts and written. The beams have 900 different
+// lengths, so a package holds up to 900 distinct parts and most members fold into an earlier one.
 // The raw reference does, on the same members in the same run, what any transfer must do at least:
 // read each member's rows, write a head row and two cut rows, and write the same file's bytes
 // durably. A second pair measures the search for an equal earlier part alone: the index by length
@@ -42,7 +42,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kDistinctLengths = 2000;
+constexpr int kDistinctLengths = 900;  // the BTL file takes at most 999 parts per list
 constexpr int kPackageSize = 5000;
 
 std::string Folder() {
@@ -197,8 +197,8 @@ void EqualSearch(benchmark::State& state) {
 }
 void BM_EqualPartIndex(benchmark::State& state) { EqualSearch<false>(state); }
 void BM_EqualPartWalk(benchmark::State& state) { EqualSearch<true>(state); }
-BENCHMARK(BM_EqualPartIndex)->ArgName("parts")->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EqualPartWalk)->ArgName("parts")->Arg(1000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EqualPartIndex)->ArgName("parts")->Arg(1000)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EqualPartWalk)->ArgName("parts")->Arg(1000)->Arg(3000)->Arg(6000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida

@@ -17,6 +17,7 @@
 #include "shell/main_window.h"
 #include "shell/command_ui.h"
 #include "shell/drawing_info.h"
+#include "lists/planing.h"
 #include "shell/tool_panel.h"
 #include "shell/length_entry.h"
 #include "roof/profile_mark_geometry.h"
@@ -166,6 +167,7 @@ void InstallUpcalls() {
   up::ResetCommand = ResetCommand;
   up::ApplyWindowColourScheme = ApplyColourScheme;
   up::SetDrawingTitle = [](const std::string& title) { bildname->txtBildname.SetText(title); };
+  up::PlaningAndPackagingOps = [](int32_t operation) { PlaningAndPackagingOps(operation); };
   up::ClearActiveWindow = ClearActiveWindow;
   up::VisibleModelArea = VisibleModelArea;
   up::EnsureKorVovida = EnsureKorVovida;

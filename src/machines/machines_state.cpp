@@ -2,6 +2,7 @@
 
 #include "state/machine_transfer_options.h"
 #include "machines/element_transfer.h"
+#include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
 
 namespace vovida {
@@ -10,6 +11,7 @@ void ResetMachinesState() {
   ResetMachineTransferOptions();
   ResetPbaSettings();
   ResetElementTransferState();
+  ResetPartOrientationState();
 }
 
 }  // namespace vovida

@@ -8,8 +8,11 @@
 #include "geometry/member_frame.h"
 #include "machines/transfer_window.h"
 #include "machines/writers/operation_code_lines.h"
+#include "geometry/point_buffer.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "model/upcalls.h"
+#include "state/cutting_class.h"
 #include "model/settings_matrix.h"
 #include "state/command_state.h"
 #include "state/machine_processing_list.h"
@@ -137,8 +140,10 @@ void PurlinMarks(int32_t h, int32_t part, const MemberFrameArgs& m) {
     ex /= len, ey /= len;
     const double cross = -ex * dy + ey * dx;
     if (std::fabs(cross) <= minCross) return false;
+    // The edge crosses the axis line or ends on it (within 0.01 on either side): an end that lies on
+    // the line counts whichever way the edge was drawn, so mirrored purlins get the same marks.
     const double s1 = (m0x - ax) * dy - (m0y - ay) * dx, s2 = (m0x - bx) * dy - (m0y - by) * dx;
-    if (!(std::min(s1, s2) < 0.01 && std::max(s1, s2) > 0.01)) return false;
+    if (!(std::min(s1, s2) < 0.01 && std::max(s1, s2) > -0.01)) return false;
     const double t1 = (m0x - ax) * dx + (m0y - ay) * dy, t2 = (m0x - bx) * dx + (m0y - by) * dy;
     const double tc = t1 - (t2 - t1) * s1 / (s2 - s1);
     c = {m0x - tc * dx, m0y - tc * dy, cross, ex, ey};
@@ -187,6 +192,81 @@ void PurlinMarks(int32_t h, int32_t part, const MemberFrameArgs& m) {
   }
 }
 
+// A planing row 25 / variant at position `at`, with the planed sides' code in P4.
+bool PlaningRow(int32_t part, float variant, double sides, double at) {
+  return MarkRow(part, 25, variant, 0, sides, at, 0, 0);
+}
+
+// The planing rows of the member's package: the whole length, or from the part's start or to its
+// end, by the planing areas drawn for the package or its planing record.
+void PlaningRows(int32_t h, int32_t part) {
+  if (MachineTransferOptions[7] != 1 || PlanMode == 101) return;
+  auto& t = ElementTable;
+  auto& b = PointBuffer;
+  struct Saved {
+    float x, y, code, attr1;
+  } saved[4];
+  for (size_t i = 1; i <= 4; ++i) saved[i - 1] = {b.X[i], b.Y[i], b.Code[i], b.Attr1[i]};
+  const int32_t savedClass = CurrentCuttingClass;
+  int32_t package = t.Owner[h + 2];
+  if (t.IsRef(package) && t.IsRow(package + 3) && t.Owner[package + 1] == h)
+    package = static_cast<int32_t>(std::nearbyint(t.Z1[package + 3]));
+  CurrentCuttingClass = package;
+  bool sides[4] = {false, false, false, false};
+  int32_t mode = 0, record = 0;
+  auto takeSides = [&](int32_t r) {
+    sides[0] = t.Z1[r] == 1, sides[1] = t.Z2[r] == 1, sides[2] = t.X1[r] == 1, sides[3] = t.Y1[r] == 1;
+  };
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t q) {
+    if (t.Kind[q] != 118 || t.State[q] < -2 || q <= 2 || t.Kind[q - 1] != 272 || t.Kind[q - 2] != 272) return true;
+    if (t.Param[q - 2] != 220 || t.Owner[q - 2] != package) return true;
+    record = q;
+    takeSides(q - 2);
+    mode = t.X1[q] == 0 && t.Y1[q] == 0.0001f && t.X2[q] == 0 && t.Y2[q] == 0 ? 2 : 1;
+    return false;
+  });
+  WalkChain(OverlayTable.LineChainLast[2], OverlayTable.LineChainFirst[2], [&](int32_t q) {
+    if (q <= 1 || t.State[q] != -3 || t.Kind[q] != 272 || t.Z1[q] != 44758 || t.SubCode[q] != 1) return true;
+    if (t.Param[q - 1] != 220 || t.Owner[q - 1] != package) return true;
+    takeSides(q - 1);
+    mode = 2;
+    return false;
+  });
+  std::string digits;
+  for (int i = 0; i < 4; ++i)
+    if (sides[i]) digits += static_cast<char>('1' + i);
+  if (mode != 0 && !digits.empty()) {
+    const double code = std::stod(digits) / 1000;
+    const double length = t.Z1[h - 3];
+    if (mode == 2) {
+      PlaningRow(part, 2, code, 0);
+    } else {
+      OpCode = static_cast<float>(record);
+      OpArg1 = static_cast<float>(h);
+      OpArg3 = 7000;
+      up::PlaningAndPackagingOps(11);
+      const int32_t n = static_cast<int32_t>(OpArg3) - 7000;
+      if (n >= 1) {
+        const double firstStart = b.Attr4[7001], firstEnd = b.Attr5[7001];
+        const double lastEnd = b.Attr5[static_cast<size_t>(7000 + n)];
+        if (n == 2 && b.Attr4[7002] - firstEnd >= 0.3) {
+          PlaningRow(part, 0, code, firstEnd + 0.1);
+          PlaningRow(part, 1, code, b.Attr4[7002] - 0.1);
+        } else {
+          int row = 2;  // whole length
+          if (firstStart > 0.3) row = 1;
+          if (length - lastEnd > 0.3) row = 0;
+          if (row == 2) PlaningRow(part, 2, code, 0);
+          else if (row == 1) PlaningRow(part, 1, code, firstStart - 0.1);
+          else PlaningRow(part, 0, code, lastEnd + 0.1);
+        }
+      }
+    }
+  }
+  for (size_t i = 1; i <= 4; ++i) b.X[i] = saved[i - 1].x, b.Y[i] = saved[i - 1].y, b.Code[i] = saved[i - 1].code, b.Attr1[i] = saved[i - 1].attr1;
+  CurrentCuttingClass = savedClass;
+}
+
 }  // namespace part_pre_conversion_detail
 
 void ProjectMemberEdges(int32_t h, double sx, double sy, double sz) {
@@ -222,6 +302,7 @@ void ConvertPartForMachine() {
   if (ElementTable.IsRef(h - 6) && ElementTable.Kind[h - 6] == 271) {
     WorkLong19 = WorkLong21 = 0;
     PurlinMarks(h, part, m);
+    PlaningRows(h, part);
     return;
   }
   ProjectMemberEdges(h, m.A0X, m.A0Y, m.A0Z);
@@ -288,6 +369,7 @@ void ConvertPartForMachine() {
     }
   }
   PurlinMarks(h, part, m);
+  PlaningRows(h, part);
 }
 
 }  // namespace vovida

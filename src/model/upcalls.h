@@ -62,6 +62,8 @@ inline void (*UndoFetchStepBackOverlay170)() = [] {};
 inline void (*ProfileMarkGeometryOps)(int32_t& o, float& h, float& x, float& y, int32_t& mode) =
     [](int32_t&, float&, float&, float&, int32_t&) {};
 inline void (*BoardObjectOps)() = [] {};
+// The timber list's planing operations (lists/planing.h), for the machine transfer's planing rows.
+inline void (*PlaningAndPackagingOps)(int32_t operation) = [](int32_t) {};
 inline void (*DrawPolylines)() = [] {};
 
 // ---- Shell and dialogs (shell/, print/library_dialog.h, print/printer_profile.h) -------------

@@ -12,6 +12,7 @@
 #include "machines/machine_transfer_state.h"
 #include "machines/member_transfer.h"
 #include "machines/part_pre_conversion.h"
+#include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
@@ -217,6 +218,124 @@ TEST_F(MemberTransferTest, DegenerateMemberHasNoCutRows) {
   MoveCorner(h, 0, -0.1, -0.2, 0, 0.1);
   Transfer();
   EXPECT_EQ(MachineProcessingCount, 1);
+}
+
+// The rows of group `group` of the first part, by position along the part.
+std::vector<float> MarkPositions(float group, float variant) {
+  std::vector<float> at;
+  const auto& L = MachineProcessingList;
+  for (int32_t r = 2; r <= MachineProcessingCount && L.Kind[r] != -801; ++r)
+    if (L.P1[r] == group && L.P2[r] == variant) at.push_back(L.P5[r]);
+  return at;
+}
+
+// Marks on a level purlin: where an outer wall line crosses it nearly square, and at both edges of
+// a hip rafter resting on it; nothing near the ends, for a slanting wall line, or on a sloping
+// purlin; the options switch them off.
+TEST_F(MemberTransferTest, PurlinMarksOfWallLinesAndHips) {
+  MachineTransferOptions[12] = 1;
+  struct Case {
+    const char* name;
+    double endZ;        // the purlin's far end height
+    int16_t plates, hips;  // options 13 and 14 (0 = on)
+    std::vector<float> plateAt, hipAt;
+  };
+  const Case cases[] = {
+      {"level purlin", 0, 0, 0, {2.0f, 4.5f}, {0.3f, 4.0f, 4.1f}},
+      {"options off", 0, 1, 1, {}, {}},
+      {"sloping purlin", 0.01, 0, 0, {}, {}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    SetUp();
+    MachineTransferOptions[12] = 1;
+    MachineTransferOptions[13] = k.plates;
+    MachineTransferOptions[14] = k.hips;
+    Member(2, 0, 0, 0, 6, 0, k.endZ, 30);  // axis at y = -0.05
+    // Wall lines: square across at x = 2; at 40 degrees at x = 3; square across 0.005 from the end.
+    EditStepOps(2, 1, 2, -1, 0, 2, 0, 0);
+    EditStepOps(3, -1, 3 + 2 / std::tan(40 * M_PI / 180), 1, 0, 2, 0, 0);
+    EditStepOps(5.995, 1, 5.995, -1, 0, 2, 0, 0);
+    // A wall line that ends on the purlin's axis, drawn towards it and away from it.
+    EditStepOps(4.5, 1, 4.5, -0.05, 0, 2, 0, 0);
+    EditStepOps(4.5, -0.05, 4.5, -1, 0, 2, 0, 0);
+    // Hips resting on it (0.15 above its top edge), their edges at x = 4.1 and 4.0, and at 0.3 and
+    // 0.2 (too near the purlin's start).
+    for (double x : {4.1, 0.3}) {
+      test::MemberSpec hip;
+      hip.x1 = x, hip.y1 = 2, hip.z1 = 0.15, hip.x2 = x, hip.y2 = -2, hip.z2 = 0.15, hip.category = 150;
+      const int32_t h = test::BuildMember(hip);
+      ElementTable.SubCode[h - 5] = -1;  // a package not in use: the hips are not transferred
+    }
+    Transfer();
+    auto near = [](std::vector<float> got, const std::vector<float>& want) {
+      std::sort(got.begin(), got.end());
+      if (got.size() != want.size()) return false;
+      for (size_t i = 0; i < got.size(); ++i)
+        if (std::fabs(got[i] - want[i]) > 1e-4) return false;
+      return true;
+    };
+    // The purlin's part is the only one in the list.
+    EXPECT_TRUE(near(MarkPositions(2, 7), k.plateAt));
+    EXPECT_TRUE(near(MarkPositions(6, 1), k.hipAt)) << ::testing::PrintToString(MarkPositions(6, 1));
+  }
+}
+
+// The ridge cut-back: a rafter whose plumb far end meets an opposite rafter's end face in one plane
+// ends shorter by the cut-back; without a partner, or with 0.1 mm or less, it keeps its length.
+TEST_F(MemberTransferTest, RidgeCutBackOfButtingRafters) {
+  struct Case {
+    const char* name;
+    float cutBack;
+    bool partner;
+    float end;
+  };
+  const Case cases[] = {{"butting", 20, true, 3.98f}, {"no partner", 20, false, 4}, {"too small", 0.1f, true, 4}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    SetUp();
+    MachineTransferOptions[12] = 1;
+    RidgeCutBackValue = k.cutBack;
+    Member(1, 0, 0, 0, 4, 0, 0, 10);
+    if (k.partner) Member(1, 8, -0.1, 0, 4, -0.1, 0, 10);  // its end face in the same plane, facing back
+    Transfer();
+    const std::vector<float> ends = MarkPositions(1, 1);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_NEAR(ends[0], k.end, 1e-4);
+  }
+}
+
+// Planing ("Hobeln" ticked): the hidden planing record of the member's class planes sides 1 and 3
+// over the whole length; without the box, or without a record, no planing row.
+TEST_F(MemberTransferTest, PlaningRecordOfTheClassPlanesTheWholeLength) {
+  for (int16_t box : {1, 0}) {
+    SCOPED_TRACE(box);
+    ResetProgramState();
+    SetUp();
+    MachineTransferOptions[12] = 1;
+    MachineTransferOptions[7] = box;
+    Member(1, 0, 0, 0, 4, 0, 0);  // cutting class 0
+    AppendRecord(1, 0, 1, 0, 0, 0, 0, 0, 272, 1);  // the sides: Z1 side 1, X1 side 3
+    ElementTable.Param[ElementTable.Count] = 220;
+    ElementTable.Owner[ElementTable.Count] = 0;
+    AppendRecord(44758, 0, 0, 0, 0, 0, 0, 1, 272, 1);
+    ElementTable.SubCode[ElementTable.Count] = 1;
+    ElementTable.State[ElementTable.Count] = -3;
+    Transfer();
+    const std::vector<float> rows = MarkPositions(25, 2);
+    if (box == 1) {
+      ASSERT_EQ(rows.size(), 1u);
+      EXPECT_FLOAT_EQ(rows[0], 0);
+      for (int32_t r = 2; r <= MachineProcessingCount; ++r)
+        if (MachineProcessingList.P1[r] == 25) {
+          EXPECT_NEAR(MachineProcessingList.P4[r], 0.013, 1e-6);
+        }
+    } else {
+      EXPECT_TRUE(rows.empty());
+    }
+  }
 }
 
 }  // namespace
