@@ -443,6 +443,7 @@ MDIForm1::MDIForm1() : Form("MDIForm1", platform::FormKind::Mdi) {
   mnuBildname.OnClick = [this] { mnuBildname_Click(); };
   mnuMenü.OnClick = [this] { mnuMenü_Click(); };
   WireProjectCommands();
+  WireToolbarCommands();
 }
 
 void MDIForm1::Form_Load() {

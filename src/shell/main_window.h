@@ -213,6 +213,14 @@ class MDIForm1 : public platform::Form {
   void cmbBelag_Click();
   // Connects the project commands' menu items, timers and lists to their handlers.
   void WireProjectCommands();
+  // The main tool bar: a click starts the button's command, a press on the storey strip picks a
+  // storey, hovering frames the button under the pointer.
+  void bild3_Click(int16_t index);
+  void bild3_MouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
+  void bild3_MouseMove(int16_t index, int16_t button, int16_t shift, float x, float y);
+  // Paints button index sunken with its icon; above 1 it becomes ActiveToolButton.
+  void ShowToolButtonSunken(int16_t index);
+  void WireToolbarCommands();
   // Connects the other items of the main menu (menu_commands.cpp).
   void WireMenuCommands();
 
