@@ -135,13 +135,7 @@ void TrimMemberToLine(float& pointAX, float& pointAY, float& pointBX, float& poi
   const double ox = startEnd ? f.B0X : f.B1X, oy = startEnd ? f.B0Y : f.B1Y;
   const double oldX = startEnd ? sx : ex, oldY = startEnd ? sy : ey;
 
-  CreateMemberArgs m;
-  m.X1 = f.A0X, m.Y1 = f.A0Y, m.Z1 = f.A0Z, m.X2 = f.A1X, m.Y2 = f.A1Y, m.Z2 = f.A1Z;
-  m.Category = f.Category, m.CodeValue = f.Colour, m.Width = f.Width, m.Height = f.Height;
-  m.Layer = f.Layer, m.Storey = f.Storey, m.RefRow = f.EdgeLink;
-  m.X3 = f.B1X, m.Y3 = f.B1Y, m.X4 = f.B0X, m.Y4 = f.B0Y, m.X5 = f.C0X, m.Y5 = f.C0Y;
-  m.X6 = f.C1X, m.Y6 = f.C1Y, m.X7 = f.D1X, m.Y7 = f.D1Y, m.X8 = f.D0X, m.Y8 = f.D0Y;
-  m.Result = 0;
+  CreateMemberArgs m = MemberArgsFromFrame(f);
 
   if (WorkLong5 != 0 && t.IsRef(WorkLong5)) {
     const int32_t target = WorkLong5;

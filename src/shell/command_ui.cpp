@@ -324,27 +324,43 @@ void ResetCommand() {
 
 namespace vovida {
 
+bool InRoofProfileView() {
+  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return false;
+  const auto& t = ElementTable;
+  const int32_t tail = OverlayTable.MemberChainTail[CurrentOverlay];
+  const bool mark = tail >= 3 && t.IsRef(tail - 2) && t.Kind[tail - 2] == 231;
+  return mark || (CurrentOverlay == 170 && ProfileTool == 10 && DormerMode > 0);
+}
+
+bool InWallElementView() {
+  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return false;
+  const int32_t tail = OverlayTable.MemberChainTail[CurrentOverlay];
+  return tail > 0 && ElementTable.IsRef(tail + 11) && ElementTable.Kind[tail + 11] == 249;
+}
+
+int32_t FloorPlanReturnMode() {
+  const int32_t tail = OverlayTableColumns::IsOverlay(CurrentOverlay) ? OverlayTable.MemberChainTail[CurrentOverlay] : 0;
+  if (tail < 3 || !InRoofProfileView()) return 4;
+  if (DormerMode > 0) {
+    if (CancelFlag > 16) {
+      RecordHandOver("InputDormer", WindowMode, 101);
+    } else {
+      if (platform::MsgBox(UiText[1863], platform::MbOkCancel | platform::MbWarning, UiText[233]) == platform::MbResultCancel)
+        return -1;
+      CurrentRefRecord = WorkLong17;
+      CancelFlag = 0;
+    }
+  }
+  return 0;
+}
+
 void ReturnToFloorPlan(int32_t mode) {
   CommandStateRequests.push_back("ReturnToFloorPlan " + std::to_string(mode));
   auto& t = ElementTable;
   // 1. Leave a 3D view for the floor plan.
   if (WorkViewMode == 1 || WorkViewMode == 2) {
-    int32_t showMode = 4;
-    const int32_t tail = OverlayTableColumns::IsOverlay(CurrentOverlay) ? OverlayTable.MemberChainTail[CurrentOverlay] : 0;
-    const bool profile = tail >= 3 && t.IsRef(tail - 2) && t.Kind[tail - 2] == 231;
-    if (tail >= 3 && (profile || (CurrentOverlay == 170 && ProfileTool == 10 && DormerMode > 0))) {
-      showMode = 0;
-      if (DormerMode > 0) {
-        if (CancelFlag > 16) {
-          RecordHandOver("InputDormer", WindowMode, 101);
-        } else {
-          if (platform::MsgBox(UiText[1863], platform::MbOkCancel | platform::MbWarning, UiText[233]) == platform::MbResultCancel)
-            return;
-          CurrentRefRecord = WorkLong17;
-          CancelFlag = 0;
-        }
-      }
-    }
+    const int32_t showMode = FloorPlanReturnMode();
+    if (showMode < 0) return;
     WorkViewMode = 0;
     ShowFloorPlan(showMode);
   }

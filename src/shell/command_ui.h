@@ -37,5 +37,13 @@ namespace vovida {
 void ReturnToFloorPlan(int32_t mode);
 // Switches the drawing window to the floor plan (overlay 2) and redraws it.
 void ShowFloorPlan(int32_t mode);
+// The current view is a roof profile (the row two before its member chain's tail is a profile
+// mark), or the work overlay holds a dormer profile while a dormer is being entered.
+bool InRoofProfileView();
+// The current view is a wall element view (kind 249 eleven rows after its member chain's tail).
+bool InWallElementView();
+// The ShowFloorPlan mode for leaving the current view: 0 from a roof profile, 4 otherwise. An
+// unfinished dormer input is finished, or dropped after the user's OK; -1 when the user keeps it.
+int32_t FloorPlanReturnMode();
 
 }  // namespace vovida

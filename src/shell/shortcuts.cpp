@@ -45,21 +45,6 @@ bool ChainNotEmpty() {
          OverlayTable.MemberChainTail[CurrentOverlay] > 0;
 }
 
-// The current view is a roof profile: the row two before the member chain's tail is a profile mark,
-// or the work overlay holds a dormer profile.
-bool InRoofProfile() {
-  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return false;
-  const int32_t tail = OverlayTable.MemberChainTail[CurrentOverlay];
-  const bool mark = tail >= 3 && ElementTable.IsRef(tail - 2) && ElementTable.Kind[tail - 2] == 231;
-  return mark || (CurrentOverlay == 170 && ProfileTool == 10 && DormerMode > 0);
-}
-
-bool InWallView() {
-  if (!OverlayTableColumns::IsOverlay(CurrentOverlay)) return false;
-  const int32_t r = OverlayTable.MemberChainTail[CurrentOverlay] + 11;
-  return OverlayTable.MemberChainTail[CurrentOverlay] > 0 && ElementTable.IsRef(r) && ElementTable.Kind[r] == 249;
-}
-
 bool LabelWhite(platform::Label& l) { return l.ForeColor() == platform::QBColor(15); }
 
 // Clicks one of the measuring menu's labels (their commands belong to the measuring tools).
@@ -325,7 +310,7 @@ void k_pre(int16_t keyCode, int16_t shift) {
     }
     forms::Form1* panel = Form1.IfLoaded();
     if (button >= 0) {
-      if (InRoofProfile() && panel && panel->Bild8.Visible()) {
+      if (InRoofProfileView() && panel && panel->Bild8.Visible()) {
         if (CurrentOverlay == 2) {
           if (button >= 4 && button <= 12) {
             schnitt1(-1);
@@ -342,7 +327,7 @@ void k_pre(int16_t keyCode, int16_t shift) {
           panel->Bild8.SetVisible(false);
           frmMenü->xtools(3);
         }
-      } else if (InWallView()) {
+      } else if (InWallElementView()) {
         if (button == 2 || (button >= 4 && button <= 11)) {
           ToolMenuPaintState = 200;
           WallToolState = 0;
@@ -438,7 +423,7 @@ rest:
   }
   if (shift == 2) return;
   int32_t pri = PickPriority;
-  if (InWallView()) {
+  if (InWallElementView()) {
     int32_t state = 0;
     switch (keyCode) {
       case 85: state = 1; break;
@@ -456,7 +441,7 @@ rest:
     }
     return;
   }
-  if (InRoofProfile()) {
+  if (InRoofProfileView()) {
     forms::frmMenü* m = frmMenü.IfLoaded();
     if (keyCode == 65 && m && m->cmdA.Visible()) m->cmdA.UserClick();
     if (keyCode == 73 || keyCode == 66) {

@@ -56,18 +56,6 @@ int32_t ChainTail() {
                                                          : 0;
 }
 
-// The current view is a roof profile, or the dormer profile while a dormer is being entered.
-bool InProfile() {
-  const int32_t tail = ChainTail();
-  const bool mark = tail >= 3 && ElementTable.IsRef(tail - 2) && ElementTable.Kind[static_cast<size_t>(tail) - 2] == 231;
-  return mark || (CurrentOverlay == 170 && ProfileTool == 10 && DormerMode > 0);
-}
-
-bool InWallView() {
-  const int32_t tail = ChainTail();
-  return tail > 0 && ElementTable.IsRef(tail + 11) && ElementTable.Kind[static_cast<size_t>(tail) + 11] == 249;
-}
-
 // Erases a hover frame on button i with a box in the frame colour.
 void EraseHoverFrame(forms::MDIForm1& f, int16_t i, float x2, float y2) {
   if (!f.bild3.Exists(i)) return;
@@ -85,7 +73,7 @@ void ResetButton(forms::MDIForm1& f, int16_t i, bool icon) {
 
 // "Grundriss Menü", "Profil Menü" or "Wand Menü" for the view shown.
 std::string MenuCaption() {
-  if (InWallView()) return UiText[177];
+  if (InWallElementView()) return UiText[177];
   return CurrentOverlay == 2 ? UiText[175] : UiText[176];
 }
 
@@ -93,7 +81,7 @@ std::string MenuCaption() {
 void ResetToolMenus(int16_t index) {
   forms::Form1* panel = Form1.IfLoaded();
   forms::frmMenü* menu = frmMenü.IfLoaded();
-  if (InProfile()) {
+  if (InRoofProfileView()) {
     if (panel && panel->Bild8.Visible()) {
       if (CurrentOverlay == 2) {
         if (index >= 4 && index <= 12) {
@@ -118,7 +106,7 @@ void ResetToolMenus(int16_t index) {
       ProfileTool = 0;
       if (menu) menu->xtools(1);
     }
-  } else if (InWallView()) {
+  } else if (InWallElementView()) {
     if ((index >= 4 && index <= 11) || index == 2) {
       ToolMenuPaintState = 200;
       WallToolState = 0;
@@ -177,20 +165,8 @@ void WholeView() {
 
 // Button 16: back to the floor plan from another view.
 void BackToFloorPlan() {
-  int32_t mode = 4;
-  if (ChainTail() >= 3 && InProfile()) {
-    mode = 0;
-    if (DormerMode > 0) {
-      if (CancelFlag > 16) {
-        RecordHandOver("InputDormer", WindowMode, 101);
-      } else {
-        if (platform::MsgBox(UiText[1863], platform::MbOkCancel | platform::MbWarning, UiText[233]) == platform::MbResultCancel)
-          return;
-        CurrentRefRecord = WorkLong17;
-        CancelFlag = 0;
-      }
-    }
-  }
+  const int32_t mode = FloorPlanReturnMode();
+  if (mode < 0) return;
   ShowFloorPlan(mode);
   RecordHandOver("frmFolie.labelklick", WindowMode, 20);
 }
