@@ -23,6 +23,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "roof/roof_tools.h"
 #include "shell/angle_dialog.h"
 #include "shell/build_up_layer_ops.h"
 #include "shell/calculator.h"
@@ -85,7 +86,7 @@ void ResetToolMenus(int16_t index) {
     if (panel && panel->Bild8.Visible()) {
       if (CurrentOverlay == 2) {
         if (index >= 4 && index <= 12) {
-          RecordHandOver("schnitt1", WindowMode, -1);
+          schnitt1(-1);
           ProfileTool = 0;
           ToolMenuPaintState = 200;
           panel->Bild8.SetVisible(false);
