@@ -5,11 +5,12 @@
 #pragma once
 #include <cstdint>
 
+#include "state/entry_values.h"
+
 namespace vovida {
 
 // The tool's registers; they keep their values between calls.
 inline int16_t CircleToolKind = 0;  // 1 point, 2 circle, 3 circle segment, 4 polygon, 5 polygon segment
-inline float EntryRadius = 0, EntryValue1 = 0, EntryValue2 = 0, EntryValue3 = 0;
 inline int16_t CircleInputPrompt = 0;
 inline int16_t CircleToolColour = 0, CircleToolLineType = 1;
 inline int16_t CircleAsPolyline = 0;

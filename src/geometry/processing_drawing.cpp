@@ -8,6 +8,7 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/point_buffer.h"
+#include "geometry/processing_parameter_logic.h"
 #include "geometry/processing_records.h"
 #include "geometry/vector3.h"
 #include "model/element_table.h"
@@ -24,12 +25,14 @@ namespace vovida {
 
 namespace processing_drawing_detail {
 
+constexpr int32_t Tube = 104;  // processing code of a tube
+
 struct Body {
   Vector3 b, x, y, z, far;
   double a = 0, w = 0, c = 0;
   int32_t contours = 0, code = 0;
   double packed = 0;  // the Angle of the axis row (operation 3) or OpArg5
-  double p[13] = {}, q[13] = {};
+  double p[100] = {}, q[100] = {};  // contour points from 1: up to 12 stored, up to 99 for a tube
 };
 
 void Point(const Vector3& v, bool start) {
@@ -62,7 +65,7 @@ void Shape(const Body& k) {
     Polyline({b + ax, b + ax + depth, b + ax + by + depth, b + ax + by}, true);
     Polyline({b + depth, b + ax + depth, b + ax + by + depth, b + by + depth}, true);
   } else if (k.contours <= 99) {
-    const int n = std::min(k.contours, 12);
+    const int n = std::min(k.contours, k.code == Tube ? 99 : 12);
     Contour(k, 1, n, {});
     if (k.code == 1) {
       Polyline({k.b + 0.03 * k.x, k.b - 0.03 * k.x}, false);
@@ -157,6 +160,15 @@ bool Read(bool stored, Body& k) {
   for (int i = 1; i <= 12; ++i) {
     PointBuffer.X[3000 + i] = static_cast<float>(k.p[i]);
     PointBuffer.Y[3000 + i] = static_cast<float>(k.q[i]);
+  }
+  if (!stored && k.code == Tube) {
+    // A tube's contour is its ring sector, computed from the radii and angles of the outline.
+    const float op = OpCode;
+    OpCode = 13;
+    ProcessingParameterLogic();
+    OpCode = op;
+    k.contours = VbRoundInt32(OpArg1);
+    for (int i = 1; i <= std::min(k.contours, 99); ++i) k.p[i] = PointBuffer.X[3000 + i], k.q[i] = PointBuffer.Y[3000 + i];
   }
   k.z = Cross(k.y, k.x);
   k.b = o + off.x * k.x + off.y * k.y + off.z * k.z;

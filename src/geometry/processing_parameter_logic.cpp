@@ -12,29 +12,54 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "state/entry_values.h"
 
 namespace vovida {
 
 namespace processing_parameter_logic_detail {
 
-void ArcOutline(int32_t b) {
-  const auto& t = ElementTable;
-  OpArg1 = 0;
-  if (b < 4 || !t.IsRow(b)) return;
-  const int32_t r = b - 3;
-  const double outer = t.X1[r], inner = t.Y1[r], a1 = t.Z1[r], a2 = t.X2[r];
-  const double span = a2 - a1;
-  const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(span) / 20.0)));
-  int32_t n = 0;
-  auto put = [&](double radius, double angle) {
-    if (n >= 300) return;
-    ++n;
-    PointBuffer.X[3000 + n] = static_cast<float>(radius * CosDeg(angle));
-    PointBuffer.Y[3000 + n] = static_cast<float>(radius * SinDeg(angle));
+// The outline of a tube (a ring sector of outer radius r1 and inner radius r2 from angle a1 to a2,
+// a full ring when the two are equal) in entries 3001 onward: the outer arc from a2 back to a1 with
+// its inner points beside it in Code and Attr1, then the inner arc from a1 to a2, the arc points at
+// the middles of the n steps; EdgeList.State marks the corners 1 and the arc points 0.
+void TubeOutline(double r1, double r2, double a1, double a2) {
+  auto& b = PointBuffer;
+  double sweep = a2 - a1;
+  if (sweep < 0.0001) sweep += 360;
+  const int32_t n = VbRoundInt32(sweep / 20) + 2;
+  const double step = sweep / n;
+  int32_t i = 3000;
+  auto outer = [&](double a, int32_t mark) {
+    ++i;
+    b.X[i] = static_cast<float>(r1 * CosDeg(a)), b.Y[i] = static_cast<float>(r1 * SinDeg(a));
+    b.Code[i] = static_cast<float>(r2 * CosDeg(a)), b.Attr1[i] = static_cast<float>(r2 * SinDeg(a));
+    EdgeList.State[i] = mark;
   };
-  for (int i = 0; i <= steps; ++i) put(outer, a1 + span * i / steps);
-  for (int i = steps; i >= 0; --i) put(inner, a1 + span * i / steps);
-  OpArg1 = static_cast<float>(n);
+  auto inner = [&](double a, int32_t mark) {
+    ++i;
+    b.X[i] = static_cast<float>(r2 * CosDeg(a)), b.Y[i] = static_cast<float>(r2 * SinDeg(a));
+    EdgeList.State[i] = mark;
+  };
+  outer(a1 + step * n, 1);
+  for (int32_t k = n; k >= 1; --k) outer(a1 + step * (k - 0.5), 0);
+  outer(a1, 1);
+  inner(a1, 1);
+  for (int32_t k = 1; k <= n; ++k) inner(a1 + step * (k - 0.5), 0);
+  inner(a1 + step * n, 1);
+  OpArg1 = static_cast<float>(2 * n + 4);
+  OpArg2 = static_cast<float>(n + 1);
+  EntryValue1 = static_cast<float>(a1), EntryValue2 = static_cast<float>(a2), EntryValue3 = static_cast<float>(n);
+}
+
+// The tube of processing row d: radii and angles in X1, Y1, Z1, X2 of its first contour row.
+void StoredTubeOutline(int32_t d) {
+  const auto& t = ElementTable;
+  if (d < 4 || !t.IsRow(d)) {
+    OpArg1 = 0;
+    return;
+  }
+  const int32_t r = d + ProcessingRow::Contour1;
+  TubeOutline(t.X1[r], t.Y1[r], t.Z1[r], t.X2[r]);
 }
 
 void DeleteGroup(int32_t d) {
@@ -59,7 +84,8 @@ void ProcessingParameterLogic() {
   using namespace processing_parameter_logic_detail;
   const int op = static_cast<int>(std::lround(OpCode));
   const int32_t row = std::isfinite(OpArg1) && std::fabs(OpArg1) < 2e9f ? VbRoundInt32(OpArg1) : 0;
-  if (op == 12) ArcOutline(row);
+  if (op == 12) StoredTubeOutline(row);
+  if (op == 13) TubeOutline(OpOutline1X, OpOutline1Y, OpOutline2X, OpOutline2Y);
   if (op == 10) DeleteGroup(row);
 }
 

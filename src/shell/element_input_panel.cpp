@@ -15,10 +15,12 @@
 #include "drawing/redraw.h"
 #include "drawing/view_redraw.h"
 #include "editing/line_tool.h"
+#include "geometry/wall_element_record.h"
 #include "model/current_element.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/length_text.h"
+#include "model/record_chains.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
@@ -41,6 +43,7 @@
 #include "state/work_registers.h"
 #include "walls/build_up_dialog.h"
 #include "walls/edit_openings.h"
+#include "walls/wall_creation.h"
 
 namespace vovida {
 namespace element_input_panel {
@@ -54,6 +57,38 @@ constexpr float GlulamLayUp = 6;
 bool Checked(const platform::CheckBox& c) { return c.Value() == 1; }
 
 bool GlulamWall() { return CurrentTool == WallTool && WallDefinition[11] == GlulamLayUp; }
+
+// The glulam lay-up stack: LayUpCount elements of ProfileWidth, one above the other at the spacing
+// LayUpThickness, from the first free height above the walls of the floor plan (each wall's highest
+// corner less its own width, plus one spacing), closed by a short member row of kind 8 at the height
+// the next layer would take.
+void StackGlulamLayUp() {
+  if (LayUpCount < 1) return;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const auto& t = ElementTable;
+  const double spacing = LayUpThickness, w = ProfileWidth;
+  double h = 0;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t r) {
+    if (t.Kind[r] == ElementKind::WallHead2 && r + 1 <= t.Count && t.Kind[r + 1] == ElementKind::WallHead &&
+        IsLiveState(t.State[r])) {
+      WallElementRecord rec;
+      rec.Row = r + 2;
+      if (ReadWallElementRecord(rec))
+        for (double y : {rec.Ay, rec.By, rec.Cy, rec.Dy}) h = std::max(h, y + spacing - rec.Width);
+    }
+    return true;
+  });
+  for (int32_t k = 1; k <= LayUpCount; ++k) {
+    OpFlag1 = 0, OpFlag2 = -1, OpArg19 = 0;
+    CreateWallElement(0, 0, h + w, 1, h + w, 1, h, 0, h, 0, 0);
+    h += spacing;
+  }
+  EditStepOps(0, h, 0.005, h, 0, 8, 0, 0);
+  const int32_t o = CurrentOverlay;
+  if (OverlayTableColumns::IsOverlay(o))
+    Redraw(OverlayTable.ViewX1[static_cast<size_t>(o)], OverlayTable.ViewY1[static_cast<size_t>(o)],
+           OverlayTable.ViewX2[static_cast<size_t>(o)], OverlayTable.ViewY2[static_cast<size_t>(o)], o);
+}
 
 // The column of MemberProfileTable that the running tool's fields edit.
 int32_t StoreColumn() {
@@ -340,8 +375,10 @@ void Form1::cmbStab_KeyPress(int16_t& KeyAscii) {
 }
 
 void Form1::cmdStab_ok_Click() {
-  // The glulam lay-up stacks its elements through the wall creation, which comes with the walls.
-  if (SettingStrings[172] == "2") return;
+  if (SettingStrings[172] == "2") {
+    element_input_panel::StackGlulamLayUp();
+    return;
+  }
   if (cmdStab_ok.Caption() == UiText[1662]) {
     // The profile table window comes with the materials area; it is asked for with its place.
     MenuWindowRequests.push_back("Form20 " + UiText[4220] + " " + NumberText(Top() + 1000) + " " +

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/number_text.h"
 #include "editing/line_tool.h"
+#include "geometry/wall_element_record.h"
+#include "model/element_table.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
@@ -23,6 +27,7 @@
 #include "state/main_window_state.h"
 #include "state/master_data.h"
 #include "state/project_state.h"
+#include "state/roof_plan_state.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
 #include "walls/build_up_dialog.h"
@@ -304,6 +309,74 @@ TEST_F(ElementInputPanelTest, FieldMarkersOnTheSketch) {
   EXPECT_EQ(p.Point(650, 1400), static_cast<int64_t>(platform::QBColor(8)));  // the triangle's top side
   f->stm_eingabe(3, 300, 1500, 0, 0, 800, 1200, 4);
   EXPECT_EQ(p.Point(650, 1400), static_cast<int64_t>(platform::QBColor(12)));
+}
+
+
+// The glulam lay-up ("Höhe Ok" with the lay-up switch): elements of the profile width stacked at the
+// lay-up's spacing from the first free height above the floor plan's walls, closed by a short row of
+// kind 8 where the next layer would start.
+class GlulamLayUpStackTest : public ElementInputPanelTest {
+ protected:
+  void SetUp() override {
+    ElementInputPanelTest::SetUp();
+    WriteProjectStartRows();
+    StoreyHeights[1] = 0, StoreyHeights[2] = 2.8f;
+    UpperStoreyCount = 1, CurrentStorey = 1;
+    CurrentTool = 22;
+    WallDefinition[11] = 6;
+    SettingStrings[172] = "2";
+    ProfileWidth = 0.2f;
+    LayUpThickness = 0.5f;
+  }
+  // The lowest and highest y of every wall of the floor plan, oldest first.
+  static std::vector<std::pair<double, double>> WallSpans() {
+    std::vector<std::pair<double, double>> spans;
+    const auto& t = ElementTable;
+    for (int32_t r = 1; r + 2 <= t.Count; ++r) {
+      if (t.Kind[r] != ElementKind::WallHead2 || t.Kind[r + 1] != ElementKind::WallHead || !IsLiveState(t.State[r]))
+        continue;
+      WallElementRecord rec;
+      rec.Row = r + 2;
+      if (!ReadWallElementRecord(rec)) continue;
+      const double ys[4] = {rec.Ay, rec.By, rec.Cy, rec.Dy};
+      spans.emplace_back(*std::min_element(ys, ys + 4), *std::max_element(ys, ys + 4));
+    }
+    return spans;
+  }
+  // The y of the newest member row of kind 8, or -1.
+  static double ClosingRowY() {
+    const auto& t = ElementTable;
+    for (int32_t r = t.Count; r >= 1; --r)
+      if (t.Kind[r] == 8 && IsLiveState(t.State[r])) return t.Y1[r];
+    return -1;
+  }
+};
+
+TEST_F(GlulamLayUpStackTest, StacksTheElementsAndContinuesAboveTheWallsAlreadyThere) {
+  LayUpCount = 0;
+  const int32_t before = ElementTable.Count;
+  input::Click(f->cmdStab_ok);
+  EXPECT_EQ(ElementTable.Count, before);  // nothing to stack
+  EXPECT_FALSE(Form15.Loaded());
+
+  LayUpCount = 3;
+  input::Click(f->cmdStab_ok);
+  auto spans = WallSpans();
+  ASSERT_EQ(spans.size(), 3u);
+  for (size_t k = 0; k < 3; ++k) {
+    EXPECT_NEAR(spans[k].first, 0.5 * static_cast<double>(k), 1e-5) << k;
+    EXPECT_NEAR(spans[k].second, 0.5 * static_cast<double>(k) + 0.2, 1e-5) << k;
+  }
+  EXPECT_NEAR(ClosingRowY(), 1.5, 1e-5);
+
+  // A second stack starts one spacing above the highest wall less its width.
+  LayUpCount = 1;
+  input::Click(f->cmdStab_ok);
+  spans = WallSpans();
+  ASSERT_EQ(spans.size(), 4u);
+  EXPECT_NEAR(spans[3].first, 1.5, 1e-5);
+  EXPECT_NEAR(spans[3].second, 1.7, 1e-5);
+  EXPECT_NEAR(ClosingRowY(), 2.0, 1e-5);
 }
 
 }  // namespace
