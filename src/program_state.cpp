@@ -59,6 +59,7 @@
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "editing/element_tool.h"
+#include "editing/face_ops.h"
 #include "editing/clipboard_copy.h"
 #include "shell/copy_dialog.h"
 #include "print/library_dialog.h"
@@ -218,6 +219,8 @@ void InstallUpcalls() {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
   up::PrepareToolInput = PrepareToolInput;
+  up::FaceOps = FaceOps;
+  up::RoofProfileUpdateOps = RoofProfileUpdateOps;
   up::MemberPickOps = MemberPickOps;
   up::CopyDialogFactors = [](float& height, float& width) {
     auto* d = frmKopieren.IfLoaded();
@@ -434,6 +437,7 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetFaceOpsState();
   ResetLineInputState();
   ResetElementToolState();
   ResetElementModeState();

@@ -8,6 +8,7 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/magnifier.h"
 #include "drawing/point_markers.h"
+#include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "editing/command_utility.h"
 #include "editing/element_tool.h"
@@ -209,7 +210,13 @@ void SecondPointPicked(double px, double py) {
           TrimMembersToTarget(ax, ay, bx, by, status, aux, row, auxValue, mode);
           break;
         }
-        case 716: HandOver("FaceOps 3"); break;
+        case 716:
+          // The face-cut tool may hand the segment back reversed: its end is the next start.
+          OpCode = static_cast<float>(sx), OpArg1 = static_cast<float>(sy);
+          OpArg2 = static_cast<float>(px), OpArg3 = static_cast<float>(py);
+          up::FaceOps(3);
+          px = OpArg2, py = OpArg3;
+          break;
         case 125: HandOver("PolylineEditorOps 2"); break;
         default: {
           const int32_t before = t.Count;

@@ -111,11 +111,12 @@ void StepZeroAction(double sx, double sy, double& ex, double& ey, double a, int3
       return;
     }
     case 716: {
-      OpCode = 3;
-      OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy);
-      OpArg3 = static_cast<float>(ex), OpArg4 = static_cast<float>(ey);
+      // The face operation takes the segment in OpCode, OpArg1 (start) and OpArg2, OpArg3 (end)
+      // and hands it back, possibly reversed.
+      OpCode = static_cast<float>(sx), OpArg1 = static_cast<float>(sy);
+      OpArg2 = static_cast<float>(ex), OpArg3 = static_cast<float>(ey);
       up::FaceOps(3);
-      ex = OpArg3, ey = OpArg4;
+      ex = OpArg2, ey = OpArg3;
       ResetDirectionAfterLine(a);
       return;
     }

@@ -27,5 +27,15 @@ inline void (*ShowCopyDialog)() = [] {};
 inline void (*UnloadLibraryWindow)() = [] {};
 // The new-house wizard's placement at a point (OpArg1, OpArg2), by op.
 inline void (*NewHouseWizardOps)(int32_t op) = [](int32_t) {};
+// The face-cut tool's panel follows FaceCutPanel (editing/face_ops.h): caption "Fläche schneiden",
+// the mode labels "Umriss"/"Loch", the caption label and the button " Andere Fläche".
+inline void (*RefreshFaceCutPanel)() = [] {};
+// The roof profile's follow-up of a changed roof face, by OpCode with OpArg1 the face's owner
+// (roof/profile_support/profile_update.h).
+inline void (*RoofProfileUpdateOps)() = [] {};
+// A plate face cut by the board object's own cut (OpArg1 = 0 when nothing was cut).
+inline void (*CutSurface)() = [] {};
+// The room modules follow a changed floor-plan outline (OpCode 7, OpArg1 = the outline row).
+inline void (*RoomModuleOps)() = [] {};
 
 }  // namespace vovida::up

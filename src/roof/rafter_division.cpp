@@ -457,7 +457,7 @@ void CollectFaceNeighbours(int32_t p) {
   }
   FaceCount = 0;
   if (boundary != 0) {
-    OpArg1 = static_cast<float>(boundary);
+    OpCode = OpArg1 = static_cast<float>(boundary);
     up::FaceOps(10);
     const int32_t row = rafter_division::RowOf(OpArg1);
     if (t.IsRef(row)) CollectPolygonFromRows(row, 5, 6, 7, 8, t.Owner[row], t.SubCode[row], 2);

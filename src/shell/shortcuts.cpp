@@ -10,6 +10,7 @@
 #include "drawing/hover_marker.h"
 #include "drawing/element_pick.h"
 #include "drawing/window_events.h"
+#include "editing/face_ops.h"
 #include "editing/line_tool.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
@@ -157,6 +158,7 @@ void StartToolbarCommand(int32_t button) {
       ReturnToFloorPlan(1);
       if (ChainNotEmpty()) PressToolbarButton(10);
       RecordHandOver("FaceOps", WindowMode, 1);
+      FaceOps(1);
       HelpContext = 107;
       return;
     case 13:

@@ -15,6 +15,7 @@
 #include "state/redraw_state.h"
 #include "state/plot_context.h"
 #include "drawing/redraw.h"
+#include "editing/face_ops.h"
 #include "editing/line_tool.h"
 #include "geometry/member_frame.h"
 #include "model/element_table.h"
@@ -489,6 +490,7 @@ void MDIForm1::bild3_Click(int16_t index) {
       HelpContext = 107;
       Leave();
       RecordHandOver("FaceOps", WindowMode, 1);
+      FaceOps(1);
       break;
     default: break;
   }

@@ -8,6 +8,7 @@
 #include "drawing/window_events.h"
 #include "editing/clipboard_copy.h"
 #include "editing/element_tool.h"
+#include "editing/face_ops.h"
 #include "editing/line_tool.h"
 #include "lists/planing.h"
 #include "model/element_table.h"
@@ -184,6 +185,7 @@ void Click(ToolHandOver& h) {
       OpArg1 = OpArg2 = 0;
       OpArg3 = static_cast<float>(h.Priority);
       Record(p, "FaceOps", h, 2, 0, 0);
+      FaceOps(2);
       break;
     case 50: Registers(p, "DrawPolylines", h, 4, h.PX, h.PY); break;
     case 51: Registers(p, "BoardDivisionEditOps", h, 2, h.F2X, h.F2Y); break;

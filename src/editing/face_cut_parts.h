@@ -1,0 +1,23 @@
+// The steps of the face operations shared by their files (editing/face_ops.cpp: the operation
+// table, the point tests, the outline clean-up; face_cut.cpp: the face-cut tool).
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+void StartFaceCut();     // operation 1
+void PickFaceToCut();    // operation 2
+void TakeCutSegment();   // operation 3
+void ApplyFaceCut();     // operation 6
+void CleanUpFaceOutline();  // operation 10
+
+namespace face_ops {
+bool PointOnEdge(double px, double py, double ax, double ay, double bx, double by);
+// Moves the ends of row r (saved for undo first) keeping the given heights at the two ends.
+// PointCursor1, the count of the cut polyline that other commands read.
+void SetPolylineCursor(int32_t n);
+int32_t PolylineCursor();
+void SetRowEnds(int32_t r, double x1, double y1, double z1, double x2, double y2, double z2);
+}  // namespace face_ops
+
+}  // namespace vovida

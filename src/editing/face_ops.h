@@ -1,0 +1,71 @@
+// The face operations: a face is a closed outline formed by rows of the current overlay's member
+// chain (one kind group, one owner, one sub-code, ends joined). FaceOps serves them by number, with
+// every other input and result in the register block (OpCode, OpArg1..):
+//    1  start the face-cut tool "Fläche schneiden" (window mode 47: the next click picks a face)
+//    2  take the picked row OpCode (OpArg3 the pick option 1 or 2, WorkLong18 a picked element,
+//       only while WorkLong11 is 0): the face, its outline, and the line tool started at the nearer
+//       end of the row to draw the cut polyline (CurrentTool 716)
+//    3  one drawn segment (OpCode, OpArg1) to (OpArg2, OpArg3) of the cut polyline, handed back
+//       possibly reversed; the polyline's end on the outline cuts the face ("Umriss"), its end on
+//       its own first point closes a hole ("Loch")
+//    4  OpArg7 = 1 when the point (OpArg5, OpArg6) lies on the face outline, else 0
+//    5  OpArg7 = 1 when it lies on outline edge OpArg8 (from outline point OpArg8 - 1 to OpArg8)
+//    6  apply the cut to the model (also after "Andere Fläche" swapped the part that stays)
+//    7  delete the face rows equal to the segment (OpCode, OpArg1)-(OpArg2, OpArg3), either way round
+//   10  clean up the outline rows of the face of row OpCode; OpArg1 = a live row of the face
+//   11  rebuild the roof-face outlines of the floor plan
+//   13  bounding box of the face of head row OpCode into its head rows
+//   14  moment sum: OpCode = sum of PointBuffer.Y(b) * (OpCode - PointBuffer.X(b)) over the entries
+//       1..PointBuffer.Count whose X lies strictly between OpArg1 and OpArg2
+//   24  order the member list ElementTable.Mark 1..OpArg1 (geometry/member_list_order.h)
+// Other numbers do nothing. The registers used are not restored.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace vovida {
+
+void FaceOps(int32_t op);
+
+// The face-cut tool's state. Points and lists are indexed from 1 (entry 0 unused).
+struct FaceCutStore {
+  // The row by which the face was picked; 0 = none. New rows copy its kind, sub-code, Code and Ref.
+  int32_t ActiveFaceRecord = 0;
+  // The rows of the picked face in outline order.
+  std::vector<int32_t> Rows;
+  // The outline points 1..OutlineCount + 1 (the last equal to the first); edge k runs from point
+  // k - 1 to point k (k = 2..OutlineCount + 1).
+  std::vector<double> OutlineX, OutlineY;
+  int32_t OutlineCount = 0;
+  // The cut polyline drawn so far, points 1..PolylineCount (PointCursor1 mirrors the count).
+  std::vector<double> PolylineX, PolylineY;
+  int32_t PolylineCount = 0;
+  // The two faces of a cut, both starting with the polyline: A continues forward along the outline
+  // from the polyline's end, B backward; closed by their first point at Count + 1.
+  std::vector<double> AX, AY, BX, BY;
+  int32_t ACount = 0, BCount = 0;  // WorkLong7, WorkLong6
+  int32_t StartVertex = 0, EndVertex = 0;  // WorkLong8, WorkLong9: outline points of the ends
+  int32_t StartSplit = 0;  // 1 when the start was inserted into an outline edge (FaceCutStartSplit)
+  int32_t EndSplit = 0;    // the same for the end (FaceOpFlag)
+  int32_t Side = 0;        // 0 polygon A stays, 1 polygon B stays (FaceCutSide)
+};
+inline FaceCutStore FaceCut;
+
+// The tool panel of the face-cut tool follows these (the shell shows them, up::RefreshFaceCutPanel).
+struct FaceCutPanelState {
+  bool OutlineMode = true;       // "Umriss" selected (white on colour 3); false: "Loch"
+  bool ModeLabelsShown = false;  // lblMenu1 "Umriss" and lblMenu2 "Loch"
+  bool CaptionShown = false;     // Bezeichnung29 "Fläche schneiden"
+  bool OtherPartShown = false;   // Befehl37 " Andere Fläche"
+  bool PanelShown = false;       // the tool panel with caption "Fläche schneiden"
+};
+inline FaceCutPanelState FaceCutPanel;
+
+// "Umriss" / "Loch" clicked on the tool panel: the mode and the hint follow.
+void ChooseFaceCutMode(bool outline);
+// "Andere Fläche": the open edit step of the last cut is taken back and the other part stays.
+void SwapFaceCutSide();
+
+void ResetFaceOpsState();
+
+}  // namespace vovida
