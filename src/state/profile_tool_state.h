@@ -60,7 +60,7 @@ inline std::array<std::string, ProfileOptionSlots> ToolOptionCaption1, ToolOptio
 // are ToolFlagsA/B/C of state/roof_tool_presets.h, saved with the project; SetToolFlag writes them).
 inline SlotTable<std::string, ProfileOptionSlots, ProfileToolStates> ProfileOptionCaption1ByTool,
     ProfileOptionCaption2ByTool;
-// The dormer input's saved parameters and options (slot, column CancelFlag).
+// The dormer input's saved parameters and options (slot, column CancelFlag); 1000 = none kept.
 inline SlotTable<float, ProfileParamSlots, SavedToolColumns> SavedToolParams;
 inline SlotTable<int32_t, ProfileOptionSlots, SavedToolColumns> SavedToolOptions;
 // The layer row chosen in the layer tool.
@@ -141,7 +141,7 @@ inline void ResetProfileToolState() {
   ProfileOptionCaption1ByTool.Fill({});
   ProfileOptionCaption2ByTool.Fill({});
   SavedToolParams.Fill(1000.0f);
-  SavedToolOptions.Fill(0);
+  SavedToolOptions.Fill(1000);
   CurrentProfileLayer = 0;
   SketchClickToTool = SketchClickX = SketchClickY = 0;
   SavedSketchSide = 1;

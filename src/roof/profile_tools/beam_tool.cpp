@@ -11,6 +11,7 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
+#include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_params.h"
@@ -116,6 +117,7 @@ void xtoolnr7(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) {
   if (SelectedIndex == -1) {
     SelectedIndex = 0;
     RestoreSlot0(Tool, 2, -200, 1750, UiText[144]);
+    if (WallFlag > 0) SetOpenToolOptionSlots();
   }
   int32_t& s = SelectedIndex;
   xtoolin(0, 0, 900, UiText[576], 0, s, inp_nr, 0, 1500, 0, 1750, 210, 1550, 0.3f, 1, 0, 0);

@@ -11,6 +11,7 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
+#include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
@@ -102,6 +103,7 @@ void xtoolnr6(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) {
   if (SelectedIndex == -1) {
     SelectedIndex = 0;
     RestoreSlot0(Tool, 2, -150, 2100, UiText[28]);
+    if (WallFlag > 0) SetOpenToolOptionSlots();
   }
   int32_t& s = SelectedIndex;
   xtoolin(0, 0, 900, UiText[573], 0, s, inp_nr, -150, 1700, 150, 1700, -50, 1800, 0.3f, 1, 0, 0);

@@ -19,6 +19,8 @@
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/zone_rows.h"
+#include "roof/profile_support/profile_notch_marks.h"
+#include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
@@ -202,6 +204,7 @@ void Start(Kind k, int32_t ev, int32_t& inp, float a) {
     if (k != Kind::Ridge && ProfileValueC != 0) P(2) = ProfileValueC;
     if (k == Kind::Sill) Slot(1) = 1;
   }
+  OpenToolOptionSlots();
 }
 
 // The outer top corner from the position rule of slot 1 (o, w, v: notch depth and offsets).
@@ -387,6 +390,10 @@ int32_t WriteBlock(Kind k, const Rafter& r, double d) {
   t.Param[H] = info.category;
   t.Z2[H] = 0;
   PurlinBlockRecord = H;
+  // The rafters of other profiles that sit on the member get their notch marks.
+  OpCode = 1;
+  OpArg1 = static_cast<float>(H);
+  ProfileEditRefreshOps();
   return H;
 }
 

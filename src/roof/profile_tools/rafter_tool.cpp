@@ -26,6 +26,8 @@
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/profile_notch_marks.h"
+#include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
@@ -533,6 +535,13 @@ void LinkAnchor() {
   ElementTable.Owner[CurrentRefRecord] = CurrentOwnerRecord;
 }
 
+// Notch marks of other profiles' rafters that sat on this profile's supports at the old place.
+void HideNotchesOnOtherSupports() {
+  OpCode = 3;
+  OpArg1 = static_cast<float>(CurrentOwnerRecord);
+  ProfileEditRefreshOps();
+}
+
 // After the eaves part: the profile's mark label, the anchor linked to the rafter, the inputs stored.
 void EndOfEavesPart() {
   int16_t five = 5;
@@ -541,6 +550,7 @@ void EndOfEavesPart() {
   auto& t = ElementTable;
   t.Z2[Row(50)] = static_cast<float>(CurrentRefRecord);
   t.Z1[Row(51)] = static_cast<float>(CurrentOverlay);
+  HideNotchesOnOtherSupports();
   int32_t row = Row(4), mode = 1;
   ToolParamRecordStoreOps(row, mode);
   Refresh();
@@ -598,6 +608,7 @@ void Finish() {
     RoofProfileUpdateOps();
   }
   SkipProfileUpdateFlag = 0;
+  HideNotchesOnOtherSupports();
   Refresh();
 }
 
@@ -627,6 +638,11 @@ void Start(int32_t ev, float& a, float& b) {
   }
   for (int i : {14, 15}) {
     if (P(i) == 1000) P(i) = slot4Saved ? ProfileDefault(i, Tool) : 0;
+  }
+  if (DormerMode > 0) {
+    OpCode = 2;
+    ProfileToolOptionOps();
+    SetOpenToolOptionSlots();
   }
 }
 

@@ -16,6 +16,7 @@
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/zone_rows.h"
+#include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_params.h"
@@ -366,6 +367,7 @@ void Run(int32_t& inp, float& a) {
       ToolOptionCaption1[0] = UiText[151];
     }
     if (CurrentOwnerRecord == 0) return;
+    OpenToolOptionSlots();
   }
   if (CurrentOwnerRecord == 0) return;
   if (s == 0) {
