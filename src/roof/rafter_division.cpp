@@ -277,7 +277,9 @@ void Create21(float& x, float& y, int32_t c1) {
       }
     }
     if (row && t.Kind[row] == 145) {
-      const int32_t base = t.IsRef(row + 5) && t.Param[row + 5] == 11 ? row + 5 : row + 4;
+      // A boarding (parameter 11) ends the rafter where the profile rafter five rows on ends;
+      // any other eaves member by its own base line four rows on.
+      const int32_t base = t.Param[row] == 11 && t.IsRef(row + 5) ? row + 5 : row + 4;
       ElementBaseLines bl;
       if (base_lines_detail::ReadElementBaseLines(base, bl)) {
         const double low = f.positive ? f.K(bl.Ax) : f.K(bl.Bx), cut = f.positive ? f.K(bl.Dx) : f.K(bl.Cx);

@@ -163,8 +163,12 @@ void BuildNewHouse() {
             line = r;
         if (line == 0) continue;
         WorkLong23 = line;
+        // The mark looks into the roof: the footprint runs with the outside to the left of each
+        // edge, and the outer-wall line runs the stored segment's way, so the inward normal is the
+        // stored segment's direction less 90 (the normal the roof faces and the rafter division
+        // take a mark's angle for, as a mark placed on the line by hand gets it).
         ProfileLineAngle = static_cast<float>(
-            Wrap180(SegmentAngle(-ListX(i), -PointBuffer.Y[i], -PointBuffer.Code[i], -PointBuffer.Attr1[i]) - 90));
+            Wrap180(SegmentAngle(ListX(i), PointBuffer.Y[i], PointBuffer.Code[i], PointBuffer.Attr1[i]) - 90));
         if (s == 8) {
           // An eaves step of a part that has a mark: the eaves tool of the profile builds its members.
           if (part >= 2 && part <= 7 && PointBuffer.X[17000 + part] > 0) {
@@ -185,7 +189,8 @@ void BuildNewHouse() {
             if (!t.IsRef(first)) break;
             ProfileSide = diff > 0.001 ? -1 : 1;
             const double a = t.Angle[first], xm = t.X1[first], ym = -t.Y1[first];
-            const double xs = (ListX(i) + PointBuffer.Code[i]) / 2, ys = (PointBuffer.Y[i] + PointBuffer.Attr1[i]) / 2;
+            // The segment's midpoint on its outer-wall line.
+            const double xs = -(ListX(i) + PointBuffer.Code[i]) / 2, ys = -(PointBuffer.Y[i] + PointBuffer.Attr1[i]) / 2;
             offset = CosDeg(a) * (xs - xm) + SinDeg(a) * (ym - ys);
             break;
           }

@@ -16,6 +16,7 @@
 #include "roof/rafter_division.h"
 #include "shell/new_house_internal.h"
 #include "shell/new_house_wizard.h"
+#include "state/element_input_registers.h"
 #include "state/main_window_state.h"
 #include "state/new_house_state.h"
 
@@ -96,7 +97,9 @@ void PlaceAt(const Frame& f, double p) {
   if (OpArg3 != 1) return;
   CurrentRefRecord = f.mark;
   CollectFaceNeighbours(f.mark);
-  float x = static_cast<float>(f.X(p)), y = static_cast<float>(f.Y(p)), third = 0, fourth = 0;
+  // The third value: the number of the profile's eaves members the neighbour collection found.
+  float x = static_cast<float>(f.X(p)), y = static_cast<float>(f.Y(p)), third = static_cast<float>(CollectedCountA),
+        fourth = 0;
   DivideRafters(x, y, third, fourth, 21);
   if (PointCursor3 < 89999) PointBuffer.X[++PointCursor3] = static_cast<float>(p);
 }
@@ -197,6 +200,8 @@ void NewHouseRafterDivision() {
   for (int32_t i = 18001; i <= listEnd; ++i) marks.push_back(static_cast<int32_t>(std::lround(PointBuffer.X[i])));
   double w = Rafter(0);
   if (w == 0) w = 0.1;
+  // The single-rafter division takes the rafter's width from the picked height.
+  PickedHeight = static_cast<float>(w);
   std::vector<Face> faces;
   WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t m) {
     if (t.Kind[m] != 231 || !Live(m) || std::find(marks.begin(), marks.end(), m) == marks.end()) return true;

@@ -78,8 +78,9 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
   const int32_t m1 = marks[0], m2 = marks[1];
   EXPECT_EQ(t.Z1[m1], t.Z1[m2]) << "one profile for both sides";
   EXPECT_GE(t.Z1[m1], 3);
-  EXPECT_FLOAT_EQ(t.Angle[m1], -90);
-  EXPECT_FLOAT_EQ(t.Angle[m2], 90);
+  // Each mark looks into the roof (the normal a mark placed on the line by hand gets).
+  EXPECT_FLOAT_EQ(t.Angle[m1], 90);
+  EXPECT_FLOAT_EQ(t.Angle[m2], -90);
   EXPECT_EQ(std::lround(t.Z2[m1]), walls[0]) << "the bottom side's mark sits on its eaves line";
   EXPECT_EQ(std::lround(t.Z2[m2]), walls[2]);
   EXPECT_FLOAT_EQ(t.X1[m1 + 3], 0);
@@ -114,6 +115,31 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
   for (int tool : {1, 2}) {
     const bool recorded = std::count(NewHouseMissingTools.begin(), NewHouseMissingTools.end(), tool) > 0;
     EXPECT_EQ(recorded, ProfileToolProcedure(tool) == nullptr) << "tool " << tool;
+  }
+
+  // The rafters: per face two at the verges (0.12 in, width 0.10), two at the gable walls (0.365 from
+  // their outer faces) and the 9.07 m between those divided by n = round((9.07 + 0.10) / 0.75) = 12,
+  // i.e. 11 field rafters at a spacing of 9.17 / 12; the top face continues the bottom face's
+  // rafters, so both faces have the same plan positions. Each runs from the eaves (overhang 0.5) to
+  // the ridge at y = -4.
+  std::vector<double> want{-0.38, 0.365};
+  const double step = (9.07 + 0.10) / 12;
+  for (int k = 1; k <= 11; ++k) want.push_back(0.365 + k * step);
+  want.push_back(9.535);
+  want.push_back(10.28);
+  for (int32_t m : {m1, m2}) {
+    std::vector<double> lows;
+    for (int32_t h : Rows(2, true, 10)) {
+      if (t.Kind[h + 1] != -1 || t.Owner[h] != m) continue;
+      lows.push_back(std::min(t.X1[h], t.X1[h + 2]));
+      EXPECT_NEAR(std::fabs(t.X1[h] - t.X1[h + 2]), 0.10, 1e-4) << "rafter width";
+      const double eaves = m == m1 ? 0.5 : -8.5;
+      EXPECT_NEAR(std::max(std::fabs(t.Y1[h] - eaves), std::fabs(t.Y2[h] - eaves)), 4.5, 1e-3) << "from the eaves";
+      EXPECT_NEAR(std::min(std::fabs(t.Y1[h] + 4), std::fabs(t.Y2[h] + 4)), 0, 1e-3) << "to the ridge";
+    }
+    std::sort(lows.begin(), lows.end());
+    ASSERT_EQ(lows.size(), want.size()) << "rafters of mark " << m;
+    for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(lows[k], want[k], 1e-3) << "rafter " << k << " of mark " << m;
   }
 
   // One storey: the project's storey record, the levels and one ceiling at the raw floor top.
