@@ -2,6 +2,8 @@
 
 #include "state/machine_transfer_options.h"
 #include "machines/element_transfer.h"
+#include "machines/face_outlines_component.h"
+#include "machines/linked_processings.h"
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
 
@@ -12,6 +14,8 @@ void ResetMachinesState() {
   ResetPbaSettings();
   ResetElementTransferState();
   ResetPartOrientationState();
+  ResetLinkedProcessingsState();
+  ResetFaceOutlinesState();
 }
 
 }  // namespace vovida

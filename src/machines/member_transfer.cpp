@@ -7,6 +7,7 @@
 #include "base/trig.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
+#include "machines/birdsmouth.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
@@ -208,6 +209,10 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
   OpArg4 = static_cast<float>(CosDeg(-a)), OpArg5 = static_cast<float>(SinDeg(-a));
   ConvertPartForMachine();
+  if (!IsWallRail(h)) {
+    OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
+    ConvertBirdsmouths();
+  }
   if (MachineProcessingCount >= MachineProcessingRows) run.full = true;
   PartCleanUpArgs c;
   c.Member = h, c.Number = p, c.Head = head, c.NewNumber = newNumber, c.Type = run.type;

@@ -79,13 +79,28 @@ TEST_F(CaseATransferTest, GoldenBtlFile) {
   }
   test::BtlFile btl = test::ReadBtlFile(actual);
   for (const std::string& f : btl.Faults) ADD_FAILURE() << f;
-  // Rafters, eaves purlins and the ridge purlin: three parts, the equal members folded.
-  ASSERT_EQ(btl.Parts.size(), 3u);
+  // The rafters resting in the ridge purlin, the one rafter beside its end, the eaves purlins and the
+  // ridge purlin: four parts, the equal members folded.
+  ASSERT_EQ(btl.Parts.size(), 4u);
   EXPECT_EQ(btl.Parts[0].Keys["SINGLEMEMBERNUMBER"], "16001");
-  EXPECT_EQ(btl.Parts[0].Keys["COUNT"], "30");
-  EXPECT_EQ(btl.Parts[1].Keys["COUNT"], "2");
-  EXPECT_EQ(btl.Parts[2].Keys["COUNT"], "1");
-
+  EXPECT_EQ(btl.Parts[0].Keys["COUNT"], "29");
+  EXPECT_EQ(btl.Parts[1].Keys["COUNT"], "1");
+  EXPECT_EQ(btl.Parts[2].Keys["COUNT"], "2");
+  EXPECT_EQ(btl.Parts[3].Keys["COUNT"], "1");
+  auto keys = [](const test::BtlFilePart& p, const std::string& key) {
+    int n = 0;
+    for (const auto& r : p.Records) n += r.Key.find(key) != std::string::npos;
+    return n;
+  };
+  // The test builder's ridge purlin stands 0.05 above the rafters' top edges where it crosses them,
+  // so the crossing converter houses each rafter into it: one housing row per rafter; the rafter
+  // at x = 10.38 on the second face lies beside the purlin's end and gets none.
+  EXPECT_EQ(keys(btl.Parts[0], "3-020-3        Kerve"), 1);
+  EXPECT_EQ(keys(btl.Parts[1], "Kerve"), 0);
+  // The ridge purlin marks each rafter's two faces (the rafters of both faces share one face
+  // position); the eaves purlins touch no rafter.
+  EXPECT_EQ(keys(btl.Parts[3], "Markierer"), 42);
+  EXPECT_EQ(keys(btl.Parts[2], "Markierer"), 0);
 }
 
 }  // namespace

@@ -252,6 +252,7 @@ TEST_F(MemberTransferTest, PurlinMarksOfWallLinesAndHips) {
     MachineTransferOptions[12] = 1;
     MachineTransferOptions[13] = k.plates;
     MachineTransferOptions[14] = k.hips;
+    MachineTransferOptions[6] = 1;  // no contact markers of the hips on the purlin (crossing tests)
     Member(2, 0, 0, 0, 6, 0, k.endZ, 30);  // axis at y = -0.05
     // Wall lines: square across at x = 2; at 40 degrees at x = 3; square across 0.005 from the end.
     EditStepOps(2, 1, 2, -1, 0, 2, 0, 0);
