@@ -5,7 +5,6 @@
 #include "state/new_house_state.h"
 #include "state/wall_creation_state.h"
 #include "walls/upcalls.h"
-#include "geometry/wall_element_view.h"
 #include "walls/active_build_up.h"
 #include "state/project_state.h"
 #include "program_state.h"
@@ -326,6 +325,7 @@ void InstallTrimUpcalls() {
 void InstallWallUpcalls() {
   up::BuildUpLayerOps = BuildUpLayerOps;
   up::GlulamLayupOps = GlulamLayupOps;
+  up::RegenerateElementDimensions = RegenerateElementDimensions;
   up::EnableAllWallsButton = [](bool on) {
     if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
   };
@@ -359,7 +359,6 @@ void ResetProgramState() {
   InstallTrimUpcalls();
   InstallProfileToolUpcalls();
   InstallWallUpcalls();
-  ResetWallElementViewState();
   ResetActiveBuildUpState();
   ResetProfileToolState();
   ResetNewHouseState();

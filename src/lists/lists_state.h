@@ -9,6 +9,7 @@
 
 #include "state/cutting_class.h"
 #include "state/main_window_state.h"
+#include "state/wall_creation_state.h"
 
 namespace vovida {
 
@@ -48,8 +49,6 @@ inline std::string PrintDrawingName;
 
 // The proposed drawing name of the last plan sketch of a list ("Holzliste " and the class).
 inline std::string ListSketchTitle;
-// The row of the last wall's span end the rail lists found (0 when the element's own span served).
-inline int32_t WallNumber = 0;
 // 1 while the corners of a planing outline are being clicked.
 inline int32_t PlaningOutlineActive = 0;
 // Whether the cutting-class dialog is on screen, and where it was last closed (twips).

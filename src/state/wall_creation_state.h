@@ -13,6 +13,9 @@ inline std::array<float, 21> StoreyEdgeHeights{};
 inline float ProjectBaseHeight = 1000;
 // The next number of an element of construction type 6 (the element panel's running number).
 inline int32_t NextElementNumber = 1;
+// The row of the last wall's span end the rail lists found (0 when the element's own span served);
+// the wall element view starts its plan strip at its x.
+inline int32_t WallNumber = 0;
 
 // Ceiling and roof elements: the core thickness (m) of a ceiling and of a roof element, the
 // direction of a ceiling element (degrees) and its type 0 to 4 (the ceiling dialog's list).
@@ -30,6 +33,7 @@ inline void ResetWallCreationState() {
   StoreyEdgeHeights.fill(0);
   ProjectBaseHeight = 1000;
   NextElementNumber = 1;
+  WallNumber = 0;
   CeilingThickness = RoofElementThickness = CeilingBeamDirection = CeilingElementThickness = 0;
   CeilingType = 0;
   CeilingBottomEdge = false;

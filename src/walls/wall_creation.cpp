@@ -18,7 +18,6 @@
 #include "geometry/line_geometry.h"
 #include "geometry/member_end_trims.h"
 #include "geometry/wall_element_part.h"
-#include "geometry/wall_element_view.h"
 #include "model/change_record.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
@@ -39,6 +38,7 @@
 #include "state/wall_creation_state.h"
 #include "state/work_registers.h"
 #include "walls/upcalls.h"
+#include "walls/wall_element_view.h"
 
 namespace vovida {
 namespace wall_creation {

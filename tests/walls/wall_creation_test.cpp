@@ -8,7 +8,6 @@
 #include <string>
 
 #include "base/param_block.h"
-#include "geometry/wall_element_view.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
@@ -281,15 +280,17 @@ TEST_F(WallCreationTest, WithoutAFreeViewOverlayTheWallIsRefusedAndNothingIsWrit
   EXPECT_EQ(ElementTable.Z1[static_cast<int32_t>(OpCode) - 2], 171);
 }
 
-TEST_F(WallCreationTest, TheRebuildEntryOnlyHandsTheWallToTheViewBuilder) {
+TEST_F(WallCreationTest, TheRebuildEntryOnlyBuildsTheViewIntoTheUpperZone) {
+  const int32_t head = static_cast<int32_t>(Create());
   const int32_t count = ElementTable.Count;
+  CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[head - 2]);
+  ElementTable.UpperZoneEnd = ElementTable.UpperZoneEnd2 = 0;
   OpCode = 33, OpArg1 = 5;
-  CreateWallElement(0, 0, 0, 4, 0, 4, 0.2, 0, 0.2, 1, 1234);
+  CreateWallElement(0, 0, 0, 4, 0, 4, 0.2, 0, 0.2, 1, head - 2);
   EXPECT_EQ(ElementTable.Count, count);
-  EXPECT_EQ(OpCode, 33);
+  EXPECT_EQ(OpCode, 0);
   EXPECT_EQ(OpArg1, 0);
-  ASSERT_EQ(WallElementViewRequests.size(), 1u);
-  EXPECT_EQ(WallElementViewRequests[0], 1234);
+  EXPECT_GT(ElementTable.UpperZoneNext, ElementTable.Capacity - UpperZoneRows);
 }
 
 TEST_F(WallCreationTest, AWallIsUndoneAndRedoneBitForBit) {
