@@ -1,4 +1,4 @@
-// Project file: the Save command (the previous file kept as ".zig", the new one written durably),
+// Project file: the File menu's open and save commands, the Save command (the previous file kept as ".zig", the new one written durably),
 // beside the same save with the backup copied as before, the bare file write (in pieces, and built
 // whole in one buffer as before), and opening a project
 // (and the file layer's read into a zero-filled string, as opening read before), for 250,000 and 1,000,000 rows, beside the raw
@@ -21,7 +21,11 @@
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "platform/files.h"
+#include "model/model_changes.h"
+#include "platform/file_lock.h"
 #include "program_state.h"
+#include "shell/project_commands.h"
+#include "state/project_state.h"
 #include "shell/user_data_folder.h"
 #include "state/master_data.h"
 #include "ratio_report.h"
@@ -143,6 +147,43 @@ void BM_ReadFileBytes(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadFileBytes)->Apply(RowCounts);
 
+// The File menu's "Öffnen" on the project, as the user opens it: the command's own steps (the
+// running command ended, the save question, the file held, read, repaired and normalised, the
+// storeys and the redraw) around the reader.
+void BM_OpenMenuCommand(benchmark::State& state) {
+  BuildModel(Rows(state));
+  const std::string path = BenchPath("menu_open.zim");
+  WriteProjectFile(path);
+  for (auto _ : state) {
+    MarkModelSaved();
+    OpenProjectCommand(1, path);
+  }
+  if (ElementTable.Count != Rows(state)) state.SkipWithError("the project did not open");
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
+  platform::ReleaseHeldFile(ProjectFileHandle);
+  fs::remove(path);
+  fs::remove(BenchPath("menu_open.zig"));
+}
+BENCHMARK(BM_OpenMenuCommand)->Apply(RowCounts);
+
+// The File menu's "Speichern" on an open project: the previous file kept as ".zig", the new one
+// written durably, the project file held again.
+void BM_SaveMenuCommand(benchmark::State& state) {
+  BuildModel(Rows(state));
+  ProjectPath = BenchPath("menu_save.zim");
+  WriteProjectFile(ProjectPath);
+  OpFlag1 = 0;
+  for (auto _ : state) {
+    OpFlag1 = 0;
+    SaveCommand();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(ProjectPath)));
+  platform::ReleaseHeldFile(ProjectFileHandle);
+  fs::remove(ProjectPath);
+  fs::remove(BenchPath("menu_save.zig"));
+}
+BENCHMARK(BM_SaveMenuCommand)->Apply(RowCounts);
+
 // The bytes of the same project.
 std::string ProjectBytes(std::int32_t rows) {
   BuildModel(rows);
@@ -208,6 +249,8 @@ int main(int argc, char** argv) {
                                {"BM_ReadFileBytes", {"BM_PlainReadFreshBuffer"}},
                                {"BM_WriteProjectFile", {"BM_PlainDurableWrite"}},
                                {"BM_WriteProjectFileOneBuffer", {"BM_PlainDurableWrite"}},
-                               {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}}},
+                               {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}},
+                               {"BM_OpenMenuCommand", {"BM_PlainReadFreshBuffer"}},
+                               {"BM_SaveMenuCommand", {"BM_PlainDurableWrite"}}},
                               "rows");
 }

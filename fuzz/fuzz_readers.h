@@ -8,6 +8,7 @@
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <string>
 
 #include <unistd.h>
@@ -15,15 +16,21 @@
 #include "model/element_table.h"
 #include "model/library_capture.h"
 #include "model/library_files.h"
+#include "model/model_changes.h"
 #include "model/project_file.h"
 #include "model/symbol_files.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/form.h"
 #include "platform/grid.h"
 #include "platform/grid_formula.h"
+#include "platform/message_box.h"
+#include "platform/headless/headless.h"
 #include "platform/headless/recorder_surface.h"
 #include "print/library_dialog.h"
 #include "program_state.h"
+#include "shell/project_commands.h"
+#include "state/project_state.h"
 #include "state/master_data.h"
 
 namespace vovida::fuzz {
@@ -53,6 +60,43 @@ inline std::string ReadProjectFileChecked(const std::string& path) {
     for (std::int32_t v : {o.LineChainFirst[k], o.MemberChainTail[k], o.MemberChainAnchor[k], o.MemberChainHead[k],
                            o.LineChainAnchor[k], o.LineChainLast[k]})
       if (v < 0 || v > chainEnd) return "overlay " + std::to_string(k) + " points outside the rows";
+  return {};
+}
+
+// The open command on the same bytes, after the reader's own checks: the command's steps after the
+// reading (repair of the chains, normalisation, storeys, the redraw). A file the command refuses
+// keeps the model and the project path; one it opens leaves a count within the table and chains
+// within the rows.
+inline std::string OpenProjectCommandChecked(const std::string& path) {
+  std::string fault = ReadProjectFileChecked(path);
+  if (!fault.empty()) return fault;
+  const auto& t = ElementTable;
+  // The recent-file list goes beside the file when no user data folder is set.
+  if (DataFolder.empty()) DataFolder = path.substr(0, path.find_last_of('/') + 1);
+  MarkModelSaved();
+  platform::ReleaseHeldFile(ProjectFileHandle);
+  ProjectPath.clear();
+  const std::string previousPath = ProjectPath;
+  const std::int32_t count = t.Count;
+  // Its messages are answered "OK"; a question the command asks is not answered, which ends the
+  // command there (as a cancelled question would), and the answers not needed are dropped.
+  for (int i = 0; i < 8; ++i) platform::headless::ExpectMsgBox(platform::MbResultOk);
+  try {
+    OpenProjectCommand(1, path);
+  } catch (const std::exception&) {
+  }
+  platform::headless::Reset();
+  platform::ReleaseHeldFile(ProjectFileHandle);
+  if (ProjectPath != path) {
+    if (ProjectPath != previousPath) return "a refused file changed the project path";
+    if (t.Count != count) return "a refused file changed the model";
+    return {};
+  }
+  if (t.Count < 0 || t.Count > t.Capacity) return "count outside the table after opening";
+  const auto& o = OverlayTable;
+  for (int k = 1; k <= OverlayTableColumns::Size; ++k)
+    for (std::int32_t v : {o.LineChainFirst[k], o.MemberChainTail[k], o.MemberChainHead[k], o.LineChainLast[k]})
+      if (v < 0 || v > t.Capacity) return "overlay " + std::to_string(k) + " points outside the rows after opening";
   return {};
 }
 

@@ -1,6 +1,7 @@
 #include "shell/backup_timer.h"
 #include "shell/build_up_layer_ops.h"
 #include "shell/project_preview.h"
+#include "state/element_build_up.h"
 #include "state/build_up_state.h"
 #include "state/new_house_state.h"
 #include "state/wall_creation_state.h"
@@ -83,6 +84,7 @@
 #include "component/work_view.h"
 #include "state/corner_definition.h"
 #include "walls/edit_openings.h"
+#include "walls/opening_panels.h"
 #include "state/work_view_state.h"
 #include "print/library_ops.h"
 #include "machines/steel_part_window.h"
@@ -425,6 +427,7 @@ void ResetProgramState() {
   ResetBackupTimerState();
   ResetBuildUpLayerState();
   ResetBuildUpState();
+  ResetElementBuildUpState();
   ResetWallCreationState();
   ResetHatchSettings();
   ResetToolValues();
@@ -472,6 +475,7 @@ void ResetProgramState() {
   ResetCornerDefinition();
   ResetWorkViewState();
   ResetEditOpeningsState();
+  ResetOpeningPanelsState();
   ResetWorkViewRegisters();
   ResetLibraryOpsState();
   ResetSteelPartWindowState();

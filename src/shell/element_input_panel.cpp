@@ -262,10 +262,7 @@ void Form1::stm_eingabe(int16_t Nr, float ma_w1, float ma_h1, float ma_w2, float
   }
 }
 
-// The set-up of the panel for each tool and kind comes with the tools' panels; until then each
-// request is recorded for them.
-void Form1::stab_pic(int16_t op) { CommandStateRequests.push_back("stab_pic " + std::to_string(op)); }
-
+// The general element tool comes with its own panel; until then each request is recorded for it.
 void Form1::xtoolnr24(int32_t event) { CommandStateRequests.push_back("xtoolnr24 " + std::to_string(event)); }
 
 void Form1::txtStab_Change(int16_t Index) {

@@ -167,6 +167,12 @@ void NameListOps() {
     RepaintToolbar();
   } else if (code == 12) {
     AdaptDrawingScale();
+  } else if (code == 18) {
+    LoadCurrentElementBuildUp();
+  } else if (code == 20) {
+    ComputeLayerOffsetsAlt();
+  } else if (code == 5) {
+    ReadLegendLabels();
   }
 }
 

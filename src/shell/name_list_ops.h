@@ -14,8 +14,18 @@ namespace vovida {
 //       which becomes ActiveToolButton.
 //   12  adapts the drawing scale N in OpArg3 to the view's extent in OpArg2 against the reference
 //       length in OpArg1 (AdaptDrawingScale).
+//   18  OpArg1 = the element head row: the current element's build-up from its rows into
+//       BuildUpOffsets (thicknesses, running sums, layer names and codes), BuildUpLayerName,
+//       BuildUpCoreName/Code, CurrentBuildUpElement and ElementTextCount
+//       (LoadCurrentElementBuildUp).
+//   20  OpArg1 = a wall element's head row: its running layer offsets into LayerOffsetsAlt.
+//   5   OpArg1 = an element's overlay: the layer names of its legend into NameList 1 to 11 and
+//       their codes into PointBuffer.Attr5 1 to 11, by legend slot (ReadLegendLabels).
 // Any other code does nothing.
 void NameListOps();
 void AdaptDrawingScale();
+void LoadCurrentElementBuildUp();
+void ComputeLayerOffsetsAlt();
+void ReadLegendLabels();
 
 }  // namespace vovida

@@ -197,13 +197,17 @@ TEST_F(ElementInputPanelTest, ConstructionKindFromTheList) {
 // and -9, so that they do not select the set-up's own operations.
 TEST_F(ElementInputPanelTest, FocusHighlightsTheFieldsDimension) {
   CurrentTool = 22;
+  const auto red = static_cast<int64_t>(platform::QBColor(12));
+  platform::PictureBox& p = f->stab_bild;
   f->txtStab[3].SetText("12");
   input::FocusTo(f->txtStab[3]);
-  EXPECT_TRUE(Requested("stab_pic 4"));
+  EXPECT_EQ(p.Point(1030, 1140), red);  // the third layer below
   EXPECT_EQ(f->txtStab[3].SelLength(), 2);
-  for (int16_t i : {9, 10}) f->txtStab_GotFocus(i);
-  EXPECT_TRUE(Requested("stab_pic -10"));
-  EXPECT_TRUE(Requested("stab_pic -9"));
+  f->txtStab_GotFocus(9);
+  EXPECT_EQ(p.Point(1230, 1185), red);  // the fourth layer below, field 10
+  EXPECT_NE(p.Point(1030, 1140), red);  // the previous highlight is gone
+  f->txtStab_GotFocus(10);
+  EXPECT_EQ(p.Point(1430, 1235), red);  // the fifth layer below, field 11
 }
 
 // The options write their cells; a box the set-up ticks itself (1147) is not taken as a user's tick.
@@ -217,7 +221,7 @@ TEST_F(ElementInputPanelTest, OptionsWriteTheirCells) {
   f->Check3.SetCaption("Feder");
   input::Click(f->Check3);
   EXPECT_FLOAT_EQ(MemberProfileTable(5, 10), 1);
-  EXPECT_TRUE(Requested("stab_pic 10"));
+  EXPECT_FALSE(f->Check3.Visible());  // the panel was set up again, which hides the option boxes
   f->Combo6.AddItem("Belag");
   f->Combo6.AddItem("BSH");
   input::SelectItem(f->Combo6, 1);
@@ -232,6 +236,7 @@ TEST_F(ElementInputPanelTest, OptionsWriteTheirCells) {
   input::Click(f->chkLinienzug);
   EXPECT_EQ(AbsoluteHeightFlag, 1);
   f->Check3.SetCaption("Höhen bekannt");
+  f->Check3.SetVisible(true);
   input::Click(f->Check3);  // ticked before as "Feder": now cleared
   EXPECT_EQ(HeightsKnownFlag, 0);
   input::Click(f->Check3);
