@@ -20,6 +20,7 @@
 #include "lists/planing.h"
 #include "shell/tool_panel.h"
 #include "shell/length_entry.h"
+#include "roof/chimney/chimney_build.h"
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
 #include "print/printer_profile.h"
@@ -149,6 +150,7 @@
 #include "roof/roof_face_ops.h"
 #include "roof/roof_plan_upcalls.h"
 #include "model/ui_text.h"
+#include "state/chimney_panel_state.h"
 #include "state/profile_tool_state.h"
 #include "state/opening_tool_state.h"
 #include "roof/upcalls.h"
@@ -354,6 +356,27 @@ void InstallProfileToolUpcalls() {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
   up::DeleteMarkedElements = [] { DeleteMarkedElements(); };
+  up::ChimneyPanel = [] {
+    forms::Form1& f = *Form1;
+    ChimneyPanelControls c;
+    c.Window = &f;
+    c.Picture2 = &f.Picture2;
+    c.Bild4 = &f.Bild4;
+    c.cmbPic2 = &f.cmbPic2;
+    c.chkS = &f.chkS, c.chkRb = &f.chkRb, c.chkLb = &f.chkLb, c.chkSt = &f.chkSt;
+    c.Check6 = [](int16_t i) -> platform::CheckBox* {
+      return Form1->Check6.Exists(i) ? &Form1->Check6[i] : nullptr;
+    };
+    c.lblG_ein = [](int16_t i) -> platform::Label* {
+      if (i < 0 || i > 15) return nullptr;
+      if (!Form1->lblG_ein.Exists(i)) Form1->lblG_ein.Load(i);
+      return &Form1->lblG_ein[i];
+    };
+    c.lblG_Enter = &f.lblG_Enter;
+    c.Entry = f.Text1.Exists(5) ? &f.Text1[5] : nullptr;
+    c.cmdMess = &f.cmdMess, c.cmdGZeichnen = &f.cmdGZeichnen, c.cmdAs = &f.cmdAs;
+    return c;
+  };
 }
 
 void ResetProgramState() {
@@ -363,6 +386,8 @@ void ResetProgramState() {
   InstallWallUpcalls();
   ResetActiveBuildUpState();
   ResetProfileToolState();
+  ResetChimneyPanelState();
+  ResetChimneyBuildState();
   ResetNewHouseState();
   ResetOpeningToolState();
   LayerLegendCalls = 0;

@@ -9,6 +9,9 @@ class Form;
 class PictureBox;
 class ComboBox;
 class Label;
+class CheckBox;
+class CommandButton;
+class TextBox;
 }  // namespace platform
 
 // The controls of the tool panel's roof-profile page that the profile tools draw on and show.
@@ -23,7 +26,24 @@ struct ProfilePanelControls {
   platform::Label* Bezeichnung35 = nullptr;  // " Senkrechter First"
 };
 
+// The controls of the tool panel's chimney, trimmer and post area (Picture2) and the trimmer
+// sketch Bild4. Every pointer may be null (no panel); lblG_ein and Check6 are reached by index.
+struct ChimneyPanelControls {
+  platform::Form* Window = nullptr;            // the tool panel Form1
+  platform::PictureBox* Picture2 = nullptr;    // the area and its parameter sketch
+  platform::PictureBox* Bild4 = nullptr;       // the trimmer picture
+  platform::ComboBox* cmbPic2 = nullptr;       // chimney / rafter / tie / beam trimmer
+  platform::CheckBox *chkS = nullptr, *chkRb = nullptr, *chkLb = nullptr, *chkSt = nullptr;
+  platform::CheckBox* (*Check6)(int16_t index) = nullptr;  // "Mit Zapfen", "mit Schwalb."
+  platform::Label* (*lblG_ein)(int16_t index) = nullptr;   // value labels 0 to 15 (loaded on demand)
+  platform::Label* lblG_Enter = nullptr;       // caption of the field being asked
+  platform::TextBox* Entry = nullptr;          // the entry box Text1(5)
+  platform::CommandButton *cmdMess = nullptr, *cmdGZeichnen = nullptr, *cmdAs = nullptr;
+};
+
 namespace up {
+// The tool panel's chimney, trimmer and post area.
+inline ChimneyPanelControls (*ChimneyPanel)() = [] { return ChimneyPanelControls{}; };
 // The tool panel's profile page (loading the panel when needed).
 inline ProfilePanelControls (*ProfilePanel)() = [] { return ProfilePanelControls{}; };
 // A key typed into the panel's entry box: the key (0 swallows it), the value in metres and the result

@@ -16,6 +16,8 @@
 #include "state/interaction_registers.h"
 #include "state/tool_values.h"
 #include "component/work_view.h"
+#include "roof/chimney/chimney_input.h"
+#include "roof/chimney/chimney_panel.h"
 #include "roof/roof_tools.h"
 #include "state/picture_registers.h"
 #include "state/project_state.h"
@@ -99,7 +101,17 @@ void Release(ToolHandOver& h) {
       break;
     }
     case 51: Registers(p, "BoardDivisionEditOps", h, 5, h.PX, h.PY); break;
-    case 202: Record(p, "ChimneyInput", h, 17, h.PX, h.PY); break;
+    case 202: {
+      Record(p, "ChimneyInput", h, 17, h.PX, h.PY);
+      // A profile mark picked: the roof face of the rafter trimmer.
+      if (ElementTable.IsRef(h.Record) && ElementTable.Kind[h.Record] == ElementKind::ProfileMark) {
+        CurrentRefRecord = h.Record;
+        float a = 0, b = 0, c = 0, d = 0;
+        int32_t op = 17;
+        ChimneyInput(a, b, c, d, op);
+      }
+      break;
+    }
     default: break;
   }
 }
@@ -217,7 +229,13 @@ void Click(ToolHandOver& h) {
       OpArg5 = h.CX;
       OpArg6 = h.CY;
       break;
-    case 202: Record(p, "ChimneyInput", h, 7, 0, 0); break;
+    case 202: {
+      Record(p, "ChimneyInput", h, 7, 0, 0);
+      float a = 0, b = 0, c = 0, d = 0;
+      int32_t op = 7;
+      ChimneyInput(a, b, c, d, op);
+      break;
+    }
     default: break;
   }
 }
@@ -289,6 +307,7 @@ void DispatchPanelKey(int16_t index, int16_t& key) {
   if ((WindowMode == 2 || WindowMode == 202) && PostChimneyInputActive == 1) {
     ActiveInputIndex = 5;
     rec("ChimneyPostPanelEvent");
+    ChimneyPostPanelEvent(4, 0, &key);
   } else if (WindowMode == 2 || WindowMode == 202) {
     ActiveInputIndex = 0;
     if (WorkViewMode == 2 && key == 13) {

@@ -75,6 +75,10 @@ const std::string& Caption(const std::array<std::string, ProfileOptionSlots>& ca
 
 }  // namespace profile_params
 
+bool InputWithinLimits(float v, float softMax, float hardMax, float softMin, float hardMin, const std::string& unit) {
+  return profile_params::InRange(v, softMax, hardMax, softMin, hardMin, unit);
+}
+
 float ProfilePlanX(float xi) { return ProfileBaseX + static_cast<float>(ProfileSide) * xi; }
 
 void RestoreSlot0(int32_t tool, int32_t defaultChoice, float labelX, float labelY, const std::string& caption1) {

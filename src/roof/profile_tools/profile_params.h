@@ -39,4 +39,9 @@ int32_t ProfileDefaultColumn();
 float ProfileDefault(int32_t param, int32_t column);
 void SetProfileDefault(int32_t param, int32_t column, float v);
 
+// The range check of a typed value: above the hard maximum or below the hard minimum refused with a
+// warning ("Eingabe > " / "Eingabe < " with the limit and the unit), above the soft maximum or below
+// the soft minimum asked as an OK/Cancel question; false when refused.
+bool InputWithinLimits(float v, float softMax, float hardMax, float softMin, float hardMin, const std::string& unit);
+
 }  // namespace vovida
