@@ -6,6 +6,7 @@
 #include "state/wall_creation_state.h"
 #include "walls/upcalls.h"
 #include "walls/active_build_up.h"
+#include "walls/wall_recompute.h"
 #include "state/project_state.h"
 #include "program_state.h"
 #include "drawing/members_labelled.h"
@@ -423,6 +424,7 @@ void ResetProgramState() {
   ResetBuildUpLayerState();
   ResetBuildUpState();
   ResetWallCreationState();
+  ResetWallRecomputeState();
   ResetHatchSettings();
   ResetToolValues();
   ResetWorkOverlayState();

@@ -74,8 +74,9 @@ double LineDistance(const Vector3& a, const Vector3& u, const Vector3& p, double
 }
 
 // Repeated and collinear vertices out of a single-contour polygon. The rewrite of a stored face
-// runs the forward pass without the closing test.
-void CleanUp(bool closingTest) {
+// runs the forward pass without the closing test; the floor-plan faces (planFace) also without it,
+// and their forward pass stops at the first vertex that is not collinear among the last two.
+void CleanUp(bool closingTest, bool planFace = false) {
   auto& p = ElementPolygon;
   const int n = ElementPolygonCount;
   for (int i = 1; i <= n; ++i) p.State[static_cast<size_t>(i)] = 1;
@@ -112,6 +113,7 @@ void CleanUp(bool closingTest) {
       Drop(prev);
       c = Vertex(i);
     } else {
+      if (planFace && i > m - 2) break;
       a = c;
       c = Vertex(i);
       if (Length(c - a) > 0) u = Unit(c - a);
@@ -437,6 +439,54 @@ void StoreNewFace() {
   OpCode = 1;
 }
 
+// Operation 7: an outline-only face of the floor plan (a roof layer drawn there): head, face and
+// label rows, and one outline row per vertex around the whole ring; no vertex rows.
+void StoreOutlineFace() {
+  auto& p = ElementPolygon;
+  auto& t = ElementTable;
+  if (CurrentOverlay != 2 || PlanMode != 1) return;
+  const bool polygon = OpArg1 > 0;
+  p.Ensure(static_cast<size_t>(2 * std::max(ElementPolygonCount, 4) + 6));
+  if (ElementPolygonCount > 3 && ElementPolygonFlag == 1 && polygon && (RoofPlanTool != 37 || ElementPolygonCount > 4))
+    CleanUp(false, true);
+  if (ElementPolygonCount < 3 && polygon) return;
+  if (ElementPolygonCount < 1) return;
+  MemberCreatedFlag = 1;
+  AppendRecord(OpPoint3Z, 0, OpPoint3X, OpPoint3Y, OpPoint3X, OpPoint3Y, static_cast<float>(WorkLong1), 0, 272, 1);
+  const int32_t head = t.Count;
+  t.State[head] = StateDeleted;
+  t.X1[head] = OpPoint3X, t.Y1[head] = OpPoint3Y, t.Z1[head] = OpPoint3Z;
+  t.Angle[head] = static_cast<float>(WorkLong1);
+  t.Param[head] = VbRoundInt32(OpArg5);
+  t.Owner[head] = FillIndex;
+  MemberCreatedFlag = 1;
+  AppendRecord(OpPoint1Z, OpPoint2Z, OpPoint1X, OpPoint1Y, OpPoint2X, OpPoint2Y, OpArg3, 0, 279, 1);
+  const int32_t f = t.Count;
+  t.X1[f] = OpPoint1X, t.Y1[f] = OpPoint1Y, t.Z1[f] = OpPoint1Z;
+  t.X2[f] = OpPoint2X, t.Y2[f] = OpPoint2Y, t.Z2[f] = OpPoint2Z;
+  t.State[f] = StateDeleted;
+  t.SubCode[f] = VbRoundInt32(OpArg2);
+  t.Angle[f] = OpArg3;
+  t.Owner[f] = FillIndex;
+  t.Param[f] = 0;
+  MemberCreatedFlag = 1;
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 255, 1);
+  t.State[t.Count] = StateDeleted;
+  const int32_t style = VbRoundInt32(OpArg8);
+  const int n = ElementPolygonCount;
+  int32_t last = f;
+  for (int i = 1; i <= n; ++i) {
+    const size_t a = static_cast<size_t>(i), b = static_cast<size_t>(i == n ? 1 : i + 1);
+    RowPointsSwapped = 0;
+    const int32_t r = AppendChainRow(p.X[a], p.Y[a], p.X[b], p.Y[b], style, 117);
+    LinkOutline(last, r, f);
+    if (i == 1) t.SubCode[head] = RowPointsSwapped;
+  }
+  RowPointsSwapped = 0;
+  OpArg1 = static_cast<float>(f);
+  MemberCreatedFlag = 1;
+}
+
 bool IsFaceRow(int64_t f) {
   const auto& t = ElementTable;
   return f >= 3 && f <= t.Count && t.Kind[f] == 279;
@@ -666,6 +716,7 @@ void UpdateElementSurfaces() {
   if (op == 1) StoreNewFace();
   else if (op == 2) DeleteFaceOfRow();
   else if (op == 5) DeleteWallFaces();
+  else if (op == 7) StoreOutlineFace();
   else if (op == 8 && IsFaceRow(VbRoundInt32(OpArg1)) && ElementTable.SubCode[VbRoundInt32(OpArg1)] != StateDeleted)
     DeleteWholeFace(VbRoundInt32(OpArg1), false);
 }

@@ -117,6 +117,61 @@ TEST(ValuePairs, PackAndUnpack) {
   }
 }
 
+// Roof layers drawn in the floor plan: outline-only faces, one outline row per vertex around the ring.
+TEST_F(ElementSurfacesTest, OutlineOnlyFacesOfTheFloorPlan) {
+  const auto& t = ElementTable;
+  auto store = [] {
+    const int32_t before = ElementTable.Count;
+    OpCode = 7, OpArg1 = 1, OpArg2 = 0, OpArg3 = 0, OpArg5 = 513, OpArg8 = 12;
+    OpPoint1X = 1, OpPoint1Y = 0, OpPoint1Z = 0, OpPoint2X = 0, OpPoint2Y = 1, OpPoint2Z = 0;
+    OpPoint3X = 2, OpPoint3Y = 3, OpPoint3Z = 0;
+    UpdateElementSurfaces();
+    return ElementTable.Count == before ? 0 : static_cast<int32_t>(OpArg1);
+  };
+  PlanMode = 1, FillIndex = 42, WorkLong1 = 7;
+  Fill({{{0, 0}, {4, 0}, {0, 3}}});
+  const int32_t f = store();
+  ASSERT_GT(f, 0);
+  EXPECT_EQ(t.Kind[f], 279);
+  EXPECT_EQ(t.Owner[f], 42);
+  EXPECT_EQ(t.Kind[f - 1], 272);
+  EXPECT_EQ(t.Param[f - 1], 513);
+  EXPECT_EQ(t.Angle[f - 1], 7);
+  EXPECT_EQ(t.Owner[f - 1], 42);
+  EXPECT_EQ(t.Kind[f + 1], 255);
+  EXPECT_EQ(t.State[f + 1], StateDeleted);
+  const auto rows = Outline(f);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(VertexRows(f), 0);
+  for (int32_t r : rows) {
+    EXPECT_EQ(t.Kind[r], 117);
+    EXPECT_EQ(t.Owner[r], f);
+    EXPECT_EQ(t.SubCode[r], 12);
+  }
+  // The third from vertex 3 back to vertex 1.
+  const int32_t third = rows[2];
+  EXPECT_NEAR(std::fmin(t.X1[third], t.X2[third]), 0, 1e-6);
+  EXPECT_NEAR(std::fmax(t.Y1[third], t.Y2[third]), 3, 1e-6);
+  EXPECT_NEAR(std::fmin(t.Y1[third], t.Y2[third]), 0, 1e-6);
+
+  // With the floor-plan tool 37 a plain quadrilateral is stored as given (a collinear vertex
+  // included), one given with a repeated closing vertex is cleaned.
+  RoofPlanTool = 37;
+  Fill({{{0, 0}, {2, 0}, {4, 0}, {0, 3}}});
+  EXPECT_EQ(Outline(store()).size(), 4u);
+  Fill({{{0, 0}, {2, 0}, {4, 0}, {0, 3}, {0, 0}}});
+  EXPECT_EQ(Outline(store()).size(), 3u);
+
+  // Nothing while an element view or a roof profile is shown.
+  const int32_t count = t.Count;
+  PlanMode = 20;
+  Fill({{{0, 0}, {4, 0}, {0, 3}}});
+  EXPECT_EQ(store(), 0);
+  PlanMode = 1, CurrentOverlay = 5;
+  EXPECT_EQ(store(), 0);
+  EXPECT_EQ(t.Count, count);
+}
+
 TEST_F(ElementSurfacesTest, APolygonIsCleanedStoredAsRowsAndLoadsBack) {
   // A square with a repeated first vertex, a duplicate and a vertex in the middle of one side.
   Fill({{{0, 0}, {2, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {0, 0}}});

@@ -269,5 +269,41 @@ TEST_F(WallElementViewTest, RoofProfileMembersAreProjectedAndCutAtTheStoreyLimit
   (void)rafter;
 }
 
+// The members cut by a box around the wall plane: outlines inside the box, and for a member crossing
+// the wall at right angles a position mark and a width dimension at the top of its section.
+TEST_F(WallElementViewTest, MembersCutByTheWallPlaneGetTheirOutlinesAndMarks) {
+  const auto& t = ElementTable;
+  MemberSpec beam;  // 10 x 20 cm at 2.7 m, crossing at x 2 from one side to the other
+  beam.x1 = 2, beam.y1 = -1, beam.z1 = 2.7, beam.x2 = 2, beam.y2 = 1.5, beam.z2 = 2.7;
+  const int32_t b = BuildMember(beam);
+  Build();
+  const auto outline = Rows([&](int32_t n) { return Layer(n) == 15 && t.Kind[n] < 200 && (t.Ref[n] == 1 || t.Ref[n] == 3); });
+  ASSERT_FALSE(outline.empty());
+  int marked = 0;
+  for (int32_t n : outline) {
+    // Only what lies inside the box: the beam's section between the wall's faces.
+    EXPECT_GE(std::fmin(t.X1[n], t.X2[n]), 2 - 1e-5);
+    EXPECT_LE(std::fmax(t.X1[n], t.X2[n]), 2.1 + 1e-5);
+    EXPECT_GE(std::fmin(t.Y1[n], t.Y2[n]), -2.7 - 1e-5);
+    EXPECT_LE(std::fmax(t.Y1[n], t.Y2[n]), -2.5 + 1e-5);
+    if (t.Param[n] == 177) {
+      ++marked;
+      EXPECT_EQ(t.Kind[n], 141);
+      EXPECT_EQ(t.Ref[n], 3);  // an edge in the wall's opposite face
+    }
+  }
+  EXPECT_EQ(marked, 1);  // the first vertical cut edge of the beam only
+  const auto marks = Rows([&](int32_t n) { return Layer(n) == 14 && t.Kind[n] >= 200; });
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(t.Kind[marks[0]], 227);
+  EXPECT_NEAR(t.X1[marks[0]], 2, 1e-5);
+  EXPECT_NEAR(t.Y1[marks[0]], 2.7, 1e-5);
+  EXPECT_EQ(t.Kind[marks[1]], 226);
+  EXPECT_NEAR(t.Z1[marks[1]], 0.1, 1e-5);  // the beam's width
+  EXPECT_NEAR(t.Y1[marks[1]], 2.75, 1e-5);
+  EXPECT_EQ(t.Z2[marks[1]], 0.05f);
+  (void)b;
+}
+
 }  // namespace
 }  // namespace vovida::test
