@@ -21,7 +21,5 @@ inline void (*BuildGlulamLayupList)(int32_t op) = [](int32_t) {};
 // The active wall build-up drawn into the current element's overlay (ApplyBuildUp; OpCode 1,
 // OpArg1 the profile link row).
 inline void (*ApplyBuildUp)() = [] {};
-// The automatic dimension chains of the current element view (editing/element_dimensions.h).
-inline void (*RegenerateElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
 
 }  // namespace vovida::up

@@ -152,6 +152,14 @@ TEST_F(WallElementViewTest, TheOutlineLabelAndLayerDimensionsOfTheWall) {
   EXPECT_FALSE(dims.empty());
   EXPECT_EQ(dims.size() % 2, 0u);
   for (int32_t n : dims) EXPECT_NEAR(t.Z1[n], 0, 1e-4);
+  // Each on the row of its layer: the far-side layers 2 to 6 below the strip's far face (v 1.6,
+  // stored -1.6), the reference-side layers 0, 1, 7, 8, 9 a wall thickness (0.2) and more above it.
+  const double rows[10] = {0.2 + 0.83, 0.2 + 0.66, -0.90, -0.73, -0.56, -0.39, -0.22, 0.2 + 0.49, 0.2 + 0.32, 0.2 + 0.15};
+  for (int32_t n : dims) {
+    bool onARow = false;
+    for (double w : rows) onARow = onARow || std::fabs(t.Y1[n] - (-1.6 + w)) < 1e-4;
+    EXPECT_TRUE(onARow) << t.Y1[n];
+  }
   // The zone is remembered and the view's dimensions were asked for (OpCode 0 afterwards).
   EXPECT_EQ(OpCode, 0);
   EXPECT_EQ(UpperZoneSavedMarks.Next, t.UpperZoneNext);
