@@ -7,6 +7,7 @@
 #include "state/wall_creation_state.h"
 #include "walls/upcalls.h"
 #include "walls/active_build_up.h"
+#include "walls/wall_recompute.h"
 #include "state/project_state.h"
 #include "program_state.h"
 #include "drawing/members_labelled.h"
@@ -454,6 +455,7 @@ void ResetProgramState() {
   ResetBuildUpState();
   ResetElementBuildUpState();
   ResetWallCreationState();
+  ResetWallRecomputeState();
   ResetHatchSettings();
   ResetToolValues();
   ResetWorkOverlayState();

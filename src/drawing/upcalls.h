@@ -45,6 +45,9 @@ struct ToolHandOver {
 namespace vovida::up {
 
 // The window-mode table: the receiver of each mode takes the hand-over.
+// The automatic dimension chains of the current element view regenerated from two reference
+// heights (editing/element_dimensions.h); walls and roof tools call it.
+inline void (*RegenerateElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
 inline void (*DispatchToWindowMode)(ToolPhase phase, ToolHandOver& h) = [](ToolPhase, ToolHandOver&) {};
 
 // editing/line_tool.h: event 1 press, 2 move, 3 release, 10 pick (model point in modelX, modelY), ...

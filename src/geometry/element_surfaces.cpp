@@ -74,8 +74,9 @@ double LineDistance(const Vector3& a, const Vector3& u, const Vector3& p, double
 }
 
 // Repeated and collinear vertices out of a single-contour polygon. The rewrite of a stored face
-// runs the forward pass without the closing test.
-void CleanUp(bool closingTest) {
+// runs the forward pass without the closing test; the floor-plan faces (planFace) also without it,
+// and their forward pass stops at the first vertex that is not collinear among the last two.
+void CleanUp(bool closingTest, bool planFace = false) {
   auto& p = ElementPolygon;
   const int n = ElementPolygonCount;
   for (int i = 1; i <= n; ++i) p.State[static_cast<size_t>(i)] = 1;
@@ -112,6 +113,7 @@ void CleanUp(bool closingTest) {
       Drop(prev);
       c = Vertex(i);
     } else {
+      if (planFace && i > m - 2) break;
       a = c;
       c = Vertex(i);
       if (Length(c - a) > 0) u = Unit(c - a);
@@ -201,8 +203,8 @@ void WriteVertexRow(int32_t v, int i, const Vector3& w, bool lastOfContour) {
   t.Ref[v] = (p.Flag[k] == 1 || p.Flag[k] == 11 ? 1 : 0) + (lastOfContour ? 10 : 0);
 }
 
-int32_t AppendVertexRow(int32_t f, const Vector3& w, int32_t code) {
-  SkipRowFinishOnce = 1;
+int32_t AppendVertexRow(int32_t f, const Vector3& w, int32_t code, bool quiet = true) {
+  if (quiet) SkipRowFinishOnce = 1;
   const int32_t v = AppendChainRow(w.x, w.y, w.x, w.y, code, 118);
   ElementTable.Kind[v] = f - v;
   ElementTable.State[v] = StateDeleted;
@@ -218,8 +220,11 @@ struct Extent {
 };
 
 // Writes the vertex rows of face f: rows of the face's chain are reused in order (saved for undo)
-// while `reuse`, further vertices appended. Returns the extent of the vertices.
-Extent WriteVertexRows(int32_t f, const Frame& fr, int32_t code, bool reuse) {
+// while `reuse`, further vertices appended. Returns the extent of the vertices. A floor-plan face
+// (planFace) keeps the working store's coordinates, measures its extent in `extentFrame` and
+// appends its rows as ordinary rows of the plan.
+Extent WriteVertexRows(int32_t f, const Frame& fr, int32_t code, bool reuse, bool planFace = false,
+                       const Frame* extentFrame = nullptr) {
   auto& t = ElementTable;
   const auto& p = ElementPolygon;
   Extent ext;
@@ -229,7 +234,7 @@ Extent WriteVertexRows(int32_t f, const Frame& fr, int32_t code, bool reuse) {
   int contour = 1;
   for (int i = 1; i <= ElementPolygonCount; ++i) {
     const Vector3 given = Vertex(i);
-    const Vector3 w = fr.World(given);
+    const Vector3 w = planFace ? given : fr.World(given);
     int32_t v = 0;
     if (next != 0 && guard < 1500) {
       v = next;
@@ -238,7 +243,7 @@ Extent WriteVertexRows(int32_t f, const Frame& fr, int32_t code, bool reuse) {
       next = IsFaceVertexRow(t.Owner[v], f) ? t.Owner[v] : 0;
     } else {
       next = 0;
-      v = AppendVertexRow(f, w, code);
+      v = AppendVertexRow(f, w, code, !planFace);
       if (prevRow != 0) t.Owner[prevRow] = v;
     }
     const bool lastOfContour =
@@ -247,7 +252,7 @@ Extent WriteVertexRows(int32_t f, const Frame& fr, int32_t code, bool reuse) {
     if (lastOfContour) ++contour;
     prevRow = v;
     double pp = 0, q = 0;
-    fr.Extent(given, w, pp, q);
+    (extentFrame ? *extentFrame : fr).Extent(given, w, pp, q);
     ext.Add(pp, q);
   }
   if (prevRow != 0) t.Owner[prevRow] = 0;
@@ -339,12 +344,15 @@ void RectangleSides(double x1, double y1, double w, double h, double (&pts)[5][2
   for (int i = 0; i < 5; ++i) pts[i][0] = c[i][0], pts[i][1] = c[i][1];
 }
 
-void StoreNewFace() {
+// Operation 1, or with planFace operation 6 (a full face of the floor plan: the working store's plan
+// coordinates kept, extent from OpPoint3, owner FillIndex, no offset lines, label always hidden).
+void StoreNewFace(bool planFace = false) {
   auto& p = ElementPolygon;
   auto& t = ElementTable;
+  if (planFace && (CurrentOverlay != 2 || PlanMode != 1)) return;
   const bool polygon = OpArg1 > 0;
   p.Ensure(static_cast<size_t>(2 * std::max(ElementPolygonCount, 4) + 6));
-  if (ElementPolygonCount > 3 && ElementPolygonFlag == 1 && polygon) CleanUp(true);
+  if (ElementPolygonCount > 3 && ElementPolygonFlag == 1 && polygon) CleanUp(!planFace, planFace);
   if (ElementPolygonCount < 3 && polygon) return;
   if (ElementPolygonCount < 1) return;
   const int32_t code = VbRoundInt32(OpArg8);
@@ -356,7 +364,7 @@ void StoreNewFace() {
   AppendRecord(OpPoint3Z, 0, OpPoint3X, OpPoint3Y, OpPoint3X, OpPoint3Y, 0, 0, 272, 1);
   const int32_t origin = t.Count;
   t.State[origin] = StateDeleted;
-  t.Code[origin] = t.Param[origin] = t.Ref[origin] = 0;
+  if (!planFace) t.Code[origin] = t.Param[origin] = t.Ref[origin] = 0;
   MemberCreatedFlag = 1;
   AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 272, 1);
   const int32_t head = t.Count;
@@ -375,7 +383,9 @@ void StoreNewFace() {
   t.SubCode[f] = VbRoundInt32(OpArg2);
   t.Angle[f] = OpArg3;
   t.Param[f] = 0;
-  if (PlanMode == 20 || PlanMode == 40 || PlanMode == 50) {
+  if (planFace) {
+    t.Owner[f] = FillIndex;
+  } else if (PlanMode == 20 || PlanMode == 40 || PlanMode == 50) {
     t.Owner[f] = WorkLong24;
     t.Owner[head] = ActiveCovering;
   } else {
@@ -384,7 +394,16 @@ void StoreNewFace() {
   OpArg1 = static_cast<float>(f);
 
   const Frame fr = FrameFromRegisters(PlanMode == 101);
-  const bool visibleLabel = PlanMode == 101 && WorkLong7 > 0;
+  // A floor-plan face measures its extent directly from OpPoint3 and draws its outline from the
+  // stored plan points.
+  Frame direct;
+  if (planFace) {
+    const float keep = OpArg7;
+    OpArg7 = 0;
+    direct = FrameFromRegisters(false);
+    OpArg7 = keep;
+  }
+  const bool visibleLabel = !planFace && PlanMode == 101 && WorkLong7 > 0;
   int32_t last = f;
   auto append = [&](double x1, double y1, double x2, double y2, int32_t style) {
     LinkOutline(last, AppendChainRow(x1, y1, x2, y2, style, 117), f);
@@ -394,7 +413,7 @@ void StoreNewFace() {
     const Vector3 corner = Vertex(1);
     const Vector3 w = fr.World(corner);
     const double wd = OpArg10, ht = OpArg11;
-    const int32_t v = AppendVertexRow(f, w, code);
+    const int32_t v = AppendVertexRow(f, w, code, !planFace);
     t.Kind[v] = -1;
     t.X1[v] = static_cast<float>(w.x), t.Y1[v] = static_cast<float>(w.y), t.Z1[v] = static_cast<float>(w.z);
     t.X2[v] = 0, t.Y2[v] = static_cast<float>(wd), t.Z2[v] = static_cast<float>(ht);
@@ -417,7 +436,7 @@ void StoreNewFace() {
     return;
   }
 
-  const Extent ext = WriteVertexRows(f, fr, code, false);
+  const Extent ext = WriteVertexRows(f, fr, code, false, planFace, planFace ? &direct : nullptr);
   t.X2[head] = static_cast<float>(ext.pmax - ext.pmin);
   t.Y2[head] = static_cast<float>(ext.qmax - ext.qmin);
   t.Z2[head] = static_cast<float>(p.X[1] - ext.pmin);
@@ -433,8 +452,57 @@ void StoreNewFace() {
     t.Y1[label] = static_cast<float>((ext.qmin + ext.qmax) / 2);
     t.SubCode[label] = code;
   }
-  OpArg2 = static_cast<float>(WriteOutline(f, fr, code, OpArg3, true, append));
-  OpCode = 1;
+  OpArg2 = static_cast<float>(WriteOutline(f, planFace ? direct : fr, code, OpArg3, !planFace, append));
+  OpCode = planFace ? 6 : 1;
+  if (planFace) MemberCreatedFlag = 1;
+}
+
+// Operation 7: an outline-only face of the floor plan (a roof layer drawn there): head, face and
+// label rows, and one outline row per vertex around the whole ring; no vertex rows.
+void StoreOutlineFace() {
+  auto& p = ElementPolygon;
+  auto& t = ElementTable;
+  if (CurrentOverlay != 2 || PlanMode != 1) return;
+  const bool polygon = OpArg1 > 0;
+  p.Ensure(static_cast<size_t>(2 * std::max(ElementPolygonCount, 4) + 6));
+  if (ElementPolygonCount > 3 && ElementPolygonFlag == 1 && polygon && (RoofPlanTool != 37 || ElementPolygonCount > 4))
+    CleanUp(false, true);
+  if (ElementPolygonCount < 3 && polygon) return;
+  if (ElementPolygonCount < 1) return;
+  MemberCreatedFlag = 1;
+  AppendRecord(OpPoint3Z, 0, OpPoint3X, OpPoint3Y, OpPoint3X, OpPoint3Y, static_cast<float>(WorkLong1), 0, 272, 1);
+  const int32_t head = t.Count;
+  t.State[head] = StateDeleted;
+  t.X1[head] = OpPoint3X, t.Y1[head] = OpPoint3Y, t.Z1[head] = OpPoint3Z;
+  t.Angle[head] = static_cast<float>(WorkLong1);
+  t.Param[head] = VbRoundInt32(OpArg5);
+  t.Owner[head] = FillIndex;
+  MemberCreatedFlag = 1;
+  AppendRecord(OpPoint1Z, OpPoint2Z, OpPoint1X, OpPoint1Y, OpPoint2X, OpPoint2Y, OpArg3, 0, 279, 1);
+  const int32_t f = t.Count;
+  t.X1[f] = OpPoint1X, t.Y1[f] = OpPoint1Y, t.Z1[f] = OpPoint1Z;
+  t.X2[f] = OpPoint2X, t.Y2[f] = OpPoint2Y, t.Z2[f] = OpPoint2Z;
+  t.State[f] = StateDeleted;
+  t.SubCode[f] = VbRoundInt32(OpArg2);
+  t.Angle[f] = OpArg3;
+  t.Owner[f] = FillIndex;
+  t.Param[f] = 0;
+  MemberCreatedFlag = 1;
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 255, 1);
+  t.State[t.Count] = StateDeleted;
+  const int32_t style = VbRoundInt32(OpArg8);
+  const int n = ElementPolygonCount;
+  int32_t last = f;
+  for (int i = 1; i <= n; ++i) {
+    const size_t a = static_cast<size_t>(i), b = static_cast<size_t>(i == n ? 1 : i + 1);
+    RowPointsSwapped = 0;
+    const int32_t r = AppendChainRow(p.X[a], p.Y[a], p.X[b], p.Y[b], style, 117);
+    LinkOutline(last, r, f);
+    if (i == 1) t.SubCode[head] = RowPointsSwapped;
+  }
+  RowPointsSwapped = 0;
+  OpArg1 = static_cast<float>(f);
+  MemberCreatedFlag = 1;
 }
 
 bool IsFaceRow(int64_t f) {
@@ -666,6 +734,8 @@ void UpdateElementSurfaces() {
   if (op == 1) StoreNewFace();
   else if (op == 2) DeleteFaceOfRow();
   else if (op == 5) DeleteWallFaces();
+  else if (op == 6) StoreNewFace(true);
+  else if (op == 7) StoreOutlineFace();
   else if (op == 8 && IsFaceRow(VbRoundInt32(OpArg1)) && ElementTable.SubCode[VbRoundInt32(OpArg1)] != StateDeleted)
     DeleteWholeFace(VbRoundInt32(OpArg1), false);
 }

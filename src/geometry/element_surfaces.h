@@ -30,6 +30,18 @@ bool IsFaceVertexRow(int32_t r, int32_t f);
 //      OpArg1 = the face row. In roof element views the solar panels are counted again.
 //   5  OpArg1 = the first row of a wall being deleted: its floor-plan faces (classes 10, 20, 30)
 //      are marked deleted.
+//   6  only in the shown floor plan (CurrentOverlay 2, PlanMode 1): stores ElementPolygon as a
+//      full face of the floor plan (a roof layer's boards or covering) as operation 1 does, except:
+//      the polygon's plan coordinates are kept as given (OpArg7 frames only a rectangle's corner),
+//      the extent is measured from OpPoint3 along the axes OpPoint1/OpPoint2, the face row's owner
+//      is FillIndex, the vertex rows are ordinary plan rows, the label stays hidden, the outline
+//      follows the stored vertices and no offset lines are drawn. Returns OpArg1 = F.
+//   7  only in the shown floor plan (CurrentOverlay 2, PlanMode 1): stores ElementPolygon as an
+//      outline-only face (a roof layer drawn in the plan): head row (OpPoint3, Angle WorkLong1,
+//      class OpArg5, Owner FillIndex), face row (axes OpPoint1/OpPoint2, sub-code OpArg2, Angle
+//      OpArg3, Owner FillIndex), a hidden label row and one outline row of code OpArg8 per vertex
+//      around the ring; no vertex rows. The polygon is cleaned first (with RoofPlanTool 37 only one
+//      of more than four vertices). Returns OpArg1 = F.
 //   8  OpArg1 = a face row: deletes the face.
 // A deleted face keeps its rows: the face row's SubCode becomes -3, its label and outline rows are
 // hidden; every row changed by operations 2 and 8 is saved for undo first.

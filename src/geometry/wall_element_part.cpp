@@ -10,7 +10,9 @@
 #include "base/vb_math.h"
 #include "geometry/element_surfaces.h"
 #include "geometry/line_geometry.h"
+#include "geometry/point_buffer.h"
 #include "geometry/upcalls.h"
+#include "model/change_record.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -18,6 +20,7 @@
 #include "state/build_up_state.h"
 #include "state/command_state.h"
 #include "state/element_polygon.h"
+#include "state/roof_plan_state.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -453,6 +456,226 @@ void RegenerateWallElementFace(int32_t p, double ridge, double ridgeFrom, double
   OpArg1 = savedArgs[0], OpArg2 = savedArgs[1], OpArg3 = savedArgs[2], OpArg4 = savedArgs[3], OpArg5 = savedArgs[4];
   OpArg6 = savedArgs[5], OpArg7 = savedArgs[6], OpArg8 = savedArgs[7], OpArg9 = savedArgs[8];
   CurrentOverlay = savedOverlay, WorkLong24 = savedWork24, PlanMode = savedPlanMode;
+}
+
+}  // namespace vovida
+
+namespace vovida {
+namespace wall_element_part {
+
+// Rewrites member row r from p to q with the heights zp, zq in the order of the stored points; Param
+// takes the writer's exchange flag.
+void RewriteMember(int32_t r, P2 p, P2 q, double zp, double zq, int32_t style, int32_t kind, int32_t mode = 0) {
+  auto& t = ElementTable;
+  if (!t.IsRef(r)) return;
+  RowPointsSwapped = 0;
+  MemberLengthA = static_cast<float>(zp), MemberLengthB = static_cast<float>(zq);
+  float qx = static_cast<float>(q.x), qy = static_cast<float>(q.y), k = static_cast<float>(kind);
+  ChangeRecordLine(r, static_cast<float>(p.x), static_cast<float>(p.y), qx, qy, static_cast<float>(style), k, mode);
+  t.Kind[r] = kind;
+  t.Param[r] = RowPointsSwapped;
+  t.Z1[r] = static_cast<float>(RowPointsSwapped ? zq : zp);
+  t.Z2[r] = static_cast<float>(RowPointsSwapped ? zp : zq);
+  RowPointsSwapped = 0;
+}
+
+// Rewrites label row r with ChangeRecord, keeping its State.
+void RewriteLabel(int32_t r, float z1, float z2, P2 at, float x2, float y2, double angle, int32_t code, int32_t kind) {
+  auto& t = ElementTable;
+  if (!t.IsRef(r)) return;
+  const int32_t state = t.State[r];
+  MemberCreatedFlag = 1;
+  float ang = static_cast<float>(angle), style = static_cast<float>(code);
+  ChangeRecord(r, z1, z2, static_cast<float>(at.x), static_cast<float>(-at.y), x2, y2, ang, style, static_cast<float>(kind), 1);
+  t.State[r] = state;
+}
+
+}  // namespace wall_element_part
+
+void RewriteWallElementRows(WallRowRewriteArgs& a) {
+  using namespace wall_element_part;
+  auto& t = ElementTable;
+  const int32_t P = a.head;
+  if (P < 46 || !t.IsRef(P + 8) || t.Kind[P - 2] != ElementKind::WallHead2) return;
+  const P2 g1{a.x1, a.y1}, g2{a.x2, a.y2}, g3{a.x3, a.y3}, g4{a.x4, a.y4};
+  if (PointDistance(g1.x, g1.y, g2.x, g2.y) <= 0.002) return;
+  double alpha = SegmentAngle(g1.x, g1.y, g2.x, g2.y);
+  P2 d{CosDeg(alpha), -SinDeg(alpha)}, n{SinDeg(alpha), CosDeg(alpha)};
+  P2 q1 = g1, q2 = g2, q3 = g3, q4 = g4;
+  std::array<double, 5> top{0, a.top1, a.top2, a.top3, a.top4};
+  double rRef = a.ridgeRef, rFar = a.ridgeFar;
+  if (Dot(g3 - g1, n) < 0) {
+    q1 = g4, q2 = g3, q3 = g2, q4 = g1;
+    top = {0, a.top4, a.top3, a.top2, a.top1};
+    std::swap(rRef, rFar);
+    alpha = SegmentAngle(q1.x, q1.y, q2.x, q2.y);
+    d = {CosDeg(alpha), -SinDeg(alpha)}, n = {SinDeg(alpha), CosDeg(alpha)};
+  }
+  const double S = a.base1, R = a.base2;
+  if (a.top1 == 1000) top = {0, S - a.height, S - a.height, S - a.height, S - a.height};
+  double lo = 0, hi = 0;
+  for (P2 p : {q2, q3, q4}) {
+    const double s = Dot(p - q1, d);
+    lo = std::min(lo, s), hi = std::max(hi, s);
+  }
+  const double length = hi - lo;
+  const double thick = std::fabs(Dot(q3 - q1, n));
+  const int32_t marker = P - 2;
+
+  const int32_t savedLayer = CurrentDrawingLayer, savedStorey = CurrentStorey;
+  if (a.layer > 0) CurrentDrawingLayer = a.layer;
+  if (a.storey > 0) CurrentStorey = a.storey;
+
+  // Layer rows.
+  CurrentOverlay = 2;
+  auto& ob = OutlineBuffer.X;
+  if (ob.size() < 47) ob.resize(47, 0.0f);
+  const bool offsets = ob[46] == -4711.0f;
+  if (!offsets)
+    for (int i = 0; i <= 46; ++i) ob[static_cast<size_t>(i)] = 0;
+  ob[46] = 0;
+  const bool buildUp = t.Kind[P - 29] == 145 && t.Owner[P - 29] == marker;
+  if (buildUp) {
+    const bool ten = t.Kind[P - 45] == 145 && t.Owner[P - 45] == marker;
+    // The core offset of a ten-layer wall, in cm, kept in the element view's row 95.
+    double c = 0;
+    const int32_t overlay = VbRoundInt32(t.Z1[marker]);
+    if (ten && OverlayTableColumns::IsOverlay(overlay)) {
+      const int32_t r95 = OverlayTable.MemberChainTail[static_cast<size_t>(overlay)] + 95;
+      if (OverlayTable.MemberChainTail[static_cast<size_t>(overlay)] > 0 && t.IsRef(r95) && t.Angle[r95] < -0.001)
+        c = t.Angle[r95];
+    }
+    const double aRef = 20 * c, bFar = c != 0 ? -20 * c - 2000 * thick : 0.0;
+    const double G0 = OpCode, G1 = OpArg1, G2 = OpArg2, G3 = OpArg3;
+    struct Layer {
+      bool reference;
+      double start, thickness;
+    };
+    const Layer layers[10] = {
+        {true, aRef + a.I + a.J + a.K + G2, G3}, {true, aRef + a.I + a.J + a.K, G2},
+        {false, bFar + a.L + a.M + a.N + G0, G1}, {false, bFar + a.L + a.M + a.N, G0},
+        {false, bFar + a.L + a.M, a.N},           {false, bFar + a.L, a.M},
+        {false, bFar, a.L},                       {true, aRef + a.I + a.J, a.K},
+        {true, aRef + a.I, a.J},                  {true, aRef, a.I},
+    };
+    for (int i = ten ? 0 : 4; i < 10; ++i) {
+      const Layer& L = layers[i];
+      const double si = L.start / 2000, so = (L.start + L.thickness) / 2000;
+      P2 s1, s2, o1, o2;
+      if (L.reference) {
+        s1 = q1 - si * n, s2 = q2 - si * n, o2 = q2 - so * n, o1 = q1 - so * n;
+      } else {
+        s1 = q4 + si * n, s2 = q3 + si * n, o2 = q3 + so * n, o1 = q4 + so * n;
+      }
+      auto off = [&](int slot) { return static_cast<double>(ob[static_cast<size_t>(slot - 4 * i)]); };
+      s1 = s1 + off(45) * d, s2 = s2 + off(44) * d, o2 = o2 + off(43) * d, o1 = o1 + off(42) * d;
+      const int32_t style = ProfileDirty[static_cast<size_t>(45 - 4 * i)];
+      const int32_t r = P - 45 + 4 * i;
+      RewriteMember(r, s1, s2, S, R, style, 145);
+      RewriteMember(r + 1, s2, o2, R, S, style, 146);
+      RewriteMember(r + 2, o2, o1, S, S, style, 147);
+      RewriteMember(r + 3, o1, s1, 0, 0, style, 148);
+      t.Owner[r + 1] = t.Owner[r + 2] = marker;
+      t.Owner[r + 3] = VbRoundInt32(L.thickness);
+      t.Z1[r + 3] = -145798.0f;
+      t.Z2[r + 3] = static_cast<float>(10 * L.thickness);
+      const int32_t state = std::fabs(L.thickness) < 0.19 ? StateDeleted : t.State[P];
+      for (int32_t k = r; k < r + 4; ++k) t.State[k] = state;
+    }
+  } else {
+    const P2 o3 = q3 + (a.I / 2000) * n, o4 = q4 + (a.I / 2000) * n;
+    std::array<int32_t, 4> states{};
+    for (int k = 0; k < 4; ++k) states[static_cast<size_t>(k)] = t.State[P - 9 + k];
+    RewriteMember(P - 9, q4, q3, S, S, 13, 145);
+    RewriteMember(P - 8, q3, o3, S, S, 13, 146);
+    RewriteMember(P - 7, o3, o4, S, S, 13, 147);
+    RewriteMember(P - 6, o4, q4, S, S, 13, 148);
+    for (int k = 0; k < 4; ++k) t.Owner[P - 9 + k] = 0, t.State[P - 9 + k] = states[static_cast<size_t>(k)];
+    t.Owner[P - 6] = VbRoundInt32(a.I);
+  }
+
+  // Length, size and distance labels.
+  const P2 m1 = Mid(q1, q2), m2 = Mid(q4, q3), c = Mid(m1, m2);
+  const double alphaF = Fold(alpha, -89.999), beta = Fold(alpha - 90, -89.999);
+  RewriteLabel(P - 5, static_cast<float>(length), t.Z2[P - 5], c, 0, static_cast<float>(q2.y), alphaF, a.code, 248);
+  t.Owner[P - 5] = 0;
+  t.Param[P - 5] += 100;
+  RewriteLabel(P - 4, static_cast<float>(a.width), static_cast<float>(a.height), c, 0, static_cast<float>(q2.y), alphaF,
+               a.code, 247);
+  t.Owner[P - 4] = 100;
+  P2 ref{};
+  if (t.Count >= 1 && t.Kind[1] == ElementKind::ReferencePoint) ref = {t.X1[1], -t.Y1[1]};
+  auto offsetOf = [&](P2 m) { return CosDeg(beta) * (m.x - ref.x) - SinDeg(beta) * (m.y - ref.y); };
+  const bool nearM2 = std::fabs(offsetOf(m2)) < std::fabs(offsetOf(m1));
+  const P2 nearer = nearM2 ? m2 : m1, farther = nearM2 ? m1 : m2;
+  {
+    const double o = offsetOf(nearer);
+    int sideSign = o > 0 ? -1 : 1;
+    double gamma = beta + 90;
+    if (gamma > 90) gamma -= 180, sideSign = -sideSign;
+    RewriteLabel(P - 3, static_cast<float>(std::fabs(o)), static_cast<float>(230 * sideSign), nearer,
+                 static_cast<float>(q2.x), static_cast<float>(q2.y), gamma, a.code, o > 0 ? 244 : 245);
+  }
+
+  // The label pair, kept clear of other walls' labels and profile marks.
+  P2 w{(q1.x + q3.x) / 2, -(q1.y + q3.y) / 2};
+  const auto& ov = OverlayTable;
+  int64_t guard = 0;
+  for (int32_t r = ov.LineChainLast[1]; t.IsRef(r) && guard <= t.Capacity; ++guard) {
+    const bool live = IsLiveState(t.State[r]) && t.Kind[r] > 200;
+    const bool wallMark = t.Kind[r] == ElementKind::WallHead2 && t.IsRef(r + 1) && t.Kind[r + 1] == ElementKind::WallHead &&
+                          r != marker;
+    if (live && (wallMark || t.Kind[r] == ElementKind::ProfileMark))
+      for (int k = 0; k < 5; ++k)
+        if (PointDistance(t.X1[r], t.Y1[r], w.x, w.y) < 0.15) w = w + 0.3 * P2{CosDeg(alphaF), SinDeg(alphaF)};
+    if (r == ov.LineChainFirst[1] || t.Link[r] == r) break;
+    r = t.Link[r];
+  }
+  CurrentOverlay = 1;
+  {
+    MemberCreatedFlag = 1;
+    float ang = static_cast<float>(alpha), style = 0;
+    ChangeRecord(marker, t.Z1[marker], t.Z2[marker], static_cast<float>(w.x), static_cast<float>(w.y), 0, 0, ang, style,
+                 246, 1);
+    t.SubCode[marker] = 0;
+    t.Owner[marker] = a.storey;
+  }
+  CurrentOverlay = 2;
+  {
+    const int32_t r232 = P - 1;
+    MemberCreatedFlag = 1;
+    float ang = static_cast<float>(alpha), style = 0;
+    ChangeRecord(r232, t.Z1[r232], OpArg17, static_cast<float>(w.x), static_cast<float>(w.y), static_cast<float>(farther.x),
+                 static_cast<float>(farther.y), ang, style, 232, 1);
+    t.SubCode[r232] = 0;
+    t.X2[r232] = static_cast<float>(farther.x), t.Y2[r232] = static_cast<float>(farther.y);
+    t.Z2[r232] = OpArg17;
+  }
+
+  // The head block.
+  const double t1 = top[1], t2 = top[2], t3 = top[3], t4 = top[4];
+  RewriteMember(P, q1, q2, S, R, a.code, a.kind);
+  a.result = P;
+  RewriteMember(P + 1, q2, q3, R, S, a.code, -1);
+  t.Owner[P + 1] = a.edgeLink;
+  RewriteMember(P + 2, q3, q4, S, S, a.code, -2);
+  RewriteMember(P + 3, q4, q1, S, S, a.code, -3);
+  RewriteMember(P + 4, q1, q2, t1, t2, a.code, -4);
+  RewriteMember(P + 5, q2, q3, t2, t3, a.code, -5);
+  const int32_t owner6 = t.Owner[P + 6];
+  RewriteMember(P + 6, q3, q4, t3, t4, a.code, -6);
+  t.Owner[P + 6] = owner6;
+  RewriteMember(P + 7, q4, q1, t4, t1, a.code, -7);
+  if (a.ridge < 1000 && rRef < 1000 && rFar < 1000) {
+    RewriteMember(P + 8, q4 + rFar * d, q4 + rRef * d - a.width * n, a.ridge, a.ridge, a.code, -8, -1);
+  } else {
+    RewriteMember(P + 8, q4, q1, t4, t1, a.code, -8, -1);
+  }
+  for (int32_t r : {P + 2, P + 3, P + 4, P + 5, P + 7, P + 8}) t.Owner[r] = 0;
+  CurrentStorey = savedStorey;
+  CurrentDrawingLayer = savedLayer;
+  RegenerateWallElementFace(P, a.ridge, rRef, rFar);
+  CurrentOverlay = 2;
 }
 
 }  // namespace vovida

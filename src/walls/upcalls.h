@@ -18,7 +18,8 @@ inline void (*ShowNextElementNumber)(int32_t) = [](int32_t) {};
 inline void (*CurrentWallRecordOps)() = [] {};
 // The lay-up list of a glued-laminated element rebuilt (BuildGlulamLayupList, by operation).
 inline void (*BuildGlulamLayupList)(int32_t op) = [](int32_t) {};
-// The automatic dimension chains of the current element view (editing/element_dimensions.h).
-inline void (*RegenerateElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
+// The active wall build-up drawn into the current element's overlay (ApplyBuildUp; OpCode 1,
+// OpArg1 the profile link row).
+inline void (*ApplyBuildUp)() = [] {};
 
 }  // namespace vovida::up

@@ -8,8 +8,10 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/upcalls.h"
 #include "geometry/base_lines.h"
 #include "geometry/line_geometry.h"
+#include "geometry/wall_element_record.h"
 #include "model/current_element.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
@@ -368,14 +370,15 @@ void LayerDimensions(View& v) {
   if (v.W <= 0) return;
   const int32_t H = v.W + 2;
   if (!t.IsRef(H - 45) || KindOf(H - 29) != 145 || t.Owner[H - 29] != v.W) return;
-  ElementBaseLines wall;
-  if (!base_lines_detail::ReadElementBaseLines(H, wall)) return;
-  // The frame from the element's own base line.
+  // The element read back: its corners A, B (the base side), C across from B, D across from A.
+  WallElementRecord wall;
+  wall.Row = H;
+  if (!ReadWallElementRecord(wall)) return;
   const double a = SegmentAngle(wall.Ax, wall.Ay, wall.Bx, wall.By);
   const double c = CosDeg(a), s = SinDeg(a);
   auto along = [&](double x, double y) { return x * c - y * s; };
   const bool all = KindOf(H - 45) == 145 && t.Owner[H - 45] == v.W;
-  static constexpr double kOffset[10] = {0.66, 0.83, -0.90, -0.73, -0.56, -0.39, -0.22, 0.49, 0.32, 0.15};
+  static constexpr double kOffset[10] = {0.83, 0.66, -0.90, -0.73, -0.56, -0.39, -0.22, 0.49, 0.32, 0.15};
   const double u3 = v.U(v.q[2][0], v.q[2][1]), w3 = v.V(v.q[2][0], v.q[2][1]);
   const double u4 = v.U(v.q[3][0], v.q[3][1]), w4 = v.V(v.q[3][0], v.q[3][1]);
   const int32_t keepLayer = CurrentDrawingLayer;

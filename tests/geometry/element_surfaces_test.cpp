@@ -117,6 +117,102 @@ TEST(ValuePairs, PackAndUnpack) {
   }
 }
 
+// A roof layer's boards stored as full faces of the floor plan: plan points kept as given (also with
+// a plane frame), the extent from OpPoint3, owner FillIndex, no offset lines, nothing outside the plan.
+TEST_F(ElementSurfacesTest, FullFacesOfTheFloorPlan) {
+  const auto& t = ElementTable;
+  auto store = [](float frame) {
+    const int32_t before = ElementTable.Count;
+    OpCode = 6, OpArg1 = 1, OpArg2 = 1, OpArg3 = 5, OpArg5 = 505, OpArg7 = frame, OpArg8 = 12;
+    OpPoint1X = 0, OpPoint1Y = 0, OpPoint1Z = 1, OpPoint2X = 0, OpPoint2Y = 1, OpPoint2Z = 0;
+    OpPoint3X = 1, OpPoint3Y = 1, OpPoint3Z = 0;
+    OpPoint4X = 0, OpPoint4Y = 0, OpPoint4Z = 1, OpPoint5X = 1, OpPoint5Y = 0, OpPoint5Z = 0;
+    UpdateElementSurfaces();
+    return ElementTable.Count == before ? 0 : static_cast<int32_t>(OpArg1);
+  };
+  PlanMode = 1, FillIndex = 9;
+  // Every edge carries the face key 5 with an offset: a face of operation 1 would draw offset lines.
+  Fill({{{1, 1}, {5, 1}, {5, 4}, {1, 4}}});
+  for (size_t i = 1; i <= 4; ++i) ElementPolygon.Value4[i] = 5, ElementPolygon.Value5[i] = 0.1f;
+  const int32_t f = store(1);
+  ASSERT_GT(f, 0);
+  EXPECT_EQ(t.Owner[f], 9);
+  EXPECT_EQ(t.Param[f - 1], 505);
+  EXPECT_EQ(VertexRows(f), 4);
+  int32_t v = f + 1;
+  const V want[4] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+  for (int i = 0; i < 4; ++i, v = t.Owner[v]) {
+    EXPECT_NEAR(t.X1[v], want[i].x, 1e-6) << i;
+    EXPECT_NEAR(t.Y1[v], want[i].y, 1e-6) << i;
+  }
+  EXPECT_NEAR(t.X2[f - 1], 4, 1e-5);  // the extent along the first axis's normal: x from 1 to 5
+  EXPECT_NEAR(t.Y2[f - 1], 3, 1e-5);  // along OpPoint2: y from 1 to 4
+  EXPECT_EQ(Outline(f).size(), 4u);   // the four edges, no offset lines
+  EXPECT_EQ(t.State[f + 5], StateDeleted);  // the label stays hidden
+  // Nothing outside the shown floor plan.
+  const int32_t count = t.Count;
+  PlanMode = 20;
+  EXPECT_EQ(store(0), 0);
+  PlanMode = 1, CurrentOverlay = 4;
+  EXPECT_EQ(store(0), 0);
+  EXPECT_EQ(t.Count, count);
+}
+
+// Roof layers drawn in the floor plan: outline-only faces, one outline row per vertex around the ring.
+TEST_F(ElementSurfacesTest, OutlineOnlyFacesOfTheFloorPlan) {
+  const auto& t = ElementTable;
+  auto store = [] {
+    const int32_t before = ElementTable.Count;
+    OpCode = 7, OpArg1 = 1, OpArg2 = 0, OpArg3 = 0, OpArg5 = 513, OpArg8 = 12;
+    OpPoint1X = 1, OpPoint1Y = 0, OpPoint1Z = 0, OpPoint2X = 0, OpPoint2Y = 1, OpPoint2Z = 0;
+    OpPoint3X = 2, OpPoint3Y = 3, OpPoint3Z = 0;
+    UpdateElementSurfaces();
+    return ElementTable.Count == before ? 0 : static_cast<int32_t>(OpArg1);
+  };
+  PlanMode = 1, FillIndex = 42, WorkLong1 = 7;
+  Fill({{{0, 0}, {4, 0}, {0, 3}}});
+  const int32_t f = store();
+  ASSERT_GT(f, 0);
+  EXPECT_EQ(t.Kind[f], 279);
+  EXPECT_EQ(t.Owner[f], 42);
+  EXPECT_EQ(t.Kind[f - 1], 272);
+  EXPECT_EQ(t.Param[f - 1], 513);
+  EXPECT_EQ(t.Angle[f - 1], 7);
+  EXPECT_EQ(t.Owner[f - 1], 42);
+  EXPECT_EQ(t.Kind[f + 1], 255);
+  EXPECT_EQ(t.State[f + 1], StateDeleted);
+  const auto rows = Outline(f);
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(VertexRows(f), 0);
+  for (int32_t r : rows) {
+    EXPECT_EQ(t.Kind[r], 117);
+    EXPECT_EQ(t.Owner[r], f);
+    EXPECT_EQ(t.SubCode[r], 12);
+  }
+  // The third from vertex 3 back to vertex 1.
+  const int32_t third = rows[2];
+  EXPECT_NEAR(std::fmin(t.X1[third], t.X2[third]), 0, 1e-6);
+  EXPECT_NEAR(std::fmax(t.Y1[third], t.Y2[third]), 3, 1e-6);
+  EXPECT_NEAR(std::fmin(t.Y1[third], t.Y2[third]), 0, 1e-6);
+
+  // With the floor-plan tool 37 a plain quadrilateral is stored as given (a collinear vertex
+  // included), one given with a repeated closing vertex is cleaned.
+  RoofPlanTool = 37;
+  Fill({{{0, 0}, {2, 0}, {4, 0}, {0, 3}}});
+  EXPECT_EQ(Outline(store()).size(), 4u);
+  Fill({{{0, 0}, {2, 0}, {4, 0}, {0, 3}, {0, 0}}});
+  EXPECT_EQ(Outline(store()).size(), 3u);
+
+  // Nothing while an element view or a roof profile is shown.
+  const int32_t count = t.Count;
+  PlanMode = 20;
+  Fill({{{0, 0}, {4, 0}, {0, 3}}});
+  EXPECT_EQ(store(), 0);
+  PlanMode = 1, CurrentOverlay = 5;
+  EXPECT_EQ(store(), 0);
+  EXPECT_EQ(t.Count, count);
+}
+
 TEST_F(ElementSurfacesTest, APolygonIsCleanedStoredAsRowsAndLoadsBack) {
   // A square with a repeated first vertex, a duplicate and a vertex in the middle of one side.
   Fill({{{0, 0}, {2, 0}, {2, 0}, {2, 1}, {2, 2}, {0, 2}, {0, 0}}});

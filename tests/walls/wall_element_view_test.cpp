@@ -152,6 +152,14 @@ TEST_F(WallElementViewTest, TheOutlineLabelAndLayerDimensionsOfTheWall) {
   EXPECT_FALSE(dims.empty());
   EXPECT_EQ(dims.size() % 2, 0u);
   for (int32_t n : dims) EXPECT_NEAR(t.Z1[n], 0, 1e-4);
+  // Each on the row of its layer: the far-side layers 2 to 6 below the strip's far face (v 1.6,
+  // stored -1.6), the reference-side layers 0, 1, 7, 8, 9 a wall thickness (0.2) and more above it.
+  const double rows[10] = {0.2 + 0.83, 0.2 + 0.66, -0.90, -0.73, -0.56, -0.39, -0.22, 0.2 + 0.49, 0.2 + 0.32, 0.2 + 0.15};
+  for (int32_t n : dims) {
+    bool onARow = false;
+    for (double w : rows) onARow = onARow || std::fabs(t.Y1[n] - (-1.6 + w)) < 1e-4;
+    EXPECT_TRUE(onARow) << t.Y1[n];
+  }
   // The zone is remembered and the view's dimensions were asked for (OpCode 0 afterwards).
   EXPECT_EQ(OpCode, 0);
   EXPECT_EQ(UpperZoneSavedMarks.Next, t.UpperZoneNext);
@@ -267,6 +275,42 @@ TEST_F(WallElementViewTest, RoofProfileMembersAreProjectedAndCutAtTheStoreyLimit
   EXPECT_NEAR(std::fmin(t.Y1[n], t.Y2[n]), -3.1, 1e-5);
   EXPECT_NEAR(std::fmax(t.Y1[n], t.Y2[n]), -2.8, 1e-5);
   (void)rafter;
+}
+
+// The members cut by a box around the wall plane: outlines inside the box, and for a member crossing
+// the wall at right angles a position mark and a width dimension at the top of its section.
+TEST_F(WallElementViewTest, MembersCutByTheWallPlaneGetTheirOutlinesAndMarks) {
+  const auto& t = ElementTable;
+  MemberSpec beam;  // 10 x 20 cm at 2.7 m, crossing at x 2 from one side to the other
+  beam.x1 = 2, beam.y1 = -1, beam.z1 = 2.7, beam.x2 = 2, beam.y2 = 1.5, beam.z2 = 2.7;
+  const int32_t b = BuildMember(beam);
+  Build();
+  const auto outline = Rows([&](int32_t n) { return Layer(n) == 15 && t.Kind[n] < 200 && (t.Ref[n] == 1 || t.Ref[n] == 3); });
+  ASSERT_FALSE(outline.empty());
+  int marked = 0;
+  for (int32_t n : outline) {
+    // Only what lies inside the box: the beam's section between the wall's faces.
+    EXPECT_GE(std::fmin(t.X1[n], t.X2[n]), 2 - 1e-5);
+    EXPECT_LE(std::fmax(t.X1[n], t.X2[n]), 2.1 + 1e-5);
+    EXPECT_GE(std::fmin(t.Y1[n], t.Y2[n]), -2.7 - 1e-5);
+    EXPECT_LE(std::fmax(t.Y1[n], t.Y2[n]), -2.5 + 1e-5);
+    if (t.Param[n] == 177) {
+      ++marked;
+      EXPECT_EQ(t.Kind[n], 141);
+      EXPECT_EQ(t.Ref[n], 3);  // an edge in the wall's opposite face
+    }
+  }
+  EXPECT_EQ(marked, 1);  // the first vertical cut edge of the beam only
+  const auto marks = Rows([&](int32_t n) { return Layer(n) == 14 && t.Kind[n] >= 200; });
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_EQ(t.Kind[marks[0]], 227);
+  EXPECT_NEAR(t.X1[marks[0]], 2, 1e-5);
+  EXPECT_NEAR(t.Y1[marks[0]], 2.7, 1e-5);
+  EXPECT_EQ(t.Kind[marks[1]], 226);
+  EXPECT_NEAR(t.Z1[marks[1]], 0.1, 1e-5);  // the beam's width
+  EXPECT_NEAR(t.Y1[marks[1]], 2.75, 1e-5);
+  EXPECT_EQ(t.Z2[marks[1]], 0.05f);
+  (void)b;
 }
 
 }  // namespace
