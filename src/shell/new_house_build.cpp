@@ -18,6 +18,7 @@
 #include "roof/profile_mark_geometry.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_marks.h"
+#include "roof/purlin_read_in.h"
 #include "shell/new_house_internal.h"
 #include "shell/new_house_wizard.h"
 #include "shell/storey_strip.h"
@@ -257,8 +258,9 @@ void BuildNewHouse() {
     OpArg1 = static_cast<float>(listEnd);
     NewHouseRoofOps();
     if (NewHouseBuildParts >= 12) {
+      // The purlins of every profile into the plan, as the roof plan's read-in does it for one mark.
       for (int32_t m : marks)
-        if (Live(m)) NewHousePurlinReadIns.push_back(m);
+        if (Live(m) && t.Kind[m] == 231) ReadInPurlins(m);
     }
     CurrentStorey = keptStorey;
     // The current mark for the roof-plan tools: the oldest live mark with an owner.

@@ -51,6 +51,15 @@ void FillRoofPartProfile(int slot);
 // Clears the remembered tie of the member passes (once per generator run).
 void ForgetRememberedTie();
 
+// The storey generator's operation 10: the hip, valley and oblique verge rafters of the roofs of the
+// mark list (OpArg1 its end).
+void NewHouseHipRafters();
+
+// The storey generator's page operations: 1, 3, 7 the preview sections of the rafter, ceiling and
+// wall pages (segments from PointBuffer.Count), 4 the section symbol OpArg1 in the rectangle
+// OpPoint1..OpPoint2, 2 and 6 the furniture of the ceiling and wall pages.
+void NewHouseSectionOps(int op);
+
 // The ceiling and the wall of a storey handed to the element builders (kept in NewHouseCeilings and
 // NewHouseWalls).
 struct NewHouseCeiling;

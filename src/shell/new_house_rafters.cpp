@@ -196,6 +196,8 @@ void NewHouseRafterDivision() {
   const auto& t = ElementTable;
   if (Rafter(60) != 1 || NewHouseBuildParts < 12) return;
   const int32_t listEnd = static_cast<int32_t>(std::lround(OpArg1));
+  // The hip, valley and oblique verge rafters first: the rafters of the faces end on them.
+  NewHouseHipRafters();
   std::vector<int32_t> marks;
   for (int32_t i = 18001; i <= listEnd; ++i) marks.push_back(static_cast<int32_t>(std::lround(PointBuffer.X[i])));
   double w = Rafter(0);

@@ -126,7 +126,11 @@ void BuildRoofPartSketch() {
   using namespace new_house_roof;
   WorkLong5 = WorkLong6 = WorkLong7 = WorkLong8 = WorkLong9 = 0;
   const int page = NewHousePage;
-  if (page >= 11) return;  // the section sketches of the rafter, ceiling and wall pages are not drawn here
+  if (page >= 11) {
+    // The rafter, ceiling and wall pages show their own sections instead of a roof part.
+    if (page <= 13) NewHouseSectionOps(page == RafterPage ? 1 : page == CeilingPage ? 3 : 7);
+    return;
+  }
   const int shape = NewHouseShape;
   auto G = [&](int k) { return static_cast<double>(Cell(k, shape)); };
   double r = 0, u = 0, e = 0;

@@ -271,14 +271,7 @@ void SetUpPage() {
       const int ref = static_cast<int>(std::lround(In(58, col)));
       if (ref >= 0 && ref <= 3) w->SetOptionQuietly(w->Option2, static_cast<int16_t>(ref));
     } else if (page == CeilingPage || page == WallPage) {
-      w->Picture3[1].SetVisible(true);
-      w->Combo1.Clear();
-      if (page == CeilingPage) {
-        for (int k = 0; k <= 4; ++k) w->Combo1.AddItem(UiText[3875 + k]);
-      } else {
-        for (int k = 0; k <= 4; ++k) w->Combo1.AddItem(UiText[3881 + k]);
-        w->Combo1.AddItem(UiText[3878]);
-      }
+      NewHouseSectionOps(page == CeilingPage ? 2 : 6);
     }
   }
   if (page > 4 && page <= 10) SetProjectRafterEndCutKind(6);

@@ -392,9 +392,16 @@ void MarksOfOutline() {
 void NewHouseStoreyOps() {
   using namespace new_house_storeys;
   switch (static_cast<int>(std::lround(OpCode))) {
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7: NewHouseSectionOps(static_cast<int>(std::lround(OpCode))); break;
     case 5: Ceilings(); break;
     case 8: Walls(); break;
     case 9: MarkOverPoint(); break;
+    case 10: NewHouseHipRafters(); break;
     case 11: MarksOfOutline(); break;
     default: break;
   }

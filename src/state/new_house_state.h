@@ -79,7 +79,6 @@ struct NewHouseEavesStep {
 inline std::vector<NewHouseCeiling> NewHouseCeilings;
 inline std::vector<NewHouseWall> NewHouseWalls;
 inline std::vector<NewHouseEavesStep> NewHouseEavesStepRequests;
-inline std::vector<int32_t> NewHousePurlinReadIns;
 // The profile members a roof part asked for whose profile tool is not built (tool numbers).
 inline std::vector<int32_t> NewHouseMissingTools;
 // The mark found by the last roof-over-point search, and its crossing counters by profile.
@@ -101,7 +100,6 @@ inline void ResetNewHouseState() {
   NewHouseCeilings.clear();
   NewHouseWalls.clear();
   NewHouseEavesStepRequests.clear();
-  NewHousePurlinReadIns.clear();
   NewHouseMissingTools.clear();
   ProfileMarkUnderPoint = 0;
 }

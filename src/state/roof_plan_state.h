@@ -5,10 +5,13 @@
 #include <array>
 #include <cstdint>
 
+#include "state/main_window_state.h"
+
 namespace vovida {
 
-// The number of upper storeys (the roof storey's index).
-inline int32_t UpperStoreyCount = 0;
+// The number of storeys, the roof storey's index: the main window's StoreyCount under the name the
+// roof, wall and machine code use (one register; the project open restores it).
+inline int32_t& UpperStoreyCount = StoreyCount;
 
 // The roof-plan tool's panel values (entries 0 to 19): for the hip and valley tool 0 the width, 2
 // the part of the width on face 1's side, 3 the height; for the gable rafter 0 the offset, 1 the
@@ -32,7 +35,6 @@ inline int32_t AutoRoofLayoutSwitch = 0;
 
 inline void ResetRoofPlanState() {
   AutoRoofLayoutSwitch = 0;
-  UpperStoreyCount = 0;
   PlanToolParams.fill(0);
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
   FoundRecords.fill(0);

@@ -6,21 +6,33 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include <unistd.h>
 
+#include "lists/list_window.h"
+#include "machines/btl_reader.h"
+#include "machines/transfer_window.h"
 #include "model/element_table.h"
+#include "model/settings_matrix.h"
 #include "model/project_file.h"
 #include "model/record_chains.h"
 #include "model/ui_text.h"
+#include "platform/grid.h"
 #include "platform/headless/headless.h"
+#include "platform/input.h"
 #include "platform/message_box.h"
 #include "program_state.h"
 #include "road/case_a_wizard.h"
 #include "roof/profile_tools/profile_menu.h"
+#include "shell/project_commands.h"
 #include "state/command_state.h"
+#include "state/machine_transfer_options.h"
 #include "state/main_window_state.h"
+#include "state/master_data.h"
 #include "state/new_house_state.h"
 #include "state/roof_plan_state.h"
 #include "support/fixture.h"
@@ -29,12 +41,70 @@
 namespace vovida {
 namespace {
 
+namespace fs = std::filesystem;
+
+std::string Bytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// Compares a text with its golden file; a differing text is kept beside the temporary files.
+void ExpectGolden(const std::string& actual, const std::string& name) {
+  const fs::path golden = fs::path(VOVIDA_FIXTURES) / "road" / name;
+  if (Bytes(golden) == actual) return;
+  const fs::path keep = fs::temp_directory_path() / ("vovida_road_" + std::to_string(::getpid()) + "_" + name);
+  std::ofstream(keep, std::ios::binary) << actual;
+  ADD_FAILURE() << "differs from " << golden << "; the text is kept as " << keep;
+}
+
+// The values of EXPORTDATE and EXPORTTIME replaced by fixed texts.
+std::string MaskDate(std::string text) {
+  for (const char* key : {"EXPORTDATE:", "EXPORTTIME:"}) {
+    const std::size_t at = text.find(key);
+    if (at == std::string::npos) continue;
+    const std::size_t open = text.find('"', at), close = text.find('"', open + 1);
+    if (open == std::string::npos || close == std::string::npos) continue;
+    text.replace(open + 1, close - open - 1, "masked");
+  }
+  return text;
+}
+
 class RoadCaseA : public test::ProgramTest {
  protected:
   void SetUp() override {
     test::ProgramTest::SetUp();
+    work_ = fs::temp_directory_path() / ("vovida_road_a_" + std::to_string(::getpid()) + "_" +
+                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(work_);
+    fs::create_directories(work_);
+    Folders();
     WriteProjectStartRows();
     CurrentOverlay = 2;
+  }
+  void TearDown() override {
+    ResetProgramState();  // gives back the held project file
+    std::error_code ec;
+    fs::remove_all(work_, ec);
+    test::ProgramTest::TearDown();
+  }
+  // "Speichern" under a name in the work folder, then the program started afresh and the project
+  // read again.
+  void SaveAndReopen() {
+    const fs::path file = work_ / "Haus.zim";
+    ProjectPath = file.string();
+    OpFlag1 = 0;
+    SaveProject();
+    ASSERT_TRUE(fs::exists(file));
+    ResetProgramState();
+    Folders();
+    OpenProjectCommand(1, file.string());
+  }
+  // The data and work folders (the recent-file list, grid and machine files) in the work folder.
+  void Folders() const {
+    WorkFolder = work_.string() + "/";
+    DataFolder = work_.string();
   }
   static std::vector<int32_t> Rows(int32_t overlay, bool members, int32_t kind) {
     std::vector<int32_t> rows;
@@ -48,6 +118,7 @@ class RoadCaseA : public test::ProgramTest {
     std::reverse(rows.begin(), rows.end());
     return rows;
   }
+  fs::path work_;
 };
 
 TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) {
@@ -142,6 +213,11 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
     for (size_t k = 0; k < want.size(); ++k) EXPECT_NEAR(lows[k], want[k], 1e-3) << "rafter " << k << " of mark " << m;
   }
 
+  // The purlins read in from the profile: two eaves supports and the ridge purlin; no hip, valley
+  // or oblique verge rafter on a gable roof.
+  EXPECT_EQ(Rows(2, true, 20).size() + Rows(2, true, 30).size() + Rows(2, true, 50).size(), 3u);
+  for (int32_t kind : {150, 151, 152}) EXPECT_TRUE(Rows(2, true, kind).empty()) << kind;
+
   // One storey: the project's storey record, the levels and one ceiling at the raw floor top.
   EXPECT_EQ(UpperStoreyCount, 1);
   EXPECT_EQ(CurrentStorey, 1);
@@ -161,6 +237,8 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
   EXPECT_EQ(c.Kind, 3);
   EXPECT_FLOAT_EQ(c.BeamAngle, 90);
   ASSERT_EQ(c.Outline.size(), 4u);
+  ASSERT_TRUE(t.IsRef(c.HeadRow)) << "the ceiling element is built";
+  EXPECT_EQ(t.Kind[c.HeadRow], 283);
   // Four outer walls of 0.2 from 0 to 2.7, each with its outer face on an outer-wall line.
   ASSERT_EQ(NewHouseWalls.size(), 4u);
   for (const NewHouseWall& w : NewHouseWalls) {
@@ -174,18 +252,67 @@ TEST_F(RoadCaseA, WizardBuildsTheHouseAtTheOriginAndTheProjectReopensUnchanged) 
     EXPECT_TRUE(horizontal ? (std::fabs(p.Y) < 1e-4 || std::fabs(p.Y + 8) < 1e-4)
                            : (std::fabs(p.X) < 1e-4 || std::fabs(p.X - 10) < 1e-4));
     EXPECT_NEAR(horizontal ? std::fabs(q2.Y - q.Y) : std::fabs(q2.X - q.X), 0.2f, 1e-4) << "wall thickness";
+    ASSERT_TRUE(t.IsRef(w.HeadRow)) << "the wall element is built";
+    EXPECT_EQ(t.Kind[w.HeadRow], 145);
   }
 
-  // Saved and opened again, the model is the same row for row.
+  // Saved and opened again, the model is the same row for row, with the same drawing chains.
   const int32_t count = t.Count;
   const test::RowSnapshot before = test::TakeRows(1, count);
-  const std::filesystem::path file = std::filesystem::temp_directory_path() / ("vovida_road_a_" + std::to_string(::getpid()) + ".zim");
-  ASSERT_EQ(WriteProjectFile(file.string()), 0);
-  ResetProgramState();
-  ASSERT_EQ(ReadProjectFile(file.string()), 0);
-  std::filesystem::remove(file);
+  const std::vector<int32_t> members = Rows(2, true, 10), lines = Rows(1, false, 231);
+  SaveAndReopen();
   ASSERT_EQ(ElementTable.Count, count);
   test::ReportRowDifferences(before, test::TakeRows(1, count));
+  EXPECT_EQ(Rows(2, true, 10), members);
+  EXPECT_EQ(Rows(1, false, 231), lines);
+}
+
+// The road to its end: the house of the wizard, saved and opened again, gives the timber list
+// (the list window as "Holzliste" opens it) and the BTL file (the transfer window as
+// "Maschinenübergabe" opens it, "Alle Pakete", "Start", the save dialog), both compared with their goldens (the list's date and the file's export date and
+// time masked).
+TEST_F(RoadCaseA, TheReopenedHouseGivesTheTimberListAndTheBtlFile) {
+  test::WalkCaseAPages();
+  test::Next();
+  SaveAndReopen();
+  SettingsMatrix(5, 26) = 7;
+  CurrentOverlay = 2;
+
+  // "Holzliste" of the main menu in the floor plan: the timber list of the first class in use.
+  ShowListWindow(UiText[795], 0, -1);
+  forms::Form13* list = Form13.IfLoaded();
+  ASSERT_NE(list, nullptr);
+  const platform::Grid& g = list->Grid1;
+  std::string rows;
+  bool sum = false;
+  for (int32_t r = 1; r <= g.MaxRows() && !sum; ++r) {
+    for (int32_t c = 0; c <= g.MaxCols(); ++c) {
+      const bool date = r == 2 && c == 8;
+      rows += (c ? "\t" : "") + (date ? std::string("<date>") : g.Text(c, r));
+    }
+    rows += "\n";
+    sum = g.Text(0, r) == "Sum";
+  }
+  EXPECT_TRUE(sum) << "the list ends with its sum row";
+  rows += "Bezeichnung1: " + list->Bezeichnung1.Caption() + "\nBezeichnung2: " + list->Bezeichnung2.Caption() + "\n";
+  ExpectGolden(rows, "case_a_timber_list.txt");
+  Form13.Reset();
+
+  // "Maschinenübergabe" of the main menu.
+  HelpContext = 117;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  forms::frmMasch* w = frmMasch.IfLoaded();
+  ASSERT_NE(w, nullptr);
+  platform::input::Click(w->Option1[0]);
+  const fs::path btl = work_ / "Haus.btl";
+  if (WallRailsInTimberList == 1) platform::headless::ExpectMsgBox(platform::MbResultOk, "Wandriegel");
+  platform::headless::ExpectFileDialog(btl.string());
+  platform::input::Click(w->Command2);
+  ASSERT_TRUE(fs::exists(btl));
+  const std::string text = MaskDate(Bytes(btl));
+  ExpectGolden(text, "case_a.btl");
+  const test::BtlFile parts = test::ReadBtlFile(text);
+  for (const std::string& f : parts.Faults) ADD_FAILURE() << f;
 }
 
 TEST_F(RoadCaseA, WithoutProfilesTheMarksAndBasesAreBuiltButNoMembers) {
