@@ -1,6 +1,7 @@
 #include "geometry/element_surfaces.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "geometry/kernel_registers.h"
 #include "geometry/upcalls.h"
 #include "geometry/line_geometry.h"
+#include "geometry/point_buffer.h"
+#include "geometry/polygon_boolean.h"
 #include "geometry/vector3.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
@@ -505,6 +508,117 @@ void StoreOutlineFace() {
   MemberCreatedFlag = 1;
 }
 
+bool IsFaceRow(int64_t f);
+
+// Is (x, y) inside the working store's polygon (all contours, even-odd)?
+bool InsidePolygon(double x, double y) {
+  const auto& p = ElementPolygon;
+  bool inside = false;
+  int first = 1;
+  for (int c = 1; c <= std::max(ElementPolygonFlag, 1); ++c) {
+    const int last = ElementPolygonFlag >= 1 ? p.Flag2[static_cast<size_t>(c)] : ElementPolygonCount;
+    for (int i = first, j = last; i <= last; j = i++) {
+      const double xi = p.X[static_cast<size_t>(i)], yi = p.Y[static_cast<size_t>(i)];
+      const double xj = p.X[static_cast<size_t>(j)], yj = p.Y[static_cast<size_t>(j)];
+      if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) inside = !inside;
+    }
+    first = last + 1;
+  }
+  return inside;
+}
+
+// Operation 3: the contour the caller placed at PointBuffer 1201 to 1200 + PointCursor4 - 1 cut out
+// of the stored face OpArg1, which is rewritten in place.
+void CutContourOut() {
+  auto& p = ElementPolygon;
+  auto& b = PointBuffer;
+  auto& e = EdgeList;
+  const int32_t f = VbRoundInt32(OpArg1);
+  if (!IsFaceRow(f)) return;
+  OpCode = 1;
+  ElementFaceOps();
+  const int n = ElementPolygonCount;
+  if (n < 3 || PointCursor4 < 3 || 1201 + PointCursor4 > PointBufferLast()) return;
+  const float z0 = p.Z[1], k0 = p.Value4[1];
+  // The face as operand A from slot 1000: per contour its last vertex, its vertices, its first.
+  int32_t slot = 1000;
+  auto put = [&](int i, int32_t state) {
+    const auto k = static_cast<size_t>(i);
+    b.X[slot] = p.X[k], b.Y[slot] = p.Y[k], b.Z[slot] = p.Z[k];
+    e.State[slot] = state;
+    e.Flags[slot] = state == 1 ? static_cast<int32_t>(p.Flag[k]) : 0;
+    ++slot;
+  };
+  const int contours = std::max(ElementPolygonFlag, 1);
+  for (int c = 1, first = 1; c <= contours; ++c) {
+    const int last = ElementPolygonFlag >= 1 ? p.Flag2[static_cast<size_t>(c)] : n;
+    if (last < first || slot + (last - first) + 3 >= 1200) return;  // does not fit before the cut
+    put(last, -3);
+    for (int i = first; i <= last; ++i) put(i, 1);
+    put(first, -3);
+    first = last + 1;
+  }
+  PointCursor3 = slot - 1000;
+  // The cut's points, kept: the Boolean works in the slots from 1200 on.
+  std::vector<std::array<float, 2>> cutPoints;
+  for (int32_t i = 0; i < PointCursor4 - 1; ++i) cutPoints.push_back({b.X[1201 + i], b.Y[1201 + i]});
+  const std::array<float, 10> kept{OpArg2, OpArg3, OpArg4, OpArg5, OpArg6, OpArg7, OpArg8, OpArg9, OpArg10, OpArg11};
+  OpCode = 3;
+  OpArg1 = 1001, OpArg2 = static_cast<float>(slot - 1 - 1000);
+  OpArg3 = 1201, OpArg4 = static_cast<float>(PointCursor4);
+  OpArg7 = 1, OpArg8 = 0.00009f;
+  ComputePolygonBoolean();
+  const int32_t status = VbRoundInt32(OpArg6), end = VbRoundInt32(OpArg9);
+  // The walk leaves the face as it was when nothing crossed: then a cut wholly inside the face becomes
+  // a hole, and one outside it changes nothing.
+  int32_t resultPoints = 0;
+  for (int32_t i = 1; i <= end && status <= 0; ++i) resultPoints += e.State[i] >= -2 ? 1 : 0;
+  const bool untouched = status == 1 || (status == 0 && resultPoints == n);
+  if (untouched) {
+    bool inside = true;
+    for (const auto& c : cutPoints) inside = inside && InsidePolygon(c[0], c[1]);
+    if (inside) {
+      const int m = static_cast<int>(cutPoints.size());
+      p.Ensure(static_cast<size_t>(2 * (n + m) + 8));
+      for (int i = 0; i < m; ++i) {
+        const auto k = static_cast<size_t>(++ElementPolygonCount);
+        p.X[k] = cutPoints[static_cast<size_t>(i)][0], p.Y[k] = cutPoints[static_cast<size_t>(i)][1], p.Z[k] = z0;
+        p.Flag[k] = 1;
+        p.Value4[k] = k0, p.Value5[k] = 0;
+      }
+      if (ElementPolygonFlag < 1) p.Flag2[1] = n, ElementPolygonFlag = 1;
+      p.Flag2[static_cast<size_t>(++ElementPolygonFlag)] = ElementPolygonCount;
+    }
+  } else if (status == 0 && end > 1) {
+    // The difference walked: the face takes the result's contours.
+    std::vector<std::array<float, 3>> pts;
+    std::vector<int32_t> flags, closes;
+    for (int32_t i = 1; i <= end; ++i) {
+      if (e.State[i] < -2) continue;
+      pts.push_back({b.X[i], b.Y[i], static_cast<float>(e.Flags[i])});
+      if (e.Flags[i] > 9 || i == end - 1) closes.push_back(static_cast<int32_t>(pts.size()));
+    }
+    if (pts.size() >= 3) {
+      p.Ensure(static_cast<size_t>(2 * pts.size() + 8));
+      ElementPolygonCount = 0, ElementPolygonFlag = 0;
+      for (const auto& q : pts) {
+        const auto k = static_cast<size_t>(++ElementPolygonCount);
+        p.X[k] = q[0], p.Y[k] = q[1], p.Z[k] = z0;
+        p.Value4[k] = k0, p.Value5[k] = 0;
+        p.Flag[k] = static_cast<int16_t>(static_cast<int32_t>(q[2]) % 10);
+        for (float* v : {&p.Value6[k], &p.Value7[k], &p.Value8[k], &p.Value9[k], &p.Value10[k], &p.Value11[k]}) *v = 0;
+      }
+      for (int32_t c : closes)
+        if (ElementPolygonFlag == 0 || p.Flag2[static_cast<size_t>(ElementPolygonFlag)] != c)
+          p.Flag2[static_cast<size_t>(++ElementPolygonFlag)] = c;
+    }
+  }
+  OpArg2 = kept[0], OpArg3 = kept[1], OpArg4 = kept[2], OpArg5 = kept[3], OpArg6 = kept[4], OpArg7 = kept[5];
+  OpArg8 = kept[6], OpArg9 = kept[7], OpArg10 = kept[8], OpArg11 = kept[9];
+  OpArg1 = 1, OpCode = 1, OpArg9 = static_cast<float>(f);
+  UpdateElementSurfaces2();
+}
+
 bool IsFaceRow(int64_t f) {
   const auto& t = ElementTable;
   return f >= 3 && f <= t.Count && t.Kind[f] == 279;
@@ -733,6 +847,7 @@ void UpdateElementSurfaces() {
   const int32_t op = VbRoundInt32(OpCode);
   if (op == 1) StoreNewFace();
   else if (op == 2) DeleteFaceOfRow();
+  else if (op == 3) CutContourOut();
   else if (op == 5) DeleteWallFaces();
   else if (op == 6) StoreNewFace(true);
   else if (op == 7) StoreOutlineFace();

@@ -28,6 +28,12 @@ bool IsFaceVertexRow(int32_t r, int32_t f);
 //   2  OpArg1 = a row: deletes the face it is an outline row of (a face with holes loses only the
 //      picked hole, through ElementFaceOps operation 4), or hides the row when it is no face's;
 //      OpArg1 = the face row. In roof element views the solar panels are counted again.
+//   3  OpArg1 = a face row: the contour that the caller placed at PointBuffer 1201 onward (m points,
+//      copies of its last point at 1200 and of its first at 1201 + m, EdgeList.State 1 / -3,
+//      PointCursor4 = m + 1) is cut out of the face, which is rewritten in place (OpArg7 1 loads it
+//      in the caller's plane frame). A cut wholly inside becomes a hole (its edges marked); a cut
+//      that misses the face, or a Boolean that could not run, leaves the face as it was. New
+//      vertices take the face key of vertex 1 and no offset. PointCursor3 = the slots of the face.
 //   5  OpArg1 = the first row of a wall being deleted: its floor-plan faces (classes 10, 20, 30)
 //      are marked deleted.
 //   6  only in the shown floor plan (CurrentOverlay 2, PlanMode 1): stores ElementPolygon as a

@@ -9,6 +9,8 @@
 #include "base/param_block.h"
 #include "geometry/element_face_ops.h"
 #include "geometry/element_surfaces.h"
+#include "geometry/kernel_registers.h"
+#include "geometry/point_buffer.h"
 #include "model/element_table.h"
 #include "state/command_state.h"
 #include "state/element_polygon.h"
@@ -115,6 +117,48 @@ TEST(ValuePairs, PackAndUnpack) {
     EXPECT_NEAR(e, c.evenBack, 0.01) << c.even;  // a whole part of 50000 leaves about 0.008
     EXPECT_NEAR(o, c.oddBack, 1e-6) << c.odd;
   }
+}
+
+// A contour cut out of a stored face: inside it becomes a hole, across an edge it changes the
+// outline, outside it changes nothing.
+TEST_F(ElementSurfacesTest, AContourIsCutOutOfAFace) {
+  auto cut = [](int32_t f, const std::vector<V>& pts) {
+    const int32_t m = static_cast<int32_t>(pts.size());
+    auto put = [](int32_t slot, const V& v, int32_t state) {
+      PointBuffer.X[slot] = v.x, PointBuffer.Y[slot] = v.y, PointBuffer.Z[slot] = 0;
+      EdgeList.State[slot] = state, EdgeList.Flags[slot] = 0;
+    };
+    put(1200, pts.back(), -3);
+    for (int32_t i = 0; i < m; ++i) put(1201 + i, pts[static_cast<size_t>(i)], 1);
+    put(1201 + m, pts.front(), -3);
+    PointCursor4 = m + 1;
+    OpCode = 3, OpArg1 = static_cast<float>(f), OpArg7 = 0;
+    UpdateElementSurfaces();
+  };
+  Fill({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
+  const int32_t f = Store();
+  ASSERT_GT(f, 0);
+  // Wholly inside: a second contour, its edges marked.
+  cut(f, {{1, 1}, {2, 1}, {2, 2}, {1, 2}});
+  std::vector<V> got = Load(f);
+  ASSERT_EQ(got.size(), 8u);
+  EXPECT_EQ(ElementPolygonFlag, 2);
+  for (size_t i = 5; i <= 8; ++i) EXPECT_EQ(ElementPolygon.Flag[i], 1) << i;
+  // Outside: unchanged.
+  cut(f, {{10, 10}, {11, 10}, {11, 11}, {10, 11}});
+  EXPECT_EQ(Load(f).size(), 8u);
+  EXPECT_EQ(ElementPolygonFlag, 2);
+
+  // Across the right edge of a plain face: a notch, eight corners.
+  Fill({{{0, 0}, {4, 0}, {4, 3}, {0, 3}}});
+  const int32_t g = Store();
+  cut(g, {{3, 1}, {5, 1}, {5, 2}, {3, 2}});
+  got = Load(g);
+  ASSERT_EQ(got.size(), 8u);
+  EXPECT_EQ(ElementPolygonFlag, 1);
+  int notch = 0;
+  for (const V& v : got) notch += std::fabs(v.x - 3) < 1e-5 ? 1 : 0;
+  EXPECT_EQ(notch, 2);
 }
 
 // A roof layer's boards stored as full faces of the floor plan: plan points kept as given (also with
