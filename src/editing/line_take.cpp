@@ -278,7 +278,7 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
           HandOver("PolylineEditorOps 12");
         } else {
           OpArg1 = static_cast<float>(TrimRecord), OpArg2 = static_cast<float>(record);
-          HandOver("WindowElevationOps 13");
+          TrimToPoint(sx, sy, ex, ey);
           LineInputMode = 5;
           ends = true;
         }
