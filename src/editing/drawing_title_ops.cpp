@@ -31,8 +31,6 @@ namespace vovida {
 
 namespace drawing_title_ops {
 
-// The first member row of overlay o's element view.
-int32_t ViewHead(int32_t o) { return OverlayTableColumns::IsOverlay(o) ? OverlayTable.MemberChainTail[o] : 0; }
 
 std::string Whole(double v) { return std::to_string(static_cast<int64_t>(v)); }
 
@@ -73,19 +71,20 @@ void SwitchToElementView(bool endCommand) {
   up::ShowHint("", "", "", 0);
   if (endCommand) up::ResetCommand();
   SavedViewScale = 0;
-  const int32_t h = ViewHead(CurrentOverlay);
-  PickedStorey = t.IsRef(h + 1) && h > 0 ? VbRoundInt32(t.Z1[h + 1]) : 0;
+  const int32_t storeyRow = element_view::Row(CurrentOverlay, element_view::StoreyRow);
+  PickedStorey = storeyRow > 0 ? VbRoundInt32(t.Z1[storeyRow]) : 0;
   if (PickedStorey == 0) PickedStorey = CurrentStorey;
   if (PickedStorey == 0) PickedStorey = 1;
-  ElementViewTitle = h > 0 && t.IsRef(h + 11) ? ElementDrawingTitle(t.Z1[h + 11]) : std::string();
+  const int32_t numberRow = element_view::Row(CurrentOverlay, element_view::NumberRow);
+  ElementViewTitle = numberRow > 0 ? ElementDrawingTitle(t.Z1[numberRow]) : std::string();
   up::ShowElementViewPanels();
   // Every wall view's value at h' + 10 starts again from 0.
   const auto& o = OverlayTable;
   if (o.LineChainLast[1] != 0)
     WalkChain(o.LineChainLast[1], o.LineChainFirst[1], [&](int32_t r) {
       if (t.Kind[r] == 246 && t.IsRef(r + 1) && t.Kind[r + 1] == 232 && IsLiveState(t.State[r])) {
-        const int32_t hw = ViewHead(VbRoundInt32(t.Z1[r]));
-        if (hw > 0 && t.IsRef(hw + 10)) t.Z2[hw + 10] = 0;
+        const int32_t flags = element_view::Row(VbRoundInt32(t.Z1[r]), element_view::FlagsRow);
+        if (flags > 0) t.Z2[flags] = 0;
       }
       return true;
     });
@@ -134,8 +133,8 @@ void InfoBlockSize() {
     if (SettingsMatrix(2, 2) == 1) z += 700;
     if (SettingsMatrix(8, 2) > 0) z += 200;
     if (elementSheet) {
-      const int32_t h = ViewHead(CurrentOverlay);
-      const bool framed = (h > 0 && t.IsRef(h + 11) && t.Kind[h + 11] == 249) ||
+      const int32_t numberRow = element_view::Row(CurrentOverlay, element_view::NumberRow);
+      const bool framed = (numberRow > 0 && t.Kind[numberRow] == 249) ||
                           (CurrentOverlay == 170 && InsertMode == 22 && SettingsMatrix(6, 26) == 1);
       if (framed) {
         if (SettingsMatrix(6, 26) == 1) s = 2200;
