@@ -61,6 +61,7 @@
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "editing/element_tool.h"
+#include "editing/current_wall_record.h"
 #include "editing/face_ops.h"
 #include "editing/clipboard_copy.h"
 #include "shell/copy_dialog.h"
@@ -467,6 +468,7 @@ void ResetProgramState() {
   ResetDrawingWindowsState();
   ResetLineToolState();
   ResetFaceOpsState();
+  ResetCurrentWallRecordState();
   ResetLineInputState();
   ResetElementToolState();
   ResetElementModeState();

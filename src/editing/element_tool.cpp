@@ -312,6 +312,31 @@ void StartTrim() {
   up::DrawHighlightSegments();
 }
 
+// "Schneiden": the line tool's cutting tool 118 takes the marked element, across its direction.
+void StartCut() {
+  auto& t = ElementTable;
+  if (WorkLong20 != 0) return;
+  const int32_t first = RecordList.Count > 0 ? RecordList.C[1] : 0;
+  if (first == 0 || !t.IsRef(first)) {
+    platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1125]);
+    return;
+  }
+  WorkLong22 = HighlightCount;
+  up::ResetCommand();
+  ElementEditWindowShown = false;
+  up::RefreshElementEditWindow();
+  WorkLong12 = 0;
+  const float a = t.Angle[first];
+  ToolAngle = a + 90;
+  DimensionValues[1] = a + 90;
+  DimensionValues[0] = a;
+  WindowMode = 2;
+  ToolStep = 4;
+  CurrentTool = 118;
+  HandleLineTool(41, PickedX, PickedY, 0, 0, 0, 1);
+  up::ShowHint("", "", UiText[3355], 0);
+}
+
 // The element trim started by the line tool (event 43).
 void TrimToolStarted() {
   up::ShowHint("", UiText[3329], "", 0);
@@ -463,7 +488,7 @@ void Dispatch() {
   switch (ElementCommandChoice) {
     case ElementCommand::Move: StartMove(); return;
     case ElementCommand::Trim: StartTrim(); return;
-    case ElementCommand::Cut: HandOver("CutMarked"); return;
+    case ElementCommand::Cut: StartCut(); return;
     case ElementCommand::Delete:
       DeleteMarkedElements();
       HandOver("ComputeModelExtents");

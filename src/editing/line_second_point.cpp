@@ -18,6 +18,7 @@
 #include "editing/upcalls.h"
 #include "geometry/member_trim.h"
 #include "geometry/quad_rows.h"
+#include "model/change_record.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
@@ -33,6 +34,7 @@
 #include "state/plan_render_state.h"
 #include "state/selection.h"
 #include "state/view_state.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -310,11 +312,80 @@ void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick,
   }
 }
 
+// The object to trim: a plain line, or the member WorkLong18 by its edge nearest to the click; the
+// end nearer to the click moves, and the directions point away from the line there.
 void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY) {
-  (void)modelX, (void)modelY;
-  if (pick != 2 || !ElementTable.IsRef(record)) return;
-  TrimRecord = record;
-  HandOver("TrimTarget");
+  auto& t = ElementTable;
+  if (pick == 3) return;
+  const int32_t member = WorkLong18;
+  if (member > 0 && t.IsRef(member) && t.Kind[member] == 115) {
+    platform::MsgBox(UiText[1957], platform::MbWarning, UiText[1142]);
+    return;
+  }
+  if (pick != 1 && pick != 2) {
+    platform::MsgBox(UiText[119], platform::MbWarning, UiText[1142]);
+    return;
+  }
+  int32_t r = record;
+  if (member > 0 && t.IsRef(member)) {
+    if (t.State[member] == 2) return;
+    // The edge rows m and m + 2 (and m + 6 with a processing row of kind 271 at m - 6) taken through
+    // their first point in the member's direction: the one passing nearest to the click.
+    auto across = [&](int32_t e) {
+      const double a = t.Angle[member];
+      return std::fabs(SinDeg(a) * (t.X1[e] - modelX) + CosDeg(a) * (t.Y1[e] - modelY));
+    };
+    r = across(member) < across(member + 2) ? member : member + 2;
+    if (member > 8 && t.IsRef(member + 6) && t.Kind[member - 6] == 271 && across(member + 6) < across(r)) r = member + 6;
+    ToolAngle = t.Angle[member];
+  } else {
+    if (!t.IsRef(r) || t.State[r] == 2) return;
+  }
+  ToolAngle = t.Angle[r];
+  if (PointDistance(t.X1[r], t.Y1[r], modelX, modelY) < PointDistance(t.X2[r], t.Y2[r], modelX, modelY)) {
+    SnapX = PickDX = t.X1[r], SnapY = PickDY = t.Y1[r];
+    SetBothDirections(ToolAngle - 180);
+    TrimEnd = 1;
+  } else {
+    SnapX = PickDX = t.X2[r], SnapY = PickDY = t.Y2[r];
+    SetBothDirections(ToolAngle);
+    TrimEnd = 2;
+  }
+  ShownDirection = CurrentDirection() + static_cast<float>(ToolSide);
+  up::ShowHint("", UiText[3329], "", 0);
+  ShowLengthBox();
+  up::PrepareToolInput(0);
+  TrimRecord = member > 0 ? member : r;
+  WorkLong6 = TrimRecord;
+  auto ax = static_cast<float>(SnapX), ay = static_cast<float>(SnapY), bx = 0.0f, by = 0.0f;
+  int32_t status = 0, aux = TrimEnd, row = r, mode = 2;
+  auto auxValue = static_cast<float>(TrimRecord);
+  TrimMembersToTarget(ax, ay, bx, by, status, aux, row, auxValue, mode);
+  SuppressRedraw = 0;
+  RedrawView(1);
+  LineInputMode = 2;
+}
+
+// The trim of TrimRecord to the point (ex, ey) that the take found from the start point: a member
+// by its end trim, a plain line by moving its end TrimEnd there.
+void TrimToPoint(double sx, double sy, double ex, double ey) {
+  auto& t = ElementTable;
+  const int32_t r = TrimRecord;
+  if (!t.IsRef(r) || !IsLiveState(t.State[r])) return;
+  if (t.IsRef(r + 1) && t.Kind[r + 1] == -1) {
+    auto ax = static_cast<float>(ex - sx), ay = static_cast<float>(sy - ey), bx = 0.0f, by = 0.0f, aux = 0.0f;
+    int32_t status = 0, auxRow = 0, member = r, mode = 1;
+    TrimMembersToTarget(ax, ay, bx, by, status, auxRow, member, aux, mode);
+    return;
+  }
+  float kind = 1000;
+  auto x = static_cast<float>(ex), y = static_cast<float>(ey);
+  if (TrimEnd == 1) {
+    float x2 = t.X2[r], y2 = t.Y2[r];
+    ChangeRecordLine(r, x, y, x2, y2, 1000, kind, 0);
+  } else {
+    ChangeRecordLine(r, t.X1[r], t.Y1[r], x, y, 1000, kind, 0);
+  }
 }
 
 }  // namespace line_tool

@@ -278,7 +278,7 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
           HandOver("PolylineEditorOps 12");
         } else {
           OpArg1 = static_cast<float>(TrimRecord), OpArg2 = static_cast<float>(record);
-          HandOver("WindowElevationOps 13");
+          TrimToPoint(sx, sy, ex, ey);
           LineInputMode = 5;
           ends = true;
         }
@@ -409,11 +409,16 @@ void CloseChain() {
   InputValue = static_cast<float>(PointDistance(SnapX, SnapY, ix, iy));
   const int32_t chainTarget = target, open = CloseAtStart;
   TakeLength(2, ix, iy, target);
-  // The first line's open end meets the last line; its other end and its heights stay.
+  // The first line's open end meets the last line; its other end and its heights stay. An end
+  // already there is left alone: an outer-wall line would otherwise be reported as changed.
   float keep = 1000, kind = 1000;
   const auto mx = static_cast<float>(ix), my = static_cast<float>(iy);
-  if (open == 1) ChangeRecordLine(chainTarget, mx, my, keep, keep, 1000, kind, 0);
-  else ChangeRecordLine(chainTarget, 1000, 1000, mx, my, 1000, kind, 0);
+  const float ox = open == 1 ? t.X1[chainTarget] : t.X2[chainTarget];
+  const float oy = open == 1 ? t.Y1[chainTarget] : t.Y2[chainTarget];
+  if (std::fabs(ox - mx) > 0.0001f || std::fabs(oy - my) > 0.0001f) {
+    if (open == 1) ChangeRecordLine(chainTarget, mx, my, keep, keep, 1000, kind, 0);
+    else ChangeRecordLine(chainTarget, 1000, 1000, mx, my, 1000, kind, 0);
+  }
   LineCloseButtonShown = false;
   CloseTargetRecord = 0;
   ChainLineCount = 0;

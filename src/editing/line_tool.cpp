@@ -122,7 +122,13 @@ void SetUp() {
       }
       break;
     case 3:
-      if (CurrentTool == 103) HandleElementToolEvent(43);
+      up::ShowHint(UiText[3322], UiText[3323], "", 0);
+      if (CurrentTool == 103) {
+        HandleElementToolEvent(43);
+      } else {
+        // The object to trim is picked first.
+        SuppressRedraw = 1;
+      }
       break;
     case 4: HandOver("CopyDormer 1"); break;
     case 5:
@@ -428,7 +434,8 @@ void MainMode(int32_t event, float x, float y, int32_t record, int32_t key, int3
     case 4: TypedCharacter(key); break;
     case 13:
       // "Zeichnen": the typed length; the shapes of step 2 take their long side.
-      if (InputValue != 0 || (ToolStep == 2 && FreeClickState == 1)) TakeLength(1, 0, 0, 0);
+      // A trim takes 0 as well: the end stays where it is.
+      if (InputValue != 0 || (ToolStep == 2 && FreeClickState == 1) || ToolStep == 3) TakeLength(1, 0, 0, 0);
       break;
     case 16:
       InputValue = MeasuredValue;
@@ -508,12 +515,15 @@ void HandleLineTool(int32_t event, float x, float y, int32_t record, int32_t key
   }
   if (ToolStep == 3 && (event == 3 || event == 18 || event == 20)) return;
 
-  if (LineInputMode == 2) {
+  // A click is handled in the mode it arrived in: the trim that returns to the choice of the next
+  // object must not take its own target line as that object.
+  const int32_t mode = LineInputMode;
+  if (mode == 2) {
     MainMode(event, x, y, record, key, pick, modelX, modelY);
-  } else if (LineInputMode == 4) {
+  } else if (mode == 4) {
     SecondPointMode(event, x, y, key, pick, modelX, modelY);
   }
-  if (LineInputMode == 5) {
+  if (LineInputMode == 5 && (mode == 5 || mode == 4)) {
     if (event == 10 && ToolStep == 3) TrimTargetPick(record, pick, modelX, modelY);
   }
 }

@@ -43,5 +43,6 @@ void ValuePrompt(int32_t event);
 void BeginSecondPoint();
 void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick, float modelX, float modelY);
 void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY);
+void TrimToPoint(double sx, double sy, double ex, double ey);
 
 }  // namespace vovida::line_tool

@@ -35,6 +35,15 @@ inline void (*RefreshFaceCutPanel)() = [] {};
 inline void (*RoofProfileUpdateOps)() = [] {};
 // A plate face cut by the board object's own cut (OpArg1 = 0 when nothing was cut).
 inline void (*CutSurface)() = [] {};
+// The element view's content built by the area input (AreaInputOps, OpCode 1, OpArg1 = the
+// element's register entry); it sets NewRecordMark.
+inline void (*AreaInputOps)() = [] {};
+// The panels of an element view being opened: the tool bar's floor-plan button, the storey labels,
+// the tool panel hidden, the menu window shown with its storey button, the drawing title
+// (ElementViewTitle, editing/drawing_title_ops.h) in the drawing-information window.
+inline void (*ShowElementViewPanels)() = [] {};
+// The layer window's caption and active drawing layer reset for the new overlay (labelklick 20).
+inline void (*ResetDrawingLayerCaption)(int32_t code) = [](int32_t) {};
 // The room modules follow a changed floor-plan outline (OpCode 7, OpArg1 = the outline row).
 inline void (*RoomModuleOps)() = [] {};
 

@@ -3,6 +3,7 @@
 #include "model/element_table.h"
 #include "model/text_records.h"
 #include "model/ui_text.h"
+#include "model/upcalls.h"
 #include "base/param_block.h"
 #include "base/vb_math.h"
 
@@ -40,10 +41,30 @@ void MemberDesignation(int64_t h) {
 
 }  // namespace current_element
 
+namespace element_view {
+
+int32_t Head(int32_t overlay) {
+  if (!OverlayTableColumns::IsOverlay(overlay)) return 0;
+  const int32_t h = OverlayTable.MemberChainTail[overlay];
+  return ElementTable.IsRef(h) ? h : 0;
+}
+
+int32_t Row(int32_t overlay, int32_t offset) {
+  const int32_t h = Head(overlay);
+  return h > 0 && ElementTable.IsRef(static_cast<int64_t>(h) + offset) ? h + offset : 0;
+}
+
+}  // namespace element_view
+
 void CurrentElementOps() {
   const int32_t code = VbRoundInt32(VbFix(OpCode));
   if (code == 4) return current_element::ReadMemberName(VbRoundInt32(OpArg1));
   if (code == 16) return current_element::MemberDesignation(VbRoundInt32(OpArg1));
+  if (code == 36) {
+    OpCode = 13;
+    up::MasterDataOps();
+    return;
+  }
   if ((code != 34 && code != 35) || CurrentOverlay != 170) return;
   auto& t = ElementTable;
   const bool inRange = WorkOverlayStart > 0 && WorkOverlayStart < t.Count;

@@ -191,5 +191,17 @@ TEST_F(ElementToolTest, OtherEventsChangeNothing) {
   EXPECT_EQ(ElementClickState, 1);
 }
 
+TEST_F(ElementToolTest, CutHandsTheMarkedElementToTheCuttingTool) {
+  ElementCommandChoice = ElementCommand::Cut;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, "Nichts markiert");
+  HandleElementToolEvent(41);
+  EXPECT_EQ(WindowMode, 21);
+  Click(b, 2, 5, 2);  // b runs at right angles to the x axis
+  EXPECT_EQ(WindowMode, 2);
+  EXPECT_EQ(ToolStep, 4);
+  EXPECT_EQ(CurrentTool, 118);
+  EXPECT_FLOAT_EQ(ToolAngle, t.Angle[b] + 90);
+}
+
 }  // namespace
 }  // namespace vovida

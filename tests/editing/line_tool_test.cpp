@@ -22,6 +22,7 @@
 #include "state/main_window_state.h"
 #include "state/selection.h"
 #include "state/view_state.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 #include "support/row_snapshot.h"
 
@@ -133,6 +134,10 @@ TEST_F(LineToolTest, SessionsGiveTheirRows) {
        {Len(4), Len(3), Mouse(180), Len(4), Close()},
        {{0, 0, 4, 0, 1}, {4, 0, 4, -3, 1}, {0, -3, 4, -3, 1}, {0, 0, 0, -3, 1}}},
       {"outer-wall lines", 12, {Len(5), Len(2)}, {{0, 0, 5, 0, 2}, {5, 0, 5, -2, 2}}},
+      {"an outer-wall outline closed without a change warning",
+       12,
+       {Len(4), Len(3), Key(37), Len(4), Close()},
+       {{0, 0, 4, 0, 2}, {4, 0, 4, -3, 2}, {0, -3, 4, -3, 2}, {0, 0, 0, -3, 2}}},
       {"wall-tool manual line", 713, {Len(1)}, {{0, 0, 1, 0, 144}}},
       {"points connected in a chain",
        0,
@@ -327,6 +332,58 @@ TEST_F(LineToolTest, TypedLengthThroughThePanelBox) {
   // Enter on an empty box draws nothing.
   HandleLineTool(4, 0, 0, 0, 13);
   EXPECT_EQ(t.Count, 4);
+}
+
+// The trim of the line tool: the clicked half of a line moves, by a typed length or to a target line.
+TEST_F(LineToolTest, TrimByLengthOrToALine) {
+  struct Case {
+    std::string name;
+    double clickX;          // where the line (0,0)-(10,0) is clicked
+    std::vector<Ev> then;   // after the pick
+    Row want;
+  };
+  const std::vector<Case> cases = {
+      {"near the second point, 2 longer", 8, {Len(2)}, {0, 0, 12, 0, 1}},
+      {"near the first point, 3 longer", 1, {Len(3)}, {-3, 0, 10, 0, 1}},
+      {"0 keeps the end", 8, {Len(0)}, {0, 0, 10, 0, 1}},
+      {"back to a target line", 8, {PickLine(5)}, {0, 0, 6, 0, 1}},
+      {"on to a target line", 8, {PickLine(6)}, {0, 0, 14, 0, 1}},
+  };
+  for (const Case& c : cases) {
+    ResetProgramState();
+    WriteProjectStartRows();
+    ViewScale = 100;
+    EditStepOps(0, 0, 10, 0, 0, 1, 0, 0);  // row 4, the line to trim
+    EditStepOps(6, -5, 6, 5, 0, 1, 0, 0);  // row 5
+    EditStepOps(14, -5, 14, 5, 0, 1, 0, 0);  // row 6
+    Checkpoint();
+    const auto before = test::TakeRows(1, t.Count);
+    Start(100, 3);
+    ASSERT_EQ(LineInputMode, 5) << c.name;
+    HandleLineTool(10, 0, 0, 4, 0, 2, 0, static_cast<float>(c.clickX), 0.1f);
+    EXPECT_EQ(TrimRecord, 4) << c.name;
+    for (const Ev& e : c.then) Run(e);
+    ExpectRows({{t.X1[4], t.Y1[4], t.X2[4], t.Y2[4], t.Kind[4]}}, {c.want}, c.name);
+    EXPECT_EQ(LineInputMode, 5) << c.name << ": the next object is asked for";
+    EXPECT_EQ(t.Count, 6) << c.name;
+    Checkpoint();
+    Undo();
+    EXPECT_TRUE(test::BitIdentical(test::TakeRows(1, t.Count), before)) << c.name;
+  }
+}
+
+TEST_F(LineToolTest, TrimRefusesFreeFormsAndPoints) {
+  EditStepOps(0, 0, 10, 0, 0, 1, 0, 0);
+  EditStepOps(0, 2, 10, 2, 0, 115, 0, 0);
+  Start(100, 3);
+  WorkLong18 = 5;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, "Freiformen");
+  HandleLineTool(10, 0, 0, 5, 0, 2, 0, 5, 2);
+  EXPECT_EQ(TrimRecord, 0);
+  WorkLong18 = 0;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, "Linie anklicken");
+  HandleLineTool(10, 0, 0, 0, 0, 0, 0, 5, 2);
+  EXPECT_EQ(LineInputMode, 5);
 }
 
 }  // namespace
