@@ -266,6 +266,7 @@ void ResetDrawingWindowsState() {
   ActiveWindowIndex = 1;
   PickPriority = 0;
   Plan3DViewRequests.clear();
+  CircleArcInputCalls.clear();
   SwitchViewCalls = 0;
 }
 

@@ -7,7 +7,7 @@
 
 namespace vovida {
 
-void CircleArcInputOps(int32_t op) { (void)op; }
+void CircleArcInputOps(int32_t op) { CircleArcInputCalls.push_back(op); }
 
 void PlanSheetOps() {}
 

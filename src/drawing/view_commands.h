@@ -11,6 +11,8 @@ namespace vovida {
 // The numeric circle and arc input (frmInput): operation 4 takes a click (OpArg1 the pick option,
 // OpArg2 the row, OpArg3/OpArg4 the point).
 void CircleArcInputOps(int32_t op);
+// Its calls in order, until the input itself comes.
+inline std::vector<int32_t> CircleArcInputCalls;
 // Plan sheets and picture parts by OpCode: 2 a click, 3 a move (OpArg1/OpArg2 twips), 6 the return
 // to the floor plan.
 void PlanSheetOps();

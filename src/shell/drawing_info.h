@@ -15,10 +15,17 @@ class bildname : public platform::Form {
   platform::TextBox txtBildname{this, "txtBildname"};
 
   void Form_Load() override;
+  // Held keys keep working for the OpenGL drawing window while this window has the focus.
+  void Form_KeyDown(int16_t& KeyCode, int16_t Shift) override;
+  void Form_KeyUp(int16_t& KeyCode, int16_t Shift) override;
+  // A window shown from the menu leaves its place as its home position.
+  void Form_Unload(int16_t& Cancel) override;
 };
 
 }  // namespace forms
 
 inline platform::FormRef<forms::bildname> bildname;
+// True while the window shown from the menu "Zeichnungsinfo" is open.
+inline bool BildnameShownFromMenu = false;
 
 }  // namespace vovida

@@ -731,6 +731,7 @@ void MDIForm1::mnuBildname_Click() {
   if (BildnameHomeTop >= 0 && !info.Visible()) info.Move(BildnameHomeLeft, BildnameHomeTop, info.Width(), info.Height());
   info.Show();
   info.SetFocus();
+  BildnameShownFromMenu = true;
 }
 
 void MDIForm1::mnuMenü_Click() {

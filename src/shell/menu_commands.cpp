@@ -19,6 +19,8 @@
 #include "platform/message_box.h"
 #include "shell/build_up_layer_ops.h"
 #include "shell/command_ui.h"
+#include "shell/info_dialogs.h"
+#include "shell/stairs_handover.h"
 #include "shell/main_window.h"
 #include "shell/name_list_ops.h"
 #include "shell/tool_panel.h"
@@ -496,10 +498,11 @@ void MDIForm1::WireMenuCommands() {
     Open("frmAngebot");
   };
   mnuFenster.OnClick = [] { HelpContext = 157; };
-  mnuNeues.OnClick = [] { Open("frmNeues"); };
+  mnuNeues.OnClick = [] { vovida::frmNeues.Get().Show(); };
+  mnuTreppe.OnClick = [] { HandOverToStairsProgram(); };
   mnuKontext.OnClick = [] { Help(false); };
   mnuinhalt.OnClick = [] { Help(true); };
-  mnuInfo.OnClick = [] { Open("info2"); };
+  mnuInfo.OnClick = [] { vovida::info2.Get().Show(); };
   auto popup = [](const char* action) {
     const int32_t list = CatalogMenuContext / 100;
     static const char* const windows[] = {"", "frmFensterdef", "frmFensterForm", "frmTuerForm", "Form15",

@@ -57,7 +57,8 @@ TEST_F(MenuWalkTest, EveryItemReachesItsHandler) {
                                      "mnuHli", "mnuLeica", "mnuLog", "mnuSymKon", "mnuArcon", "mnuTreppe",
                                      "mnuDrucken", "mnuPLatte", "mnuGrundriss", "mnuFensteraufmass",
                                      "mnuDachfläche", "mnuDachziegel", "mnuAussen", "mnuNeuesFenster",
-                                     "mnuDxfAktuell", "mnuKontext", "mnuinhalt", "mnuBildname", "mnuMenü"};
+                                     "mnuDxfAktuell", "mnuKontext", "mnuinhalt", "mnuBildname", "mnuMenü",
+                                     "mnuNeues", "mnuInfo"};
   // The refusals this model meets, by item: the text each warning carries.
   const std::map<std::string, std::string> refusals = {
       {"munMasch", "Maschinentyp"},         {"mnuUmklappung", "Keine Dachfläche"},
