@@ -22,6 +22,7 @@
 #include "shell/tool_panel.h"
 #include "shell/length_entry.h"
 #include "roof/chimney/chimney_build.h"
+#include "roof/profile_tools/rail_wall_tool.h"
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
 #include "print/printer_profile.h"
@@ -390,6 +391,7 @@ void ResetProgramState() {
   ResetProfileToolState();
   ResetChimneyPanelState();
   ResetChimneyBuildState();
+  ResetRailWallState();
   ResetNewHouseState();
   ResetOpeningToolState();
   LayerLegendCalls = 0;

@@ -1,6 +1,7 @@
 #include "roof/profile_support/profile_update.h"
 
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -9,6 +10,11 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/zone_rows.h"
+#include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/profile_menu.h"
+#include "state/interaction_registers.h"
+#include "state/profile_tool_state.h"
+#include "state/roof_tool_presets.h"
 #include "state/dormer_state.h"
 #include "state/main_window_state.h"
 
@@ -67,16 +73,16 @@ void AppendOldOutlineRow(int32_t m, int32_t head, Point a, Point b, int face) {
   t.Z2[u] = static_cast<float>(face);
 }
 
-void Snapshot(int32_t m, bool show) {
-  auto& t = ElementTable;
+// The rafter's pitch, its top and bottom heights at the base and the boarding's ends of profile m
+// (its rafter R = Owner of m).
+ProfileSnapshotStore Quantities(int32_t m) {
+  const auto& t = ElementTable;
+  ProfileSnapshotStore s;
   const int32_t R = t.Owner[m];
-  if (R <= 0 || !t.IsRef(R + 2)) return;
-  if (show) UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  if (R <= 0 || !t.IsRef(R + 2)) return s;
   const float b = t.X1[m + 3];
   const float a = t.Angle[R];
   const double T = TanDeg(std::fabs(a));
-  ProfileSnapshotStore& s = ProfileSnapshot;
-  s = {};
   s.Mark = m;
   s.Pitch = a;
   if (a > 0) {
@@ -88,6 +94,17 @@ void Snapshot(int32_t m, bool show) {
     s.BottomAtBase = static_cast<float>(-t.Y2[R + 2] - T * (b - t.X2[R + 2]));
     if (t.IsRef(R - 5)) s.BoardingStart = b - t.X2[R - 5], s.BoardingEnd = b - t.X1[R - 5];
   }
+  return s;
+}
+
+void Snapshot(int32_t m, bool show) {
+  auto& t = ElementTable;
+  const int32_t R = t.Owner[m];
+  if (R <= 0 || !t.IsRef(R + 2)) return;
+  if (show) UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  const float b = t.X1[m + 3];
+  ProfileSnapshotStore& s = ProfileSnapshot;
+  s = Quantities(m);
   const bool mirrored = t.X1[m + 2] != t.X1[m + 3];
   const int32_t ov = CurrentOverlay;
   if (!OverlayTableColumns::IsOverlay(ov)) return;
@@ -134,6 +151,92 @@ void Snapshot(int32_t m, bool show) {
   }
 }
 
+// ---- op 14: the profile's dependent members rebuilt on the changed rafter ----
+
+// A member of the profile to rebuild: its head row, the tool that built it and its parameter set.
+struct Rebuild {
+  int32_t head, tool, paramRow;
+};
+
+bool Differs(float a, float b) { return std::fabs(a - b) > 0.0001f; }
+
+// The dependent members in the order of collection (passes 1 to 3 over the member chain); a
+// member whose tool is not built is left as it stands.
+std::vector<Rebuild> Collect(int32_t m, bool full) {
+  const auto& t = ElementTable;
+  std::vector<Rebuild> list;
+  const int32_t ov = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(ov)) return list;
+  auto walk = [&](auto fn) {
+    int32_t c = OverlayTable.MemberChainHead[static_cast<std::size_t>(ov)];
+    const int32_t tail = OverlayTable.MemberChainTail[static_cast<std::size_t>(ov)];
+    for (int64_t steps = 0; steps < t.Capacity && t.IsRef(c); ++steps) {
+      const int32_t next = c == tail ? 0 : t.Link[c];
+      if (c > m + 55 && t.IsRef(int64_t{c} + 1)) fn(c);
+      if (next == 0) break;
+      c = next;
+    }
+  };
+  auto isHead = [&](int32_t c) {
+    return t.IsRef(c - 1) && t.State[c] >= -2 && t.Kind[c] == 145 && t.Kind[c + 1] == 146 && t.Kind[c - 1] >= 200 &&
+           (t.Owner[c] == m || (t.Param[c] == 40 && t.Param[c + 1] == m));
+  };
+  // Passes 1 and 2 (eaves details and steps, roof-opening trimmers, the tile and batten division)
+  // find members whose tools are not built; they stay as they are.
+  if (!full) return list;
+  walk([&](int32_t c) {
+    if (!isHead(c)) return;
+    const int32_t code = t.Param[c];
+    if (code == 20) list.push_back({c, 2, c - 7});
+    else if (code == 30) list.push_back({c, 3, t.IsRef(c - 8) && t.Kind[c - 8] == 256 && t.Ref[c - 8] == 1773 ? c - 8 : c - 7});
+    else if (code == 50) list.push_back({c, 5, c - 7});
+    else if (code == 40) list.push_back({c, 4, t.Param[c + 1] == m ? c - 21 : c - 23});
+  });
+  return list;
+}
+
+void RebuildMembers(int32_t m) {
+  const auto& t = ElementTable;
+  if (!ValidAnchor(m) || t.Owner[m] == 0) return;
+  const ProfileSnapshotStore& old = ProfileSnapshot;
+  if (old.Mark != m) return;
+  const ProfileSnapshotStore now = Quantities(m);
+  const bool full = Differs(now.Pitch, old.Pitch) || Differs(now.TopAtBase, old.TopAtBase) ||
+                    Differs(now.BottomAtBase, old.BottomAtBase);
+  const bool eaves = Differs(now.BoardingStart, old.BoardingStart) || Differs(now.BoardingEnd, old.BoardingEnd);
+  if (!full && !eaves) return;
+  const std::vector<Rebuild> list = Collect(m, full);
+  const int32_t keepTool = ProfileTool, keepWall = WallFlag, keepIndex = SelectedIndex, keepLoop = WallLoopIndex;
+  const int32_t keepRef = CurrentRefRecord;
+  for (auto it = list.rbegin(); it != list.rend(); ++it) {
+    const ProfileToolProc tool = ProfileToolProcedure(it->tool);
+    if (!tool || !t.IsRef(it->paramRow)) continue;
+    ProfileTool = it->tool;
+    WallLoopIndex = it->head;
+    OpCode = 0;
+    int32_t row = it->paramRow, mode = 3;
+    ToolParamRecordLoadOps(row, mode);
+    if (OpCode != 0) continue;
+    for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, it->tool);
+    CurrentRefRecord = m;
+    WallFlag = 1;
+    KeepFocusFlag = 1;
+    ToolBatchRun = 1;
+    SelectedIndex = -1;
+    int32_t ev = 0, inp = 0;
+    float a = 0, b = 0;
+    tool(ev, inp, a, b);
+    KeepFocusFlag = 0;
+    ToolBatchRun = 0;
+    ++ProfileMembersRebuilt;
+  }
+  ProfileTool = keepTool;
+  WallFlag = keepWall;
+  SelectedIndex = keepIndex;
+  WallLoopIndex = keepLoop;
+  CurrentRefRecord = keepRef;
+}
+
 }  // namespace profile_update
 
 void RoofProfileUpdateOps() {
@@ -145,9 +248,10 @@ void RoofProfileUpdateOps() {
     case 11:
       if (ValidAnchor(m)) Snapshot(m, VbRoundInt32(OpArg2) == 1);
       break;
-    case 12:
+    case 12: ProfileUpdateRequests.push_back({op, m}); break;
     case 14:
       ProfileUpdateRequests.push_back({op, m});
+      RebuildMembers(m);
       break;
     default: break;
   }

@@ -12,8 +12,12 @@ namespace vovida {
 // every member of the profile as upper-zone rows (Ref 21, SubCode 13, Owner the mark, Param the
 // member's head row, Z1 = 1 when the row's points were stored exchanged, Z2 = 1 on the two long
 // faces), through which the member tools find the plan copies of the member they change; it leaves
-// OpCode at 1. Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile
-// through the roof-plan work).
+// OpCode at 1. Op 14: when the rafter's pitch or heights differ from the snapshot of this profile,
+// its purlins, sills and ties (members more than 55 rows after the mark) are rebuilt in place by
+// their tools from their stored inputs, the last collected first; the eaves details, eaves steps,
+// roof-opening trimmers, the tile and batten division and the layer stack have no tool yet and
+// stay. Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile through the
+// roof-plan work).
 void RoofProfileUpdateOps();
 
 struct ProfileUpdateRequest {
@@ -21,6 +25,8 @@ struct ProfileUpdateRequest {
 };
 // Ops 12 and 14 asked for, in order.
 inline std::vector<ProfileUpdateRequest> ProfileUpdateRequests;
+// The members op 14 rebuilt since the start.
+inline int32_t ProfileMembersRebuilt = 0;
 
 // The snapshot of op 11: the rafter's pitch and heights at the base, the boarding, and the ends of
 // the profile's members (distance from the base, head row, which end, still valid).
@@ -40,6 +46,7 @@ inline ProfileSnapshotStore ProfileSnapshot;
 inline void ResetProfileUpdateState() {
   ProfileUpdateRequests.clear();
   ProfileSnapshot = {};
+  ProfileMembersRebuilt = 0;
 }
 
 }  // namespace vovida

@@ -23,7 +23,7 @@ int32_t Category(int32_t tool) {
     case 3: return 30;
     case 4: return 40;
     case 5: return 50;
-    case 6: return 60;
+    case 6: case 17: return 60;
     case 7: return 70;
     case 9: return 90;
     default: return 0;
@@ -75,6 +75,11 @@ int32_t BuildProfileMember(const ProfileMemberInput& in) {
   if (in.Tool == 1) return SelectedIndex == 20 ? m + ProfileRafterOffset : 0;
   if (in.Tool == 4) return SelectedIndex == 14 ? TieHeadRecord : 0;
   if (in.Tool == 9 && SelectedIndex != 12) return 0;
+  if (in.Tool == 18) {
+    for (int32_t r = before + 1; r <= t.Count; ++r)
+      if (t.Kind[r] == 180) return r;
+    return 0;
+  }
   const int32_t category = Category(in.Tool);
   for (int32_t r = before + 1; r <= t.Count; ++r)
     if (t.Kind[r] == 145 && t.Param[r] == category) return r;

@@ -19,9 +19,11 @@
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/purlin_tool.h"
 #include "roof/profile_tools/rafter_tool.h"
+#include "roof/profile_tools/rail_wall_tool.h"
 #include "roof/profile_tools/tie_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
@@ -395,6 +397,8 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
     case 9: return xtoolnr9;
+    case 17: return xtoolnr17;
+    case 18: return xtoolnr18;
     case 26: return ShowProfileCombo;
     default: return nullptr;
   }

@@ -97,6 +97,26 @@ void RestoreSlot0(int32_t tool, int32_t defaultChoice, float labelX, float label
   ToolOptionCaption2[0] = ProfileOptionCaption2ByTool(0, tool);
 }
 
+void RestoreSlotIfSaved(int32_t slot, int32_t tool, int32_t defaultChoice, float labelX, float labelY,
+                        const std::string& caption1) {
+  if (slot < 0 || slot >= ProfileOptionSlots) return;
+  const auto k = static_cast<std::size_t>(slot);
+  if (ToolFlag(ToolFlagsA, slot, tool) == 0 && ToolFlag(ToolFlagsB, slot, tool) == 0 &&
+      ToolFlag(ToolFlagsC, slot, tool) == 0) {
+    ProfileToolOptions[k] = defaultChoice;
+    ToolOptionLabelX[k] = labelX;
+    ToolOptionLabelY[k] = labelY;
+    ToolOptionCaption1[k] = caption1;
+    ToolOptionCaption2[k].clear();
+    return;
+  }
+  ProfileToolOptions[k] = ToolFlag(ToolFlagsA, slot, tool);
+  ToolOptionLabelX[k] = ToolFlag(ToolFlagsB, slot, tool);
+  ToolOptionLabelY[k] = ToolFlag(ToolFlagsC, slot, tool);
+  ToolOptionCaption1[k] = ProfileOptionCaption1ByTool(slot, tool);
+  ToolOptionCaption2[k] = ProfileOptionCaption2ByTool(slot, tool);
+}
+
 int32_t ProfileDefaultColumn() { return ProfileTool == 25 ? 21 + CurrentProfileLayer : ProfileTool; }
 
 float ProfileDefault(int32_t param, int32_t column) {

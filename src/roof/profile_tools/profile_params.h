@@ -33,6 +33,11 @@ float ProfilePlanX(float xi);
 // WallFlag nor a saved label point of slot 0 is set, the given default.
 void RestoreSlot0(int32_t tool, int32_t defaultChoice, float labelX, float labelY, const std::string& caption1);
 
+// Slot `slot` of a tool at its start: the saved choice, label point and captions when any of the
+// slot's saved flags (ToolFlagsA/B/C) is set, else the given default.
+void RestoreSlotIfSaved(int32_t slot, int32_t tool, int32_t defaultChoice, float labelX, float labelY,
+                        const std::string& caption1);
+
 // The default column of the running tool (the layer tool: one column per layer row), and a checked
 // read and write of ProfileToolDefaults.
 int32_t ProfileDefaultColumn();

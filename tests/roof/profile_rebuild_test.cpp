@@ -1,0 +1,104 @@
+// A changed rafter rebuilds the profile's purlins in place from their stored inputs: a steeper pitch
+// moves the middle purlin's top onto the new rafter (same rows, no new block); an unchanged rafter
+// rebuilds nothing.
+#include "roof/profile_support/profile_update.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/param_block.h"
+#include "base/trig.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/settings_matrix.h"
+#include "roof/profile_mark_records.h"
+#include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/rafter_tool.h"
+#include "roof_plan_builder.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
+#include "state/profile_tool_state.h"
+#include "support/fixture.h"
+
+namespace vovida {
+namespace {
+
+class ProfileRebuildTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    WriteProjectStartRows();
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    CurrentOverlay = 2;
+    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+    OpCode = static_cast<float>(plan_->Wall(2));
+    int16_t six = 6;
+    schnittmarke(six);
+    mark_ = CurrentRefRecord;
+    NotchDepth = 1000;
+    ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
+    ProfileValueC = 0;  // no depth handed on from the rafter: the purlin's own 0.05 holds
+    ProfileMemberInput purlin;
+    purlin.Tool = 5;
+    purlin.Mark = mark_;
+    purlin.Options = {5, 1, 0, 0, 0, 0};
+    purlin.Params[0] = 0.14f, purlin.Params[1] = 0.20f, purlin.Params[2] = 0.05f, purlin.Params[6] = 2.0f;
+    purlin_ = BuildProfileMember(purlin);
+    ASSERT_GT(purlin_, 0);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+
+  ProfileMemberInput Rafter(float pitch) const {
+    ProfileMemberInput in;
+    in.Tool = 1;
+    in.Mark = mark_;
+    in.Options = {1, 8, 9, 11, 5, 5};
+    auto& p = in.Params;
+    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = pitch;
+    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
+    return in;
+  }
+
+  // The snapshot taken when a member of the profile is opened for change.
+  void Snapshot() const {
+    OpCode = 11;
+    OpArg1 = static_cast<float>(mark_);
+    OpArg2 = 0;
+    RoofProfileUpdateOps();
+  }
+
+  float Top() const {
+    const auto& t = ElementTable;
+    float top = 1e9f;
+    for (int32_t r = purlin_; r < purlin_ + 4; ++r) top = std::min({top, t.Y1[r], t.Y2[r]});
+    return -top;
+  }
+
+  std::unique_ptr<test::RoofPlan> plan_;
+  int32_t mark_ = 0, purlin_ = 0;
+};
+
+TEST_F(ProfileRebuildTest, SteeperRafterMovesThePurlin) {
+  const float before = Top();
+  Snapshot();
+  const int32_t count = ElementTable.Count;
+  ASSERT_GT(BuildProfileMember(Rafter(35)), 0);
+  const RafterLine line = CurrentRafterLine();
+  EXPECT_EQ(ProfileMembersRebuilt, 1);
+  EXPECT_EQ(ElementTable.Count, count);
+  // The purlin keeps its outer edge at 2.0 and sits 0.05 (square) under the new top line.
+  EXPECT_NEAR(Top(), line.Top(2.0) - 0.05 / CosDeg(35), 1e-4);
+  EXPECT_GT(Top(), before);
+  EXPECT_EQ(ElementTable.Param[purlin_], 50);
+}
+
+TEST_F(ProfileRebuildTest, UnchangedRafterRebuildsNothing) {
+  Snapshot();
+  ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 0);
+}
+
+}  // namespace
+}  // namespace vovida
