@@ -4,6 +4,7 @@
 #include "machines/element_transfer.h"
 #include "machines/face_outlines_component.h"
 #include "machines/linked_processings.h"
+#include "machines/member_converter.h"
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
 
@@ -16,6 +17,7 @@ void ResetMachinesState() {
   ResetPartOrientationState();
   ResetLinkedProcessingsState();
   ResetFaceOutlinesState();
+  ResetMemberConverterState();
 }
 
 }  // namespace vovida

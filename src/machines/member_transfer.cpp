@@ -8,6 +8,7 @@
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
 #include "machines/birdsmouth.h"
+#include "machines/member_converter.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
@@ -209,6 +210,8 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
   OpArg4 = static_cast<float>(CosDeg(-a)), OpArg5 = static_cast<float>(SinDeg(-a));
   ConvertPartForMachine();
+  OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
+  ConvertMemberToMachinePart();
   if (!IsWallRail(h)) {
     OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
     ConvertBirdsmouths();
