@@ -245,6 +245,7 @@ void ConvertMemberToMachinePart() {
   ProjectionAngle = 0, SingleMemberViewAngle = 0, ProjectionSide = 1;
   if (t.Kind[x.h - 6] == 271) ApplyProcessingToMarked(x.h, 0, 0, 0, 0, 0, 51);
   int32_t lastFace = 0;
+  x.firstRow = MachineProcessingCount;
   int32_t p = t.Owner[x.h + 6];
   for (int32_t pass = 0; pass < 150 && p > 0 && t.IsRef(p); ++pass) {
     if (t.Kind[p] < 258) break;

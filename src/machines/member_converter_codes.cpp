@@ -492,7 +492,359 @@ void Lap(Record& x) {
   }
 }
 
-void ConvertOtherCode(Record&) {}
+namespace {
+
+// Slot k of the projected segments: the part coordinates of point q.
+void Slot(const Record& x, int32_t k, const Vector3& q) {
+  ProjectedSegments.X1[k] = F(x.along(q)), ProjectedSegments.Y1[k] = F(x.across(q)), ProjectedSegments.Y2[k] = F(x.up(q));
+}
+double X1s(int32_t k) { return ProjectedSegments.X1[k]; }
+double Y1s(int32_t k) { return ProjectedSegments.Y1[k]; }
+double Y2s(int32_t k) { return ProjectedSegments.Y2[k]; }
+void PutPoint(float& px, float& py, float& pz, const Vector3& v) { px = F(v.x), py = F(v.y), pz = F(v.z); }
+
+// Code 15: a rectangular pocket, turned or along the axes, or a slot open to an edge of the face.
+void Pocket(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const Vector3 c1 = x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b;
+  const Vector3 c2 = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
+  const Vector3 c5 = x.P + static_cast<double>(t.Z1[p - 3]) * x.a + static_cast<double>(t.X2[p - 3]) * x.b;
+  const Vector3 c6 = x.P + static_cast<double>(t.Angle[p - 3]) * x.a + (t.Owner[p - 3] / 10000.0) * x.b;
+  Slot(x, 1, c1), Slot(x, 2, c2), Slot(x, 5, c5), Slot(x, 6, c6);
+  const Vector3 deep = c1 + x.p2z1 * x.c;
+  PutPoint(OpPoint7X, OpPoint7Y, OpPoint7Z, deep);
+  PutPoint(OpPoint3X, OpPoint3Y, OpPoint3Z, deep);
+  PutPoint(OpPoint5X, OpPoint5Y, OpPoint5Z, c2);
+  double m1 = 0, m2 = 0;
+  int32_t sA = 0, sB = 0;
+  for (int32_t k : {1, 2, 5, 6}) {
+    float& yk = ProjectedSegments.Y1[k];
+    switch (x.face) {
+      case 1:
+        yk = F(x.g - yk);
+        break;
+      case 3:
+        yk = ProjectedSegments.Y2[k];
+        break;
+      case 4:
+        yk = F(x.f - ProjectedSegments.Y2[k]);
+        break;
+      default:
+        break;
+    }
+  }
+  switch (x.face) {
+    case 1:
+      m1 = x.f, m2 = x.g, sA = 4, sB = 3;
+      break;
+    case 2:
+      m1 = x.f, m2 = x.g, sA = 3, sB = 4;
+      break;
+    case 3:
+      m1 = x.g, m2 = x.f, sA = 1, sB = 2;
+      break;
+    case 4:
+      m1 = x.g, m2 = x.f, sA = 2, sB = 1;
+      break;
+    default:
+      break;
+  }
+  const double rot = t.SubCode[p] / 10000.0, depth = x.p2z1;
+  const double ddx = X1s(5) - X1s(1), ddy = Y1s(5) - Y1s(1), len = std::hypot(ddx, ddy);
+  const bool found = len > 0.0001;
+  const double dx = found ? ddx / len : 0, dy = found ? ddy / len : 0;
+  const bool flagged = t.Param[p] == 1;
+  if (found && ((std::fabs(dx) > 0.001 && std::fabs(dy) > 0.001) || std::fabs(rot) > 0.1)) {
+    double a = SegmentAngle(0.0, 0.0, dy, dx);
+    if (a > 135.0001) a -= 180;
+    else if (a > 45.0001) a -= 90;
+    else if (a < -135.0001) a += 180;
+    else if (a < -45.0001) a += 90;
+    const double co = CosDeg(a), si = SinDeg(a);
+    const double cx = (X1s(1) + X1s(2)) / 2, cy = (Y1s(1) + Y1s(2)) / 2;
+    const double dX = X1s(2) - X1s(1), dY = Y1s(2) - Y1s(1);
+    const double lx = std::fabs(dX * co + dY * si), ly = std::fabs(dX * si - dY * co);
+    const double x0 = cx - (lx / 2) * co + (ly / 2) * si, y0 = cy - (lx / 2) * si - (ly / 2) * co;
+    const int32_t r = x.Row(306);
+    if (r == 0) return;
+    L().P5[r] = F(x0), L().P3[r] = F(y0), L().P9[r] = F(depth), L().P8[r] = F(ly), L().P6[r] = F(lx);
+    L().P4[r] = F(SegmentAngle(0.0, 0.0, si, co));
+    L().P10[r] = F(rot), L().Side[r] = x.face, L().P11[r] = flagged ? 1.0f : 0.0f;
+    if ((x.type == 1 || x.type == 7 || x.type == 8) && rot < 0.001 && depth > m1 - 0.0005) {
+      const bool near = cy < m2 / 2;
+      double yA = 0, yB = 0;
+      if (near) {
+        if (a < 0) yA = cy + (lx / 2) * si + (ly / 2) * co, yB = y0;
+        else yA = cy - (lx / 2) * si + (ly / 2) * co, yB = cy + (lx / 2) * si - (ly / 2) * co;
+      } else {
+        if (a < 0) yA = cy + (lx / 2) * si + (ly / 2) * co, yB = cy - (lx / 2) * si - (ly / 2) * co;
+        else yA = cy + (lx / 2) * si - (ly / 2) * co, yB = cy - (lx / 2) * si + (ly / 2) * co;
+      }
+      auto passes = [&](double y) { return near ? y < 0.001 : y > m2 - 0.001; };
+      const int level = passes(yA) && passes(yB) && (x.type == 7 || x.type == 8) ? 2 : (passes(yA) || passes(yB) ? 1 : 0);
+      if (level > 0) {
+        double xr = 0, yr = 0, p4 = L().P4[r];
+        if (near) xr = cx - (lx / 2) * co - (ly / 2) * si, yr = cy - (lx / 2) * si + (ly / 2) * co;
+        else xr = cx - (lx / 2) * co + (ly / 2) * si, yr = cy - (lx / 2) * si - (ly / 2) * co;
+        if (level == 2 && near && a >= 0)
+          xr = cx + (lx / 2) * co - (ly / 2) * si, yr = cy + (lx / 2) * si + (ly / 2) * co, p4 -= 90;
+        if (level == 2 && !near && a < 0)
+          xr = cx + (lx / 2) * co + (ly / 2) * si, yr = cy + (lx / 2) * si - (ly / 2) * co, p4 = 90 + p4;
+        L().P1[r] = level == 2 ? 313.0f : 307.0f;
+        L().P6[r] = F(m1), L().P8[r] = F(lx), L().P5[r] = F(xr);
+        if (near) {
+          L().Side[r] = sB, L().P9[r] = F(yr);
+        } else {
+          L().Side[r] = sA, L().P9[r] = F(m2 - yr);
+          p4 = -180 - p4;
+        }
+        L().P4[r] = F(p4);
+      }
+    }
+    return;
+  }
+  int32_t ans = 0;
+  if (x.type == 7 || x.type == 8) {
+    const double sgn = X1s(1) > X1s(2) ? -1 : 1;
+    OpArg1 = static_cast<float>(x.h);
+    PutPoint(OpPoint2X, OpPoint2Y, OpPoint2Z, x.c);
+    PutPoint(OpPoint4X, OpPoint4Y, OpPoint4Z, -sgn * x.W);
+    PutPoint(OpPoint6X, OpPoint6Y, OpPoint6Z, sgn * x.W);
+    QueryComponentProcessingSides();
+    ans = VbRoundInt32(OpArg1);
+  }
+  const int32_t r = x.Row(305);
+  if (r == 0) return;
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P8[r] = F(std::fabs(X1s(1) - X1s(2))), L().P9[r] = F(depth);
+  L().P3[r] = F(std::min(Y1s(1), Y1s(2))), L().P6[r] = F(std::fabs(Y1s(1) - Y1s(2)));
+  L().Side[r] = x.face, L().P10[r] = F(ans), L().P11[r] = flagged ? 1.0f : 0.0f;
+}
+
+// Code 16: a housing on a face.
+void Housing(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  Slot(x, 1, x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b);
+  Slot(x, 2, x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b);
+  double off = x.o3 + x.p2z1 / 2;
+  const double dep = x.p2z1;
+  if (t.Owner[p - 2] == -100) {
+    ProjectedSegments.X1[1] = F(X1s(1) + x.o1);
+    Slot(x, 2, x.P + (x.p2x1 + x.o1) * x.a + x.p2y1 * x.b + (x.o3 + x.p2z1 / 2) * x.c);
+    switch (x.face) {
+      case 1:
+        off = x.f - Y2s(2);
+        break;
+      case 2:
+        off = Y2s(2);
+        break;
+      case 3:
+        off = x.g - Y1s(2);
+        break;
+      case 4:
+        off = Y1s(2);
+        break;
+      default:
+        break;
+    }
+  }
+  const int32_t r = x.Row(8);
+  if (r == 0) return;
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P3[r] = F(Y1s(1)), L().P8[r] = F(std::fabs(X1s(1) - X1s(2)));
+  L().P6[r] = F(off), L().P9[r] = F(dep);
+  const bool byWidth = x.face == 1 || x.face == 2;
+  double y1 = byWidth ? Y1s(1) : Y2s(1), y2 = byWidth ? Y1s(2) : Y2s(2);
+  if (y1 > y2) std::swap(y1, y2);
+  const double g = x.g, f = x.f;
+  switch (x.face) {
+    case 1:
+      if (g - y2 >= y1) L().P4[r] = F(y2), L().Side[r] = 4, L().P6[r] = F(off);
+      else L().P4[r] = F(g - y1), L().Side[r] = 1, L().P6[r] = F(f - off);
+      break;
+    case 2:
+      if (g - y2 <= y1) L().P4[r] = F(g - y1), L().Side[r] = 1, L().P6[r] = F(off);
+      else L().P4[r] = F(y2), L().Side[r] = 4, L().P6[r] = F(f - off);
+      break;
+    case 3:
+      if (f - y2 <= y1) L().P4[r] = F(f - y1), L().Side[r] = 3, L().P6[r] = F(off);
+      else L().P4[r] = F(y2), L().Side[r] = 2, L().P6[r] = F(g - off);
+      break;
+    case 4:
+      if (f - y2 > y1) L().P4[r] = F(y2), L().Side[r] = 2, L().P6[r] = F(off);
+      else L().P4[r] = F(f - y1), L().Side[r] = 3, L().P6[r] = F(g - off);
+      break;
+    default:
+      break;
+  }
+}
+
+// Code 17.
+void FaceCut903(Record& x) {
+  const auto& t = T();
+  const int32_t r = x.Row(903);
+  if (r == 0) return;
+  const double w = t.Y2[x.p - 4];
+  L().P5[r] = F(x.along(x.R) + w / 2), L().P3[r] = F(-t.Owner[x.p - 3] / 10000.0), L().P4[r] = F(std::fabs(w));
+  static const int32_t sides[7] = {0, 1, 3, 2, 4, 0, 0};
+  L().Side[r] = sides[std::clamp(x.face, 0, 6)];
+}
+
+// Codes 18, 19 and 23: a groove along a face.
+void Groove(Record& x, int32_t first) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const Vector3 c1 = x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b;
+  const Vector3 c2 = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
+  Slot(x, 1, c1), Slot(x, 2, c2);
+  PutPoint(OpPoint3X, OpPoint3Y, OpPoint3Z, c1);
+  PutPoint(OpPoint7X, OpPoint7Y, OpPoint7Z, x.P + x.p2z1 * x.c);
+  PutPoint(OpPoint5X, OpPoint5Y, OpPoint5Z, c2);
+  const double dep = x.p2z1;
+  if (x.code == 23 && dep < 0.0005) return;
+  const int32_t r = x.Row(x.code == 19 ? 151 : 150);
+  if (r == 0) return;
+  L().P8[r] = F(std::fabs(X1s(1) - X1s(2)));
+  if (x.code == 23) {
+    L().P1[r] = 72;
+    ProjectedSegments.X1[3] = ProjectedSegments.X1[2], ProjectedSegments.Y1[3] = ProjectedSegments.Y1[2];
+    ProjectedSegments.Y2[3] = ProjectedSegments.Y2[2];
+    Slot(x, 2, x.P + static_cast<double>(t.Z1[p - 3]) * x.a + static_cast<double>(t.X2[p - 3]) * x.b);
+    L().P8[r] = F(std::fabs(X1s(1) - X1s(2)));
+    const bool sides34 = x.face == 3 || x.face == 4;
+    const double dx = X1s(3) - X1s(2), dy = sides34 ? Y2s(3) - Y2s(2) : Y1s(3) - Y1s(2);
+    double p4 = 0;
+    bool shift = true;
+    if (dy > 0 && sides34) {
+      p4 = -SegmentAngle(0.0, 0.0, dy, dx);
+    } else if (dy > 0) {
+      p4 = SegmentAngle(0.0, 0.0, dy, dx);
+      L().P8[r] = F(L().P8[r] * std::fabs(CosDeg(p4)));
+      shift = false;
+    } else {
+      p4 = SegmentAngle(dy, dx, 0.0, 0.0);
+    }
+    if (shift) {
+      L().P8[r] = F(L().P8[r] * std::fabs(CosDeg(p4)));
+      ProjectedSegments.X1[1] = F(X1s(1) + dx);
+      ProjectedSegments.X1[2] = ProjectedSegments.X1[3];
+    }
+    L().P4[r] = F(p4);
+  }
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P9[r] = F(dep);
+  switch (x.face) {
+    case 1:
+      if (x.type == 1 || x.type == 8) {
+        for (int32_t q = r - 1; q >= std::max(r - 2, first + 1); --q) {
+          if (L().P1[q] == 72 && L().Side[q] == 2 && std::fabs(L().P3[q]) < 0.001 && std::fabs(L().P8[q] - L().P8[r]) < 0.001 &&
+              std::fabs(L().P9[q] - L().P9[r]) < 0.001 &&
+              std::fabs(L().P5[q] - L().P5[r] + x.g * x.slantTangent) < 0.001 && std::fabs(L().P4[q] + L().P4[r]) < 0.001) {
+            L().P11[q] = 1;
+            --MachineProcessingCount;
+            return;
+          }
+        }
+      }
+      L().P3[r] = F(x.g - (Y1s(1) + Y1s(2)) / 2), L().P6[r] = F(std::fabs(Y1s(1) - Y1s(2))), L().Side[r] = 1;
+      break;
+    case 2:
+      L().P3[r] = F((Y1s(1) + Y1s(2)) / 2), L().P6[r] = F(std::fabs(Y1s(1) - Y1s(2))), L().Side[r] = 2;
+      if (x.code == 23 && std::fabs(L().P4[r]) > 0.0001) {
+        x.slantTangent = TanDeg(L().P4[r]);
+        L().P4[r] = -L().P4[r];
+        L().P5[r] = F(L().P5[r] - x.g * x.slantTangent);
+      }
+      break;
+    case 3:
+      L().P3[r] = F((Y2s(1) + Y2s(2)) / 2), L().P6[r] = F(std::fabs(Y2s(1) - Y2s(2))), L().Side[r] = 3;
+      break;
+    case 4:
+      L().P3[r] = F(x.f - (Y2s(1) + Y2s(2)) / 2), L().P6[r] = F(std::fabs(Y2s(1) - Y2s(2))), L().Side[r] = 4;
+      break;
+    default:
+      return;
+  }
+  if (L().P1[r] == 151 && x.type == 8) {
+    const double sgn = X1s(1) > X1s(2) ? -1 : 1;
+    OpArg1 = static_cast<float>(x.h);
+    PutPoint(OpPoint2X, OpPoint2Y, OpPoint2Z, x.c);
+    PutPoint(OpPoint4X, OpPoint4Y, OpPoint4Z, -sgn * x.W);
+    PutPoint(OpPoint6X, OpPoint6Y, OpPoint6Z, sgn * x.W);
+    PutPoint(OpPoint3X, OpPoint3Y, OpPoint3Z, c1);
+    PutPoint(OpPoint7X, OpPoint7Y, OpPoint7Z, x.P + x.p2z1 * x.c);
+    PutPoint(OpPoint5X, OpPoint5Y, OpPoint5Z, c2);
+    QueryComponentProcessingSides();
+    L().P10[r] = OpArg1;
+  }
+}
+
+// Code 32: a marking.
+void Marking(Record& x) {
+  const int32_t r = x.Row(6);
+  if (r == 0) return;
+  L().P5[r] = F(x.along(x.R)), L().P10[r] = 1;
+  static const float p2[7] = {0, 1, 0, 2, 3, 0, 0};
+  L().P2[r] = p2[std::clamp(x.face, 0, 6)];
+}
+
+// Code 33: a slot through the face at an end.
+void EndSlot(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  Slot(x, 1, x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b);
+  Slot(x, 2, x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b);
+  Slot(x, 3, x.P + x.o3 * x.c);
+  const double off = x.type == 7 ? Y1s(3) : Y1s(3) - x.p2z1 / 2;
+  const int32_t r = x.Row(1);
+  if (r == 0) return;
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P3[r] = F(Y1s(1)), L().P8[r] = F(std::fabs(X1s(1) - X1s(2)));
+  L().P6[r] = F(off), L().P9[r] = F(x.p2z1);
+  if (x.face == 1) L().P2[r] = 403;
+  if (x.face == 3 || x.face == 4) L().P2[r] = x.face == 3 ? 404.0f : 403.0f, L().P4[r] = F(std::fabs(Y2s(1) - Y2s(2)));
+}
+
+// Code 35: a notch.
+void Notch35(Record& x) {
+  const auto& t = T();
+  const double z1 = t.Z1[x.p - 3], x2 = t.X2[x.p - 3];
+  if (!(std::hypot(z1, x2) > 0.001)) return;
+  const int32_t r = x.Row(2);
+  if (r == 0) return;
+  L().P2[r] = 9, L().P5[r] = F(x.along(x.R) - z1), L().P3[r] = F(x2);
+  L().P4[r] = F(SegmentAngle(0.0, 0.0, z1, -x2) / 1000), L().P7[r] = static_cast<int16_t>(x.face);
+}
+
+}  // namespace
+
+void ConvertOtherCode(Record& x) {
+  switch (x.code) {
+    case 15:
+      Pocket(x);
+      break;
+    case 16:
+      Housing(x);
+      break;
+    case 17:
+      FaceCut903(x);
+      break;
+    case 18:
+    case 19:
+    case 23:
+      Groove(x, x.firstRow);
+      break;
+    case 32:
+      Marking(x);
+      break;
+    case 33:
+      EndSlot(x);
+      break;
+    case 35:
+      Notch35(x);
+      break;
+    default:
+      break;
+  }
+}
 
 void SawCut(Record&, int32_t) {}
 

@@ -20,6 +20,10 @@ struct Record {
   double p2x1 = 0, p2y1 = 0, p2z1 = 0, p2x2 = 0, p2y2 = 0, p2z2 = 0;
   double t = 0;
   int32_t d = 0, u = 0, face = 0;
+  // The last row before this call's rows, and the tangent kept from the last slanted groove on
+  // face 2 (an opposite groove on face 1 merges with it).
+  int32_t firstRow = 0;
+  double slantTangent = 0;
 
   double along(const Vector3& q) const { return Dot(q - S, W); }
   double across(const Vector3& q) const { return Dot(S - q, U); }

@@ -78,6 +78,7 @@ class MemberConverterTest : public test::ProgramTest {
       if (c == "Z2") t.Z2[r] = static_cast<float>(v);
       if (c == "Angle") t.Angle[r] = static_cast<float>(v);
       if (c == "Owner") t.Owner[r] = static_cast<int32_t>(v);
+      if (c == "SubCode") t.SubCode[r] = static_cast<int32_t>(v);
     }
     if (after == 0) t.Owner[beam_ + 6] = p;
     else t.Ref[after] = p;
@@ -160,7 +161,24 @@ TEST_F(MemberConverterTest, RowsPerProcessingCode) {
   Proc angled;
   angled.code = 36, angled.P = {3.5, 0, 3};
   angled.extra = {{{3, "X1"}, 0.3}, {{3, "Y1"}, 0.2}, {{3, "Z1"}, 0.1}, {{3, "X2"}, 0}};
+  Proc pocket;
+  pocket.code = 15, pocket.P = {1, 0, 3}, pocket.p2[2] = 0.03;
+  pocket.extra = {{{3, "Y2"}, 0.3}, {{3, "Z2"}, 0.06}, {{3, "Z1"}, 0.3}};
+  Proc turned = pocket;
+  turned.extra[{0, "SubCode"}] = 2000;  // turned by 0.2
+  Proc marking;
+  marking.code = 32, marking.P = {2.5, 0, 3};
+  Proc notch;
+  notch.code = 35, notch.P = {2.5, 0, 3};
+  notch.extra = {{{3, "Z1"}, 0.05}, {{3, "X2"}, 0.03}};
   const Case cases[] = {
+      {"pocket along the axes", 1, pocket,
+       {{"P1", 305}, {"P5", 1}, {"P8", 0.3}, {"P9", 0.03}, {"P3", 0}, {"P6", 0.06}, {"Side", 3}, {"P10", 0}}},
+      {"turned pocket", 1, turned,
+       {{"P1", 306}, {"P5", 1}, {"P3", 0}, {"P9", 0.03}, {"P8", 0.06}, {"P6", 0.3}, {"P4", -90}, {"P10", 0.2},
+        {"Side", 3}}},
+      {"marking", 7, marking, {{"P1", 6}, {"P2", 2}, {"P5", 2.5}, {"P10", 1}}},
+      {"notch", 7, notch, {{"P1", 2}, {"P2", 9}, {"P5", 2.45}, {"P3", 0.03}, {"P4", 0.0309638}, {"P7", 3}}},
       {"drilling from the top", 7, drill,
        {{"P1", 4}, {"P2", 2}, {"P5", 1.5}, {"P8", 0.05}, {"P3", 0.2}, {"P4", 0.012}, {"P10", 0.2}, {"Side", 3},
         {"Kind", 16001}, {"State", 1}}},
