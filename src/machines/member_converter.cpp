@@ -285,8 +285,6 @@ void QueryComponentProcessingSides() {
   OpArg1 = static_cast<float>((first ? 1 : 0) + (second ? 2 : 0));
 }
 
-void ConvertDovetail() { DovetailCalls.push_back({VbRoundInt32(OpCode), VbRoundInt32(OpArg1)}); }
-
 void ResetMemberConverterState() { DovetailCalls.clear(); }
 
 }  // namespace vovida

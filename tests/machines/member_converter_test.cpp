@@ -16,6 +16,7 @@
 #include "machines/member_converter.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
+#include "platform/headless/headless.h"
 #include "state/command_state.h"
 #include "state/machine_processing_list.h"
 #include "state/work_registers.h"
@@ -271,6 +272,57 @@ TEST_F(MemberConverterTest, WalkOverTheProcessingChain) {
   SetUp();
   PlanMode = 101;
   Add(a);
+  Convert();
+  EXPECT_EQ(MachineProcessingCount, 3);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Dovetail tenons at either end (the end's cut is dropped: the tenon forms the end) and a
+// dovetail mortise of no height, which is left out with a message.
+TEST_F(MemberConverterTest, DovetailTenonsAndAMortiseWithoutHeight) {
+  struct Case {
+    const char* name;
+    double x, t;
+    float p2;
+    int32_t droppedEnd;  // the end-cut entry that is dropped (row 2 the start, 3 the far end)
+  };
+  const Case cases[] = {{"at the start", 0, 0, 1, 2}, {"at the far end", 4, 10, 2, 3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    SetUp();
+    Proc tenon;
+    // a = U (face 3), b = V, so c = b x a = W runs along the member.
+    tenon.code = 2, tenon.P = {k.x, -0.05, 2.9}, tenon.a = {0, 0, 1}, tenon.b = {0, 1, 0}, tenon.t = k.t;
+    tenon.p2[1] = 0.06, tenon.p2[2] = 0.015;
+    tenon.extra = {{{3, "Y2"}, 0.02}, {{3, "Z1"}, 0.03}};
+    Add(tenon);
+    Convert();
+    const auto& L = MachineProcessingList;
+    ASSERT_EQ(MachineProcessingCount, 4);
+    EXPECT_EQ(L.P1[4], 15);
+    EXPECT_EQ(L.P2[4], k.p2);
+    EXPECT_NEAR(L.P5[4], k.x, 1e-6);
+    EXPECT_NEAR(L.P8[4], 2 * std::atan(0.01 / 0.06) * 180 / M_PI, 1e-4) << "the flank angle";
+    EXPECT_NEAR(L.P4[4], 0.04, 1e-6);
+    EXPECT_NEAR(L.P6[4], 0.06, 1e-6);
+    EXPECT_NEAR(L.P3[4], 0.1, 1e-6) << "the depth of R below the top";
+    EXPECT_NEAR(L.P11[4], 0.015, 1e-6);
+    EXPECT_EQ(L.P7[4], 3);
+    EXPECT_EQ(L.State[k.droppedEnd], -3);
+    EXPECT_EQ(L.State[5 - k.droppedEnd], 1);
+  }
+  ResetProgramState();
+  SetUp();
+  Proc mortise;
+  mortise.code = 3, mortise.P = {2, 0, 3};
+  Add(mortise);
+  platform::headless::ExpectMsgBox(1, "Schwalbenschwanz hat die Höhe 0");
   Convert();
   EXPECT_EQ(MachineProcessingCount, 3);
 }
