@@ -11,7 +11,9 @@
 #include "geometry/vector3.h"
 #include "machines/member_converter.h"
 #include "model/element_table.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
+#include "state/machine_transfer_options.h"
 #include "model/ui_text.h"
 #include "platform/message_box.h"
 #include "state/interaction_registers.h"
@@ -254,6 +256,207 @@ void DovetailMortise() {
   if (t.SubCode[j.p] >= 1 && L.P6[r] > j.p2y1 && j.p2y1 < 1.5) L.Side[r] = static_cast<int32_t>(std::lround(j.p2y1 * 10000));
 }
 
+
+// True when tenons (switch OpArg2 0) or cross tenons (1) are machined on this machine type.
+bool TenonMachiningEnabled() {
+  const int32_t which = VbRoundInt32(OpArg2);
+  if (which != 0 && which != 1) return true;
+  if (std::lround(SettingsMatrix(5, 26)) != 5) return true;
+  return SettingStrings[which == 0 ? 45 : 46] == "1";
+}
+
+// The offset o (metres) and a value below 1 packed into one number: whole tenths of a millimetre
+// plus the value. The offset comes from single-precision columns (0.03 is stored as 0.029999...),
+// so the tenths are counted with a margin far below their size.
+double PackOffset(double o, double v) { return std::trunc(o * 10000 + 1e-4) + std::min(v, 0.999); }
+
+// Operation 5: a tenon at a member end.
+void Tenon() {
+  Joint j = ReadJoint();
+  const auto& t = ElementTable;
+  auto& L = MachineProcessingList;
+  const double len = OpArg13, T = OpArg2, B = OpArg15, g = OpArg18, f = OpArg19, xR = OpArg17;
+  const double o2 = OpArg16, o3 = OpArg14;
+  ProjectedSegments.X1[1] = F(Dot(j.P - j.S, j.W));
+  double s = j.s;
+  const Vector3 A{s * Dot(j.a, j.W), s * Dot(j.a, j.V), s * Dot(j.a, j.U)};
+  const Vector3 Bp{s * Dot(j.b, j.W), s * Dot(j.b, j.V), s * Dot(j.b, j.U)};
+  const double aw = A.x, av = A.y, au = A.z, bw = Bp.x, bv = Bp.y, bu = Bp.z;
+  const double cv = s * Dot(j.c, j.V), cu = s * Dot(j.c, j.U);
+  const bool oblique = (std::fabs(av) > 0.01 && std::fabs(au) > 0.01) ||
+                       (std::fabs(cv) > 0.01 && std::fabs(cu) > 0.01 && std::fabs(bv) > 0.01 && std::fabs(bu) > 0.01);
+  const bool aligned = !oblique &&
+                       ((std::fabs(av) > 0.01 && std::fabs(au) < 0.01) || (std::fabs(av) < 0.01 && std::fabs(au) > 0.01)) &&
+                       std::fabs(aw) > 0.01;
+  const bool axial = !oblique && !aligned && std::fabs(av) < 0.01 && std::fabs(au) < 0.01;
+  auto setPoint1 = [&] { OpPoint1X = F(A.x), OpPoint1Y = F(A.y), OpPoint1Z = F(A.z); };
+  const double shift = t.Angle[j.p - 2];
+  if (oblique) {
+    Vector3 q = j.P + o2 * j.b + (o3 + B / 2) * j.c;
+    const int32_t r = AppendRow(j);
+    if (r == 0) return;
+    L.P1[r] = 16, L.P7[r] = static_cast<int16_t>(t.Param[j.p]);
+    double rot = 0;
+    const bool v2 = std::fabs(bu) > std::fabs(bv);
+    {
+      const Vector3 n1 = PFP(A, v2 ? Vector3{0, 1, 0} : Vector3{0, 0, 1});
+      if (MemberCutState == 0) {
+        const Vector3 n2 = PFP(A, n1);
+        if (MemberCutState == 0) {
+          s = 1;
+          rot = v2 ? -SA(Dot(Bp, n1), Dot(Bp, n2)) : SA(Dot(Bp, n1), -Dot(Bp, n2));
+        }
+      }
+    }
+    if (v2 && T < 0) q = q + T * j.b;
+    double x = j.along(q), y = j.across(q), z = j.up(q);
+    const auto clampL = [&](double hi) { return std::min(std::max(len, 0.0001), hi); };
+    if (v2) {
+      if (j.type == 7) {
+        double dx = 0, dz = 0;
+        if (std::fabs(bu) > 0.0001) dx = y * bw / bu, dz = y * bv / bu;
+        L.P5[r] = F(x + dx);
+        const double tau = SA(-au, aw);
+        L.P6[r] = F(B), L.Side[r] = 2;
+        const double p10 = SA(-aw, -av);
+        L.P10[r] = F(p10);
+        L.P4[r] = F(SA(au * CosDeg(p10), aw));
+        const Vector3 qq = s * (av * j.W - aw * j.V);
+        const Vector3 n1 = PFP(qq, j.a), n2 = PFP(n1, j.a);
+        double r2 = SA(Dot(j.b, n1), Dot(j.b, n2));
+        if (j.d == 0) r2 = 180 - r2;
+        if (r2 > 180) r2 -= 360;
+        L.P8[r] = F(clampL(0.49) + 100 * r2);
+        const bool square = std::fabs(r2 - 90) < 1 || std::fabs(r2 + 90) < 1;
+        double sigma = g / SinDeg(tau);
+        double p11 = (g - y) / SinDeg(tau);
+        if (!square) sigma /= CosDeg(r2), p11 /= CosDeg(r2);
+        double p9 = (sigma - T) - p11;
+        L.P3[r] = F(z - dz);
+        if (!square) p11 *= CosDeg(r2), p9 *= CosDeg(r2);
+        L.P11[r] = F(p11), L.P9[r] = F(p9);
+      } else {
+        if (std::fabs(aw) > 0.0001) x -= (g - y) * (-au / aw);
+        L.P5[r] = F(x);
+        const double tau = SA(-au, aw);
+        L.P8[r] = F(clampL(0.99) + 10 * rot), L.P3[r] = F(z), L.P6[r] = F(B), L.Side[r] = 2;
+        const double p4 = SA(au, aw);
+        L.P4[r] = F(p4), L.P10[r] = F(SA(-aw, -av * SinDeg(p4))), L.P9[r] = F(std::fabs(T));
+        L.P11[r] = F((g - y) / SinDeg(tau));
+      }
+    } else {
+      if (j.type != 7) {
+        if (std::fabs(aw) > 0.0001) x = j.d == 1 ? x - (f - z) * (-av / aw) : x + z * (-av / aw);
+        L.P5[r] = F(x);
+        const double tau = SA(-av, aw);
+        L.P8[r] = F(clampL(0.99) + 10 * rot), L.P6[r] = F(B), L.Side[r] = 3;
+        const double p4 = SA(-av, aw);
+        L.P4[r] = F(p4), L.P10[r] = F(SA(-aw, -au * SinDeg(p4))), L.P9[r] = F(std::fabs(T));
+        if (j.d == 1) L.P11[r] = F((f - z) / SinDeg(tau)), L.P3[r] = F(g - y);
+        else L.P11[r] = F(-z / SinDeg(tau)), L.P3[r] = F(y);
+      } else {
+        if (std::fabs(bv) > 0.0001) {
+          const double k = j.d == 1 ? z * (bw / -bv) : (f - z) * (bw / -bv);
+          if (std::fabs(k) > 0.0001 && std::fabs(bw) > 0.0001) {
+            const double sign = j.d == 1 ? -1 : 1;
+            x += sign * k, y += sign * k * (-bu / bw);
+          }
+        }
+        L.P5[r] = F(x), L.P6[r] = F(B), L.Side[r] = 3;
+        const double p10 = SA(-aw, -au);
+        L.P10[r] = F(p10);
+        const double p4 = SA(av * CosDeg(p10), aw);
+        L.P4[r] = F(p4);
+        const double sigma = f / SinDeg(p4);
+        const Vector3 qq = s * (au * j.W - aw * j.U);
+        const Vector3 n1 = PFP(qq, j.a), n2 = PFP(n1, j.a);
+        double r2 = SA(Dot(j.b, n2), Dot(j.b, n1));
+        if (j.d == 0) r2 = 180 - r2;
+        if (r2 > 180) r2 -= 360;
+        L.P8[r] = F(clampL(0.49) + 100 * r2);
+        const double p11 = j.d == 1 ? (f - z) / SinDeg(p4) : z / SinDeg(p4);
+        L.P11[r] = F(p11), L.P9[r] = F((sigma - T) - p11), L.P3[r] = F(y);
+      }
+    }
+    setPoint1();
+    ProjectedSegments.X1[1] = F(xR);
+    L.P2[r] = j.d == 0 ? 20.0f : 21.0f;
+    if (std::fabs(shift) > 0.0001) ProjectedSegments.X1[1] = F(xR + (j.d == 0 ? -shift : shift));
+    OpCode = j.d == 0 ? 3 : 4, OpArg1 = static_cast<float>(j.hdr), OpArg2 = 0;
+    if (TenonMachiningEnabled()) RefreshMemberProcessings();
+    return;
+  }
+  if (aligned) {
+    double alpha = 0, sigma = 0;
+    int32_t e = 0, m = 0;
+    if (std::fabs(av) > 0.01) {
+      alpha = SA(av, aw);
+      if (std::fabs(s * Dot(j.c, j.V)) < 0.01) e = 1, sigma = f / SinDeg(alpha);
+      else e = 0, m = 1, sigma = g;
+    } else {
+      alpha = SA(au, aw);
+      if (std::fabs(s * Dot(j.b, j.U)) < 0.01) e = 0, sigma = f;
+      else e = 1, m = 1, sigma = g / SinDeg(alpha);
+    }
+    const Vector3 q = j.P + o2 * j.b + (o3 + B / 2) * j.c;
+    const int32_t r = AppendRow(j);
+    if (r == 0) return;
+    L.P1[r] = 16, L.P5[r] = ProjectedSegments.X1[1], L.P8[r] = F(len), L.P3[r] = F(o3), L.P6[r] = F(B);
+    L.Side[r] = 0, L.P4[r] = F(180 - alpha), L.P7[r] = static_cast<int16_t>(t.Param[j.p]);
+    double o = o2;
+    if (o < -0.0005) o = (j.d == 1 && e == 0 && m == 0 && L.P4[r] < 90) ? f + o : -T - o;
+    else if (L.P4[r] < 90 && e == 0 && m == 1) o = (g - T) - o;
+    if (o < 0.0001) o = 0;
+    double v = T;
+    if (j.type >= 4 && j.type <= 7) v = (sigma - o) - T;
+    L.P9[r] = F(PackOffset(o, v));
+    setPoint1();
+    ProjectedSegments.X1[1] = F(xR);
+    const bool start = j.d == 0;
+    static const float codes[2][2][2] = {{{16, 14}, {17, 15}}, {{10, 8}, {11, 9}}};  // [m][far][e]
+    L.P2[r] = codes[m][start ? 0 : 1][e];
+    if (e == 0) {
+      L.P5[r] = F(j.along(q));
+      L.P3[r] = F(m == 0 ? j.across(q) : j.up(q));
+    } else if (m == 1 && !start) {
+      L.P4[r] = F(alpha);
+    }
+    const int32_t swtch = m == 0 ? 1 : 0;
+    OpCode = start ? 3 : 4, OpArg1 = static_cast<float>(j.hdr), OpArg2 = static_cast<float>(swtch);
+    if (!TenonMachiningEnabled()) {
+      OpCode = start ? 5 : 6, OpArg1 = static_cast<float>(j.hdr), OpArg2 = F(len / SinDeg(L.P4[r]));
+    }
+    RefreshMemberProcessings();
+    return;
+  }
+  if (!axial) return;
+  const int32_t e = std::fabs(s * Dot(j.c, j.V)) < 0.01 ? 1 : 0;
+  if (len < ConverterLengthThreshold && B > (e == 0 ? f : g) - 0.001 && T > (e == 0 ? g : f) - 0.001) {
+    // A short tenon over the whole section: the end cut moves out by its length instead.
+    OpCode = std::fabs(ProjectedSegments.X1[1]) < 0.01 ? 5 : 6, OpArg1 = static_cast<float>(j.hdr), OpArg2 = F(len);
+    RefreshMemberProcessings();
+    return;
+  }
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  L.P1[r] = 16, L.P5[r] = ProjectedSegments.X1[1], L.P8[r] = F(len), L.P3[r] = F(o3), L.P6[r] = F(B);
+  L.Side[r] = 0, L.P4[r] = 90;
+  double o = o2;
+  if (o < -0.0005) o = -T - o;
+  if (o < 0.0001) o = 0;
+  L.P9[r] = F(PackOffset(o, T));
+  L.P7[r] = static_cast<int16_t>(t.Param[j.p]);
+  setPoint1();
+  ProjectedSegments.X1[1] = F(xR);
+  const bool start = j.d == 0;
+  L.P2[r] = start ? (e == 1 ? 4.0f : 6.0f) : (e == 1 ? 5.0f : 7.0f);
+  if (e == 0) L.P3[r] = L.P3[r] + L.P6[r] / 2;
+  if (std::fabs(shift) > 0.0001) ProjectedSegments.X1[1] = F(xR + (start ? -shift : shift));
+  OpCode = start ? 3 : 4, OpArg1 = static_cast<float>(j.hdr), OpArg2 = 0;
+  if (!TenonMachiningEnabled()) OpCode = start ? 5 : 6, OpArg1 = static_cast<float>(j.hdr), OpArg2 = F(len);
+  RefreshMemberProcessings();
+}
+
 }  // namespace dovetail_converter_detail
 
 void ConvertDovetail() {
@@ -264,6 +467,9 @@ void ConvertDovetail() {
       break;
     case 2:
       DovetailTenon();
+      break;
+    case 5:
+      Tenon();
       break;
     default:
       DovetailCalls.push_back({VbRoundInt32(OpCode), VbRoundInt32(OpArg1)});

@@ -329,3 +329,57 @@ TEST_F(MemberConverterTest, DovetailTenonsAndAMortiseWithoutHeight) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// A tenon along the member at its start: its row with the offset packed with the tenon's width
+// (whole tenths of a millimetre plus the width); the start cut is dropped because the tenon forms
+// the end. A short tenon over the whole section is no tenon: the end cut moves out by its length.
+// A machine that does not cut tenons keeps the row and moves the end cut out too.
+TEST_F(MemberConverterTest, TenonsAlongTheMember) {
+  struct Case {
+    const char* name;
+    int type;
+    double len, T, B;
+    bool row;
+    float startState, startAt;
+  };
+  const Case cases[] = {
+      {"tenon", 7, 0.05, 0.04, 0.06, true, -3, 0},
+      {"short, over the whole section", 7, 0.03, 0.1, 0.2, false, 1, -0.03f},
+      {"not cut by the machine", 5, 0.05, 0.04, 0.06, true, 1, -0.05f},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    SetUp();
+    SettingsMatrix(5, 26) = k.type;
+    Proc tenon;
+    // a = W along the member, b = V, c = b x a = -U.
+    tenon.code = 12, tenon.P = {0, 0, 3}, tenon.a = {1, 0, 0}, tenon.b = {0, 1, 0};
+    tenon.o2 = 0.03, tenon.o3 = 0.07;
+    tenon.p2[0] = k.len, tenon.p2[1] = k.T, tenon.p2[2] = k.B;
+    Add(tenon);
+    Convert();
+    const auto& L = MachineProcessingList;
+    if (k.row) {
+      ASSERT_EQ(MachineProcessingCount, 4);
+      EXPECT_EQ(L.P1[4], 16);
+      EXPECT_EQ(L.P2[4], 4);
+      EXPECT_NEAR(L.P5[4], 0, 1e-6);
+      EXPECT_NEAR(L.P8[4], k.len, 1e-6);
+      EXPECT_NEAR(L.P3[4], 0.07, 1e-6);
+      EXPECT_NEAR(L.P6[4], k.B, 1e-6);
+      EXPECT_NEAR(L.P4[4], 90, 1e-6);
+      EXPECT_NEAR(L.P9[4], 300.04, 1e-4);
+    } else {
+      EXPECT_EQ(MachineProcessingCount, 3);
+    }
+    EXPECT_EQ(L.State[2], k.startState);
+    EXPECT_NEAR(L.P5[2], k.startAt, 1e-6);
+  }
+}
+
+}  // namespace
+}  // namespace vovida
