@@ -6,9 +6,13 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "geometry/member_faces.h"
 #include "geometry/member_frame.h"
+#include "geometry/point_buffer.h"
 #include "geometry/member_processings.h"
 #include "geometry/vector3.h"
+#include "machines/face_outlines_component.h"
+#include "machines/linked_processings.h"
 #include "machines/member_converter.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
@@ -457,6 +461,320 @@ void Tenon() {
   RefreshMemberProcessings();
 }
 
+
+// The lap values of operations 6 and 7 from the record's rows.
+struct LapValues {
+  double theta = 0, h = 0, w = 0, c2 = 0, L = 0, G = 0;
+  bool m = false;
+};
+LapValues ReadLap(int32_t p) {
+  const auto& t = ElementTable;
+  LapValues v;
+  v.theta = -t.Angle[p - 2];
+  v.h = t.Z2[p - 3], v.w = t.Z1[p - 2], v.c2 = t.X1[p - 2];
+  v.L = std::fabs(t.Z1[p - 4] - t.X1[p - 4]) * CosDeg(v.theta);
+  v.G = (t.X1[p - 3] + v.h * TanDeg(v.theta)) - t.Y2[p - 3];
+  if (t.X1[p - 3] - t.Z1[p - 4] < 0) v.G = -v.G;
+  v.m = (t.X1[p - 3] + t.Z1[p - 4]) / 2 < 0;
+  return v;
+}
+
+// The joint of operations 6, 7 and 42: the part number in OpArg3, the face in OpArg2.
+Joint ReadFaceJoint() {
+  Joint j = ReadJoint();
+  j.pos = VbRoundInt32(OpArg3);
+  j.face = VbRoundInt32(OpArg2);
+  return j;
+}
+
+// Operation 6: a lap on a member end; the end cut moves by the lap.
+void EndLap() {
+  const Joint j = ReadFaceJoint();
+  const auto& t = ElementTable;
+  const LapValues v = ReadLap(j.p);
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  auto& L = MachineProcessingList;
+  L.P1[r] = 103, L.P2[r] = 1;
+  double tt = t.Angle[j.p - 1];
+  if (tt > 999) tt -= 1000;
+  const int32_t d = static_cast<int32_t>(std::trunc((tt - std::trunc(tt / 100) * 100) / 10));
+  const double x = ProjectedSegments.X1[1], y = ProjectedSegments.Y1[1], z = ProjectedSegments.Y2[1];
+  const double g = j.HeaderP3(), f = j.HeaderP5();
+  const double tn = TanDeg(v.theta), hc = v.h / CosDeg(v.theta);
+  const bool far = d == 1;
+  double theta = v.theta;
+  int32_t side = j.face;
+  auto pick = [&](bool test, int32_t sideTrue, double p5True, int32_t sideFalse, double p5False) {
+    if (test) {
+      side = sideTrue, L.P5[r] = F(p5True);
+    } else {
+      side = sideFalse, L.P5[r] = F(p5False);
+      theta = -theta;
+    }
+  };
+  switch (j.face) {
+    case 1:
+      pick(z - v.w / 2 >= f / 2, 4, far ? x - g * tn : x - hc, 3, far ? x : (x + g * tn) - hc);
+      break;
+    case 2:
+      pick(z + v.w / 2 < f / 2, 3, far ? x : (x - g * tn) - hc, 4, far ? x + g * tn : x - hc);
+      break;
+    case 3:
+      pick(y + v.w / 2 >= g / 2, 1, far ? x : (x - f * tn) - hc, 2, far ? x + f * tn : x - hc);
+      break;
+    case 4:
+      pick(y + v.w / 2 < g / 2, 2, far ? x - f * tn : x - hc, 1, far ? x : (x + f * tn) - hc);
+      break;
+    default:
+      break;
+  }
+  OpCode = d == 0 ? 5 : 6, OpArg1 = static_cast<float>(j.hdr), OpArg2 = F(hc);
+  RefreshMemberProcessings();
+  L.P10[r] = F(v.L);
+  if (far) side += 10;
+  L.P8[r] = F(theta), L.P3[r] = F(v.h), L.P4[r] = F(v.w), L.Side[r] = side, L.P9[r] = t.X2[j.p - 3], L.P6[r] = F(v.G);
+}
+
+// Operation 7: an angled face processing.
+void AngledFace() {
+  const Joint j = ReadFaceJoint();
+  const auto& t = ElementTable;
+  const LapValues v = ReadLap(j.p);
+  const int32_t e = OpArg4 < 0 ? 0 : 1;
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  auto& L = MachineProcessingList;
+  L.P1[r] = 107, L.P2[r] = 1;
+  const double x = ProjectedSegments.X1[1], y = ProjectedSegments.Y1[1], z = ProjectedSegments.Y2[1];
+  const double g = j.HeaderP3(), f = j.HeaderP5();
+  int32_t jj = 1, side = j.face;
+  double depth = v.w;
+  bool negate = false, write = true;
+  switch (j.face) {
+    case 1:
+      if (z - v.w / 2 < f / 2) side = 4, jj = 1 - e, depth = f - z, negate = true;
+      else side = 3, jj = e, depth = z - v.w;
+      break;
+    case 2:
+      if (z + v.w / 2 >= f / 2) side = 3, jj = 1 - e, depth = z, negate = true;
+      else side = 4, jj = e, depth = (f - z) - v.w;
+      break;
+    case 3:
+      if (y - v.w / 2 < g / 2) side = 1, jj = 1 - e, depth = g - y, negate = true;
+      else side = 2, jj = e, depth = y - v.w;
+      break;
+    case 4:
+      if (y + v.w / 2 >= g / 2) side = 2, jj = 1 - e, depth = y, negate = true;
+      else side = 1, jj = e, depth = (g - y) - v.w;
+      break;
+    default:
+      write = false;
+      break;
+  }
+  if (write) {
+    double p5 = x;
+    if (j.type == 7) {
+      p5 = v.m ? (e == 1 ? x - v.c2 : x + v.c2) : x;
+    } else {
+      double x0 = x;
+      switch (j.face) {
+        case 1:
+          x0 = x - v.c2;
+          break;
+        case 2:
+          x0 = e == 1 ? (v.m ? x - v.c2 : x) : (v.m ? x : x - v.c2);
+          break;
+        case 3:
+          x0 = e == 1 ? x : x - v.c2;
+          break;
+        default:
+          x0 = e == 1 ? x - v.c2 : x;
+          break;
+      }
+      const double tn = TanDeg(v.theta);
+      p5 = e == 1 ? x0 + v.h * tn : (x0 - v.h * tn) + v.L / CosDeg(v.theta);
+    }
+    L.P5[r] = F(p5);
+  }
+  L.P7[r] = static_cast<int16_t>(j.type == 7 ? 10 * e + jj : jj);
+  L.P11[r] = F(v.L), L.P10[r] = F(v.h), L.P8[r] = F(negate ? -v.theta : v.theta), L.P3[r] = F(v.c2 * CosDeg(v.theta));
+  L.P4[r] = F(depth), L.Side[r] = side, L.P9[r] = t.X2[j.p - 3], L.P6[r] = F(v.G);
+}
+
+// Operation 42: a slot along the member.
+void Slot42() {
+  const Joint j = ReadFaceJoint();
+  const auto& t = ElementTable;
+  const int32_t p = j.p;
+  const double a3 = t.X1[p - 3], c3 = t.Z1[p - 3], e3 = t.Y2[p - 3], f3 = t.Z2[p - 3], g3 = t.Angle[p - 3],
+               h3 = t.Owner[p - 3] / 10000.0;
+  const double m1 = (a3 + c3) / 2, m2 = (e3 + g3) / 2, m3 = (f3 + h3) / 2;
+  const double l = std::hypot(e3 - g3, f3 - h3);
+  const double phi = e3 > g3 ? SegmentAngle(g3, h3, e3, f3) : SegmentAngle(e3, f3, g3, h3);
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  auto& L = MachineProcessingList;
+  if (j.face >= 1 && j.face <= 4) L.P7[r] = static_cast<int16_t>(j.face);
+  const double x1 = ProjectedSegments.X1[1], x2 = ProjectedSegments.X1[2];
+  L.P1[r] = 38, L.P5[r] = F(std::min(x1, x2)), L.P6[r] = F(std::fabs(x1 - x2));
+  L.P3[r] = F(j.type == 7 || j.type == 8 ? m1 : m2);
+  L.P4[r] = F(j.type == 8 ? std::hypot(m2 - m1, m3) : m3);
+  L.P9[r] = F(l), L.P8[r] = F(phi);
+}
+
+// Operation 4: a processing between two heights with a slope.
+void BetweenHeights() {
+  Joint j = ReadJoint();
+  const auto& t = ElementTable;
+  const int32_t p = j.p;
+  const double z1 = t.Z1[p - 3], y2 = t.Y2[p - 3], x1 = t.X1[p - 3], an = t.Angle[p - 3];
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  auto& L = MachineProcessingList;
+  L.Side[r] = t.SubCode[p], L.P1[r] = 913;
+  double angle = 0;
+  if (std::fabs(x1) < 0.0001 && std::fabs(an) < 0.0001) {
+    angle = SegmentAngle(0.0, z1, j.HeaderP5(), y2);
+    L.P4[r] = F(std::min(y2, z1)), L.P6[r] = F(std::max(y2, z1)), L.P3[r] = 0;
+  } else {
+    angle = SegmentAngle(0.0, x1, j.HeaderP5(), an);
+    L.P4[r] = F(-std::max(x1, an)), L.P6[r] = F(-std::min(x1, an)), L.P3[r] = 1;
+  }
+  L.P5[r] = ProjectedSegments.X1[1], L.P10[r] = F(j.p2z1), L.P8[r] = F(angle);
+  L.P7[r] = static_cast<int16_t>(j.d);
+}
+
+// Operation 3: a rectangular lap given by three sizes; machine type 7 asks the component.
+void RectangularLap() {
+  Joint j = ReadJoint();
+  const auto& t = ElementTable;
+  const int32_t p = j.p;
+  const double w1 = t.X1[p - 2], dp = t.Y1[p - 2], w3 = t.Z1[p - 2];
+  const int32_t k = static_cast<int32_t>(std::trunc(t.Angle[p - 1]));
+  Vector3 D{}, E{};
+  switch (k) {
+    case 1:
+      D = j.V, E = j.U;
+      break;
+    case 2:
+      D = j.U, E = -j.V;
+      break;
+    case 3:
+      D = -j.V, E = -j.U;
+      break;
+    case 4:
+      D = -j.U, E = j.V;
+      break;
+    default:
+      break;
+  }
+  if (j.type == 7) {
+    const float f = OpArg16, g = OpArg17;
+    // The placements as the component takes them (member: S, W, -V, U; lap: its stored origin, a,
+    // -c, b), then the lap's mouth and its two sides, clipped to the member's long faces.
+    const float sp[3] = {F(j.S.x), F(j.S.y), F(j.S.z)};
+    const float wv[3] = {F(j.W.x), F(j.W.y), F(j.W.z)}, vv[3] = {F(-j.V.x), F(-j.V.y), F(-j.V.z)},
+                uv[3] = {F(j.U.x), F(j.U.y), F(j.U.z)};
+    SetPartPlacement(PartPlacementRecord[0], sp, wv, vv, uv);
+    const float pp[3] = {t.X1[p], t.Y1[p], t.Z1[p]};
+    const float av[3] = {F(j.a.x), F(j.a.y), F(j.a.z)}, cv[3] = {F(-j.c.x), F(-j.c.y), F(-j.c.z)},
+                bv[3] = {F(j.b.x), F(j.b.y), F(j.b.z)};
+    SetPartPlacement(PartPlacementRecord[1], pp, av, cv, bv);
+    int32_t cursor = 19950;
+    auto plane = [&](const Vector3& q, const Vector3& n) {
+      PointBuffer.X[cursor] = F(q.x), PointBuffer.Y[cursor] = F(q.y), PointBuffer.Z[cursor] = F(q.z);
+      PointBuffer.Code[cursor] = F(n.x), PointBuffer.Attr1[cursor] = F(n.y), PointBuffer.Attr2[cursor] = F(n.z);
+      ++cursor;
+    };
+    plane(j.S, j.V), plane(j.S - static_cast<double>(f) * j.V, -j.V), plane(j.S, j.U),
+        plane(j.S - static_cast<double>(g) * j.U, -j.U);
+    CutPlaneFirst = 19950, CutPlaneLast = cursor - 1;
+    WorkPointCursor = 19950;
+    FaceCollectionCount = 1;
+    const Vector3 pw = j.P;
+    const Vector3 ha = (w1 / 2) * j.a, hc = (w3 / 2) * j.c, db = dp * j.b;
+    const Vector3 faces[3][4] = {{pw - ha + hc, pw + ha + hc, pw + ha - hc, pw - ha - hc},
+                                 {pw - ha + hc + db, pw + ha + hc + db, pw + ha + hc, pw - ha + hc},
+                                 {pw - ha - hc, pw + ha - hc, pw + ha - hc + db, pw - ha - hc + db}};
+    for (const auto& face : faces) {
+      for (int32_t i = 0; i < 4; ++i) {
+        PointBuffer.X[i + 1] = F(face[i].x), PointBuffer.Y[i + 1] = F(face[i].y), PointBuffer.Z[i + 1] = F(face[i].z);
+      }
+      PointBuffer.Count = 4;
+      OpFlag1 = -1;
+      BuildMemberFaces(1, 3);
+    }
+    auto& b = PointBuffer;
+    for (int32_t i = 1; i < FaceCollectionCount && i < PointBufferLast(); ++i) {
+      b.X[i] = b.Attr3[i + 1], b.Y[i] = b.Attr4[i + 1], b.Attr2[i] = b.Attr5[i + 1];
+      if (EdgeList.Index[i + 1] != 0) {
+        b.Attr5[i] = static_cast<float>(EdgeList.Index[i + 1]);
+        if (i < 19999) {
+          FaceNormal.X[i] = FaceNormal.X[i + 1], FaceNormal.Y[i] = FaceNormal.Y[i + 1], FaceNormal.Z[i] = FaceNormal.Z[i + 1];
+        }
+      } else {
+        b.Attr5[i] = 0;
+      }
+    }
+    OpCode = 2, OpArg1 = f, OpArg2 = g, OpArg3 = F(w3), OpArg4 = F(dp);
+    OpArg5 = 1, OpArg6 = static_cast<float>(FaceCollectionCount - 1), OpArg7 = static_cast<float>(j.pos);
+    OpArg8 = t.Angle[p - 1];
+    ConvertFaceOutlinesByComponent();
+    return;
+  }
+  if (w1 <= 0.001 || dp <= 0.001 || w3 <= 0.001) return;
+  ProjectedSegments.X1[1] = F(j.along(j.P)), ProjectedSegments.Y1[1] = F(j.across(j.P)),
+  ProjectedSegments.Y2[1] = F(j.up(j.P));
+  const int32_t r = AppendRow(j);
+  if (r == 0) return;
+  auto& L = MachineProcessingList;
+  L.P1[r] = 308, L.P5[r] = F(j.along(j.P)), L.P3[r] = F(j.across(j.P)), L.P4[r] = F(j.up(j.P));
+  L.P7[r] = static_cast<int16_t>(t.Param[p]), L.P6[r] = F(w3), L.P10[r] = F(w1), L.Side[r] = k, L.P8[r] = 90;
+  if (t.Param[p] == 1 && j.type != 8) {
+    Vector3 nb = PFP(j.b, j.c);
+    if (MemberCutState == 0) {
+      double nw = Dot(nb, j.W), nd = Dot(nb, D);
+      if (nd > 0) nb = -nb, nw = Dot(nb, j.W), nd = Dot(nb, D);
+      if (std::hypot(nd, nw) < 0.001) {
+        L.P8[r] = 0, nd = 0, nw = 1;
+      } else {
+        L.P8[r] = F(SA(nw, nd));
+      }
+      L.P9[r] = 0, L.P11[r] = 0;
+      const double len = std::hypot(nd, nw), ne = Dot(nb, E);
+      L.P11[r] = std::hypot(len, -ne) < 0.001 ? 0.0f : F(SA(len, -ne));
+      const Vector3 n1 = PFP(nb, E), n2 = PFP(nb, n1);
+      L.P9[r] = F(SA(-Dot(j.b, n2), -Dot(j.b, n1)));
+    }
+  } else if (j.type == 8) {
+    const double cw = Dot(j.c, j.W), cd = Dot(j.c, D), ce = Dot(j.c, E);
+    const double alpha = 90 - SA(cd, cw), beta = 90 - SA(ce, cw);
+    const double beta2 = AtnDeg(TanDeg(beta) * CosDeg(alpha));
+    const Vector3 q = t.Param[p] == 1 ? cd * j.W - cw * D : cd * j.W + cw * j.V;
+    const Vector3 n1 = PFP(q, j.c), n2 = PFP(n1, j.c);
+    const double gamma = SA(-Dot(j.b, n1), Dot(j.b, n2));
+    if (alpha > 90) L.P8[r] = F(alpha - 180), L.P9[r] = F(-beta2), L.P11[r] = F(-gamma);
+    else L.P8[r] = F(alpha), L.P9[r] = F(beta2), L.P11[r] = F(gamma);
+  } else {
+    double bw = Dot(j.b, j.W), bd = Dot(j.b, D);
+    if (std::hypot(bd, bw) < 0.001) L.P8[r] = 0, bd = 0, bw = 1;
+    else L.P8[r] = F(SA(bw, bd));
+    L.P9[r] = 0, L.P11[r] = 0;
+    const Vector3 q = bw * j.W + bd * D;
+    const Vector3 m1 = PFP(q, j.b);
+    if (MemberCutState != 0) return;
+    const Vector3 m2 = PFP(-m1, j.b);
+    if (MemberCutState != 0) return;
+    const Vector3 m3 = PFP(q, E);
+    if (MemberCutState != 0) return;
+    const Vector3 m4 = PFP(-m3, E);
+    if (MemberCutState != 0) return;
+    L.P9[r] = F(SA(Dot(m2, m4), -Dot(m2, E)));
+    L.P11[r] = F(SA(Dot(j.a, m1), Dot(j.a, m2)));
+  }
+}
+
 }  // namespace dovetail_converter_detail
 
 void ConvertDovetail() {
@@ -470,6 +788,21 @@ void ConvertDovetail() {
       break;
     case 5:
       Tenon();
+      break;
+    case 3:
+      RectangularLap();
+      break;
+    case 4:
+      BetweenHeights();
+      break;
+    case 6:
+      EndLap();
+      break;
+    case 7:
+      AngledFace();
+      break;
+    case 42:
+      Slot42();
       break;
     default:
       DovetailCalls.push_back({VbRoundInt32(OpCode), VbRoundInt32(OpArg1)});

@@ -172,7 +172,28 @@ TEST_F(MemberConverterTest, RowsPerProcessingCode) {
   Proc notch;
   notch.code = 35, notch.P = {2.5, 0, 3};
   notch.extra = {{{3, "Z1"}, 0.05}, {{3, "X2"}, 0.03}};
+  Proc slot;
+  slot.code = 42, slot.P = {1, 0, 3};
+  slot.extra = {{{3, "X1"}, 0.02}, {{3, "Z1"}, 0.04}, {{3, "Angle"}, 0.5}, {{3, "Z2"}, 0.01}, {{3, "Owner"}, 300}};
+  Proc heights;
+  heights.code = 34, heights.P = {1.2, 0, 3}, heights.p2[2] = 0.07;
+  heights.extra = {{{3, "Z1"}, 0.05}, {{3, "Y2"}, 0.08}, {{0, "SubCode"}, 2}};
+  Proc lap;
+  lap.code = 37, lap.P = {1.5, -0.02, 2.95}, lap.a = {1, 0, 0}, lap.b = {0, 0, 1}, lap.t = 1;
+  lap.p2[0] = 0.1, lap.p2[1] = 0.03, lap.p2[2] = 0.05;
+  Proc flat = lap;
+  flat.p2[1] = 0.0008;
   const Case cases[] = {
+      {"slot along the member", 7, slot,
+       {{"P1", 38}, {"P5", 1}, {"P6", 0}, {"P3", 0.03}, {"P4", 0.02}, {"P9", 0.5003999}, {"P8", -2.290610},
+        {"P7", 2}}},
+      {"between two heights", 7, heights,
+       {{"P1", 913}, {"P5", 1.2}, {"P3", 0}, {"P4", 0.05}, {"P6", 0.08}, {"P8", -16.699244}, {"P10", 0.07},
+        {"P7", 0}, {"Side", 2}}},
+      {"rectangular lap", 1, lap,
+       {{"P1", 308}, {"P5", 1.5}, {"P3", 0.05}, {"P4", 0.02}, {"P6", 0.05}, {"P10", 0.1}, {"Side", 1}, {"P8", 0}}},
+      {"rectangular lap without depth", 1, flat, {}},
+      {"rectangular lap, machine type 7: left to the component, which cannot compute it", 7, lap, {}},
       {"pocket along the axes", 1, pocket,
        {{"P1", 305}, {"P5", 1}, {"P8", 0.3}, {"P9", 0.03}, {"P3", 0}, {"P6", 0.06}, {"Side", 3}, {"P10", 0}}},
       {"turned pocket", 1, turned,
