@@ -13,6 +13,7 @@
 #include "base/param_block.h"
 #include "geometry/member_processing_ops.h"
 #include "geometry/vector3.h"
+#include "machines/machine_processing_build.h"
 #include "machines/member_converter.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
@@ -400,6 +401,33 @@ TEST_F(MemberConverterTest, TenonsAlongTheMember) {
     EXPECT_EQ(L.State[2], k.startState);
     EXPECT_NEAR(L.P5[2], k.startAt, 1e-6);
   }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// "Add StartEndCut90(ja:1)": square cuts 5 mm outside each end that the part does not cut square
+// already.
+TEST_F(MemberConverterTest, SquareEndCutsAddedWhereMissing) {
+  auto& L = MachineProcessingList;
+  NextMachineListRow();
+  L.Kind[1] = -801, L.P10[1] = 0.5f, L.P11[1] = 3;
+  NextMachineListRow();  // the start already cut square
+  L.P1[2] = 1, L.P2[2] = 0, L.P4[2] = 0.09f, L.P6[2] = 0, L.State[2] = 1;
+  NextMachineListRow();  // the far end cut at a slant
+  L.P1[3] = 1, L.P2[3] = 1, L.P4[3] = 0.06f, L.State[3] = 1;
+  OpArg9 = 11, OpArg1 = 17001, OpArg2 = 0.5f, OpArg3 = 3.5f, OpArg4 = 1;
+  BuildMachineProcessingList();
+  ASSERT_EQ(MachineProcessingCount, 4);
+  EXPECT_EQ(L.P1[4], 1);
+  EXPECT_EQ(L.P2[4], 1);
+  EXPECT_NEAR(L.P5[4], 3.505, 1e-6);
+  EXPECT_NEAR(L.P4[4], 0.09, 1e-6);
+  EXPECT_EQ(L.Kind[4], 17001);
+  EXPECT_EQ(WorkLong25, 1);
 }
 
 }  // namespace
