@@ -1,6 +1,7 @@
 #include "machines/machines_state.h"
 
 #include "state/machine_transfer_options.h"
+#include "machines/birdsmouth.h"
 #include "machines/element_transfer.h"
 #include "machines/face_outlines_component.h"
 #include "machines/linked_processings.h"
@@ -18,6 +19,7 @@ void ResetMachinesState() {
   ResetLinkedProcessingsState();
   ResetFaceOutlinesState();
   ResetMemberConverterState();
+  ResetBirdsmouthState();
 }
 
 }  // namespace vovida

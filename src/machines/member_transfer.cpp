@@ -273,6 +273,7 @@ void TransferMembersToMachine() {
   }
   const bool thousands = (run.type == 1 || run.type >= 6) && MachineTransferOptions[18] == 0;
   auto& t = ElementTable;
+  BirdsmouthReach = MemberSectionReach();
   for (int32_t p = 1; p <= last && !run.full; ++p) {
     if (byPackage && PackageInUse[static_cast<size_t>(p)] != 1) continue;
     if (run.context != 135) {
@@ -314,6 +315,7 @@ void TransferMembersToMachine() {
       OpArg1 = static_cast<float>(equalCount);
     }
   }
+  BirdsmouthReach = -1;
   if (CancelFlag == 0 && PlanMode != 101 && run.type != 8 && MachineFileNumber > 0)
     platform::CloseOutputFile(MachineFileNumber);
 }
