@@ -9,6 +9,7 @@
 #include "geometry/member_list_order.h"
 #include "machines/birdsmouth.h"
 #include "machines/member_converter.h"
+#include "machines/member_extras.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
@@ -17,6 +18,7 @@
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "model/record_chains.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
@@ -215,6 +217,10 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   if (!IsWallRail(h)) {
     OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
     ConvertBirdsmouths();
+  }
+  if (run.type == 5 && SettingStrings[55] == "1") {
+    OpCode = 1;
+    ConvertMemberExtras();
   }
   if (MachineProcessingCount >= MachineProcessingRows) run.full = true;
   PartCleanUpArgs c;

@@ -15,6 +15,7 @@
 #include "geometry/vector3.h"
 #include "machines/machine_processing_build.h"
 #include "machines/member_converter.h"
+#include "machines/member_extras.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "platform/headless/headless.h"
@@ -428,6 +429,48 @@ TEST_F(MemberConverterTest, SquareEndCutsAddedWhereMissing) {
   EXPECT_NEAR(L.P4[4], 0.09, 1e-6);
   EXPECT_EQ(L.Kind[4], 17001);
   EXPECT_EQ(WorkLong25, 1);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Machine type 5 cuts tenons of the variants 5 and 7 only at one end: a part whose tenons are all
+// of those variants and whose ends are cut square is turned end for end; a part with another tenon
+// or an end cut at a slant stays as it is.
+TEST_F(MemberConverterTest, TenonTurnForMachinesThatCutTenonsAtOneEnd) {
+  struct Case {
+    const char* name;
+    float otherVariant, endAngle;
+    bool turned;
+  };
+  const Case cases[] = {{"variant 5 only, square ends", 5, 0.09f, true},
+                        {"also a variant-4 tenon", 4, 0.09f, false},
+                        {"an end cut at a slant", 5, 0.06f, false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    auto& L = MachineProcessingList;
+    NextMachineListRow();
+    L.Kind[1] = -801, L.P11[1] = 4;
+    auto row = [&](float p1, float p2, float p4, float p5) {
+      NextMachineListRow();
+      const int32_t r = MachineProcessingCount;
+      L.P1[r] = p1, L.P2[r] = p2, L.P4[r] = p4, L.P5[r] = p5, L.State[r] = 1;
+    };
+    row(1, 0, 0.09f, 0);
+    row(1, 1, k.endAngle, 4);
+    row(16, 5, 90, 0.2f);
+    row(16, k.otherVariant, 90, 3.0f);
+    WorkLong25 = 1;
+    OpCode = 1;
+    ConvertMemberExtras();
+    EXPECT_EQ(OpCode == 2, k.turned);
+    if (k.turned) EXPECT_NEAR(L.P5[4], 3.8, 1e-5) << "the tenon at 0.2 lies 0.2 from the other end";
+    else EXPECT_NEAR(L.P5[4], 0.2, 1e-6);
+  }
 }
 
 }  // namespace
