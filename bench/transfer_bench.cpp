@@ -1,6 +1,8 @@
 // The member transfer to a BTL file: 1,000 and 10,000 beams of the floor plan in packages of at most
-// 5,000 (the machine processing list holds 20,000 rows), each turned into a numbered part with its
-// two end cuts, cleaned, folded with its equal parts and written. The beams have 900 different
+// 5,000 (the machine processing list holds 20,000 rows), each with a drilling and a mortise
+// processing record, turned into a numbered part with its two end cuts and the two processing rows,
+// searched for contacts with the other members (none touch), cleaned, folded with its equal parts
+// and written. The beams have 900 different
 // lengths, so a package holds up to 900 distinct parts and most members fold into an earlier one.
 // The raw reference does, on the same members in the same run, what any transfer must do at least:
 // read each member's rows, write a head row and two cut rows, and write the same file's bytes
@@ -58,6 +60,39 @@ std::string Folder() {
   return folder;
 }
 
+// Two processing records chained to beam h (reference edge from (x, y) along +x): a drilling from
+// the top at a third of its length and a mortise in its top face at two thirds.
+void AddProcessings(int32_t h, float x, float y, float length) {
+  auto& t = ElementTable;
+  int32_t previous = 0;
+  for (int k = 0; k < 2; ++k) {
+    EnsureAppendRoom();
+    if (t.Count + 9 > t.Capacity) return;
+    const int32_t base = t.Count;
+    t.Count += 9;
+    const int32_t p = base + 9;
+    for (int32_t r = base + 1; r <= p; ++r) {
+      t.Kind[r] = 276, t.State[r] = 1, t.Owner[r] = h, t.Param[r] = 0, t.Ref[r] = 0, t.SubCode[r] = 0;
+      t.X1[r] = t.Y1[r] = t.Z1[r] = t.X2[r] = t.Y2[r] = t.Z2[r] = t.Angle[r] = 0;
+    }
+    t.Kind[p] = 275;
+    t.X1[p] = x + length * (k == 0 ? 1.0f : 2.0f) / 3, t.Y1[p] = -(y - 0.05f), t.Z1[p] = 2.5f;
+    if (k == 0) {
+      // a along the beam, b = -V: the drilling enters the top face.
+      t.X2[p] = 1, t.Y1[p - 1] = -1, t.Param[p - 1] = 1;
+      t.X1[p - 2] = 0.012f, t.Z1[p - 2] = 0.2f;
+    } else {
+      // a up, b along the beam: a mortise 0.06 long, 0.1 wide, 0.04 deep.
+      t.Z2[p] = 1, t.X1[p - 1] = 1, t.Param[p - 1] = 13;
+      t.X1[p - 2] = 0.06f, t.Y1[p - 2] = 0.1f, t.Z1[p - 2] = 0.04f;
+    }
+    if (previous == 0) t.Owner[h + 6] = p;
+    else t.Ref[previous] = p;
+    t.Ref[p] = h;
+    previous = p;
+  }
+}
+
 // n level beams on a grid, in packages of kPackageSize; the transfer's settings.
 int built = -1;
 void Build(int n) {
@@ -78,6 +113,7 @@ void Build(int n) {
     if (h > 5 && h < ElementTable.Capacity - 20) {
       ElementTable.Kind[h - 5] = 272;
       ElementTable.SubCode[h - 5] = -(1 + i / kPackageSize);
+      AddProcessings(h, x, y, length);
     }
   }
   built = n;
@@ -113,8 +149,9 @@ void BM_Transfer(benchmark::State& state) {
       benchmark::Counter(static_cast<double>(n), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// The floor: every member's head and edge rows read, three rows written per member, the file's
-// bytes (made by the transfer outside the timing) written, synced and put in place.
+// The floor: every member's head and edge rows read, three rows written per member and one per
+// processing record, the file's bytes (made by the transfer outside the timing) written, synced and
+// put in place.
 void BM_TransferRaw(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   Build(n);
@@ -137,6 +174,11 @@ void BM_TransferRaw(benchmark::State& state) {
       for (int c = 0; c < 2; ++c) {
         ++row;
         L.P1[row] = 1, L.P2[row] = static_cast<float>(c), L.P4[row] = 0.09f, L.P5[row] = c * length;
+      }
+      // One row per processing record, placed along the beam.
+      for (int32_t p = t.Owner[h + 6], k = 0; p > 0 && p != h && k < 150 && row + 1 < MachineProcessingRows; p = t.Ref[p], ++k) {
+        ++row;
+        L.P1[row] = static_cast<float>(t.Param[p - 1]), L.P5[row] = t.X1[p] - t.X1[h], L.P3[row] = t.Z1[p - 2];
       }
       return true;
     });

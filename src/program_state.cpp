@@ -145,6 +145,7 @@
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
 #include "state/trim_state.h"
+#include "geometry/member_processing_ops.h"
 #include "geometry/member_trim.h"
 #include "geometry/trim_upcalls.h"
 #include "roof/profile_marks.h"
@@ -406,6 +407,7 @@ void ResetProgramState() {
   ResetModelState();
   ResetGeometryState();
   ResetMemberGeometryState();
+  ResetMemberProcessingOpsState();
   ResetMasterDataState();
   platform::ResetPlatformState();
   ResetMachinesState();

@@ -32,4 +32,20 @@ float ComputeFaceProcessingWithComponent(PartPlacement& member, PartPlacement& p
   return answer.A[0];
 }
 
+bool QueryProcessingSidesWithComponent(int32_t h, const float points[6][3], bool& first, bool& second) {
+  first = second = false;
+  if (!EnsureKorVovida()) return false;
+  korvovida::QueryProcessingSidesCall call;
+  call.Member = h;
+  for (int i = 0; i < 6; ++i) {
+    call.Points[i][0] = points[i][0];
+    call.Points[i][1] = -points[i][1];
+    call.Points[i][2] = points[i][2];
+  }
+  if (KorVovida().QueryProcessingSides(call) == korvovida::Result::NotAvailable || call.Success == 0) return false;
+  first = call.First != 0;
+  second = call.Second != 0;
+  return true;
+}
+
 }  // namespace vovida

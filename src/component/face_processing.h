@@ -45,6 +45,14 @@ struct ComputeFaceProcessingCall {
   FaceProcessingAnswer* Answer = nullptr;
 };
 
+struct QueryProcessingSidesCall {
+  int32_t Member = 0;
+  float Points[6][3] = {};  // y negated
+  int16_t First = 0, Second = 0;
+  float Tolerance = 0.0009f;
+  int16_t Success = 0;
+};
+
 }  // namespace vovida::korvovida
 
 namespace vovida {
@@ -55,5 +63,9 @@ namespace vovida {
 float ComputeFaceProcessingWithComponent(PartPlacement& member, PartPlacement& processing, int32_t machineType,
                                          int32_t code, std::vector<FacePointRecord>& points, int32_t n,
                                          const std::array<double, 4>& sizes, FaceProcessingAnswer& answer);
+
+// Asks the component on which sides a processing box (six points, in the order the caller gives
+// them) meets member h. False when the component cannot answer.
+bool QueryProcessingSidesWithComponent(int32_t h, const float points[6][3], bool& first, bool& second);
 
 }  // namespace vovida

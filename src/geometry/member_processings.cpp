@@ -259,12 +259,12 @@ void EndEntries(int which) {
       if (newest == 10 || newest == 15 || newest == 16) {
         const double tt = OpPoint1X * (m.P5[j] - ProjectedSegments.X1[1]) - OpPoint1Z * (m.P3[s] - ProjectedSegments.Y1[1]) -
                           OpPoint1Y * (m.P5[s] - ProjectedSegments.Y2[1]);
-        if (std::fabs(tt) < 0.001) m.Member[j] = -3;
+        if (std::fabs(tt) < 0.001) m.State[j] = -3;
       } else {
-        m.Member[j] = -3;
+        m.State[j] = -3;
       }
     }
-    if (m.P1[j] == (which == 0 ? 301 : 302)) m.Member[j] = -3;
+    if (m.P1[j] == (which == 0 ? 301 : 302)) m.State[j] = -3;
   }
 }
 

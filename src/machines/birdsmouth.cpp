@@ -1,6 +1,8 @@
 #include "machines/birdsmouth.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -16,6 +18,8 @@
 #include "machines/face_outlines_component.h"
 #include "machines/linked_processings.h"
 #include "model/element_table.h"
+#include "model/member_index.h"
+#include "model/record_chains.h"
 #include "model/settings_matrix.h"
 #include "state/interaction_registers.h"
 #include "state/picture_registers.h"
@@ -178,7 +182,35 @@ void InnerContact(BirdsmouthCall& call, const MemberAxes& m, const MemberAxes& c
   ComputeBirdsmouth(call, m, c, part, first, last);
 }
 
+// True when some other member's plan box meets member m's plan outline widened by reach.
+bool AnyMemberNear(int32_t m, double reach) {
+  const auto& t = ElementTable;
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (int32_t r = m; r <= m + 6; r += 2) {
+    x0 = std::min({x0, static_cast<double>(t.X1[r]), static_cast<double>(t.X2[r])});
+    x1 = std::max({x1, static_cast<double>(t.X1[r]), static_cast<double>(t.X2[r])});
+    y0 = std::min({y0, static_cast<double>(t.Y1[r]), static_cast<double>(t.Y2[r])});
+    y1 = std::max({y1, static_cast<double>(t.Y1[r]), static_cast<double>(t.Y2[r])});
+  }
+  std::vector<int32_t> heads;
+  MembersNear(x0 - reach, y0 - reach, x1 + reach, y1 + reach, heads);
+  return std::any_of(heads.begin(), heads.end(), [&](int32_t h) { return h != m; });
+}
+
 }  // namespace birdsmouth_detail
+
+double MemberSectionReach() {
+  const auto& t = ElementTable;
+  double reach = 0;
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t h) {
+    if (h > 2 && t.IsRow(static_cast<int64_t>(h) + 1) && t.Kind[h + 1] == -1)
+      reach = std::max(reach, std::hypot(static_cast<double>(t.Z1[h - 2]), static_cast<double>(t.Z2[h - 2])));
+    return true;
+  });
+  return reach;
+}
+
+void ResetBirdsmouthState() { BirdsmouthReach = -1; }
 
 void ConvertBirdsmouths() {
   using namespace birdsmouth_detail;
@@ -187,6 +219,8 @@ void ConvertBirdsmouths() {
   const int32_t only = VbRoundInt32(OpArg1);
   auto& t = ElementTable;
   if (m < 1 || !t.IsRow(static_cast<int64_t>(m) + 7)) return;
+  // Both bodies lie within their plan outlines widened by a section diagonal.
+  if (BirdsmouthReach >= 0 && !AnyMemberNear(m, 2 * BirdsmouthReach + 0.01)) return;
   const MemberAxes self = ReadAxes(m);
   int32_t tail = 0;
   CollectMemberParts(m, 10, 0, tail);

@@ -15,4 +15,13 @@ namespace vovida {
 // of the face builder are left changed.
 void ConvertBirdsmouths();
 
+// The largest section diagonal of the floor plan's members, set by the transfer for its run (-1:
+// unknown). While known, a member whose plan outline, widened by it, meets no other member's is
+// passed over at once: no other body can reach into it.
+inline double BirdsmouthReach = -1;
+// The value for the members of the floor plan as they stand now.
+double MemberSectionReach();
+
+void ResetBirdsmouthState();
+
 }  // namespace vovida

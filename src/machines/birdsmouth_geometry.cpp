@@ -7,6 +7,9 @@
 #include "base/trig.h"
 #include "geometry/point_buffer.h"
 #include "model/settings_matrix.h"
+#include "model/ui_text.h"
+#include "platform/message_box.h"
+#include "state/work_registers.h"
 #include "state/machine_processing_list.h"
 
 namespace vovida {
@@ -43,6 +46,10 @@ bool MeetLinePlane(const Vector3& p, const Vector3& d, const Vector3& q, const V
 }
 
 bool Same(const Vector3& a, const Vector3& b) { return Parallel(a, b); }
+
+bool ParallelTo(const Vector3& a, const Vector3& b, double tolerance) {
+  return std::fabs(a.x - b.x) < tolerance && std::fabs(a.y - b.y) < tolerance && std::fabs(a.z - b.z) < tolerance;
+}
 
 // The face of the member where the notch opens.
 struct ContactFace {
@@ -262,6 +269,280 @@ void SquareAcross(Notch& k, const Vector3& nm) {
   }
 }
 
+
+// The side rule of the one-side rows: Side and |beta| of side s+ (plus) or s-.
+void SideRule(bool plus, double beta, Row& x) {
+  x.Side = plus ? (beta < 0 ? 1 : 0) : (beta < 0 ? 0 : 1);
+  x.P4 = std::fabs(beta) / 1000;
+}
+
+// The pair (i, j) of direction indexes in cyclic order: j follows i.
+void Cyclic(int32_t i, int32_t j, int32_t& first, int32_t& second, int32_t& rest) {
+  first = j == i % 3 + 1 ? i : j;
+  second = first % 3 + 1;
+  rest = 6 - first - second;
+}
+
+void Warn(int32_t text) {
+  platform::MsgBox(UiText[text], platform::MbOk | platform::MbWarning, UiText[3386]);
+}
+
+// The sides of a pair with T reversed, and the same-direction rule.
+void ReversedSides(const Notch& k, int32_t i, int32_t j, int32_t& sp, int32_t& sm) {
+  sp = sm = 0;
+  for (int32_t x : {i, j}) {
+    const double v = -Dot(k.u[x], k.face.T);
+    if (v > 0.001) sp = x;
+    else if (v < -0.001) sm = x;
+  }
+  if (sp == sm) sp = 0;
+}
+
+// A rising birdsmouth along direction ua (first: the first main direction). Returns false when the
+// direction does not lie in the face plane.
+bool Rising(Notch& k, int32_t ia, bool first) {
+  const ContactFace& F = k.face;
+  const Vector3& W = k.m->W;
+  const Vector3& ua = k.u[ia];
+  const Vector3 e = SpanNormal(ua, W);
+  if (first) {
+    if (!ParallelTo(e, F.N, 0.01) && !ParallelTo(e, -F.N, 0.01)) return false;
+  } else if (!ParallelEither(e, F.N) || !(std::fabs(Dot(ua, W)) > 0.001)) {
+    return false;
+  }
+  const double rho = AtnDeg(Dot(ua, F.T) / (-Dot(ua, W)));
+  const double sigma = SinDeg(rho);
+  double phi = 0, psi = 0;
+  Vector3 q{};
+  const Vector3 pn = Cross(ua, k.u[k.r]);
+  if (Length(pn) > 1e-9 && MeetPlanes(Unit(pn), k.R, F.N, F.O, F.T, k.R, q)) {
+    const double l = Dot(k.R - q, W);
+    if (!(std::fabs(l * sigma) < 0.0001)) psi = AtnDeg(k.dR / (l * sigma)), phi = AtnDeg(k.dR / l);
+  }
+  const bool setP = k.sp != 0, setM = k.sm != 0;
+  if (setP && setM) {
+    Warn(2106);
+    return true;
+  }
+  if (setP == setM || !(std::fabs(phi) > (first ? 0.0001 : 0.001))) return true;
+  const auto& L = MachineProcessingList;
+  const double head = WorkLong25 >= 1 && WorkLong25 <= MachineProcessingCount ? L.P3[WorkLong25] : 0;
+  const double headWidth = WorkLong25 >= 1 && WorkLong25 <= MachineProcessingCount ? L.P5[WorkLong25] : 0;
+  Row x;
+  x.P2 = 5;
+  const double rhoUp = rho < 0 ? rho + 180 : rho;
+  if (first) {
+    x.Side = setM ? 1 : 0;
+    x.P4 = rhoUp / 1000;
+    static const int32_t flags[5] = {0, 9, 8, 7, 6};
+    x.Flag = flags[std::clamp(F.Code, 1, 4)];
+  } else {
+    x.Side = 0;
+    x.P4 = (setM ? rho : rhoUp) / 1000;
+    x.Flag = 7;
+  }
+  x.P3 = std::fabs(psi) / 1000;
+  x.P8 = k.tR;
+  if (k.type == 7) {
+    x.P5 = k.aR, x.P6 = head - k.dR;
+    const Vector3& up = k.U(k.sp);
+    x.P4 = std::fabs(Dot(up, F.T)) > 0.0001 ? AtnDeg(Dot(up, W) / Dot(up, F.T)) / 1000 : 0;
+  } else {
+    x.P5 = k.aR + (head - k.dR) / TanDeg(phi), x.P6 = (head - k.dR) / SinDeg(phi);
+    if (k.type == 8) {
+      x.P9 = (90 - phi) / 1000;
+      double p10 = headWidth;
+      const double w = Dot(SpanNormal(ua, k.u[k.r]), F.T);
+      if (std::fabs(w) < 0.99) {
+        const double kappa = ASinDeg(w);
+        if (setM) x.P4 = (90 + kappa) / 1000, p10 = headWidth == 0 ? 1 : 0;
+        else x.P4 = (90 - kappa) / 1000;
+      }
+      Append(k.part, x);
+      MachineProcessingList.P10[MachineProcessingCount] = static_cast<float>(p10);
+      return true;
+    }
+  }
+  Append(k.part, x);
+  return true;
+}
+
+// The angles of the sides (s+ first) of a main plane with normal nm, as the fallbacks compute them:
+// for machine type 7 from the side direction itself, else from the side plane with ur.
+// sign: the sign given to p for the other machine types. A side whose q is too small is dropped.
+void FallbackSides(Notch& k, const Vector3& nm, double alpha, double sign, int32_t& sp, int32_t& sm, double& betaP,
+                   double& betaM, bool strictNegative) {
+  const Vector3& W = k.m->W;
+  for (int pass = 0; pass < 2; ++pass) {
+    int32_t& s = pass == 0 ? sp : sm;
+    if (s < 1 || s > 3) continue;
+    const Vector3& us = k.u[s];
+    double p = 0, q = 0;
+    if (k.type == 7) {
+      p = Dot(us, W), q = Dot(us, k.face.T);
+    } else {
+      const Vector3 ns = SpanNormal(us, k.u[k.r]);
+      p = sign * std::fabs(Dot(ns, W) / CosDeg(alpha)), q = Dot(ns, k.face.T);
+    }
+    if (strictNegative ? !(q < 0) : std::fabs(q) < 0.001) {
+      s = 0;
+      continue;
+    }
+    (pass == 0 ? betaP : betaM) = AtnDeg(p / q);
+  }
+  (void)nm;
+}
+
+// One pass of the heel construction: the heel edge moved to the face at offset o across the
+// member, the root moved onto it when that is deeper. False when the two points coincide.
+bool HeelPass(Notch& k, int32_t i1, int32_t i2, double tolerance) {
+  const ContactFace& F = k.face;
+  const Vector3& W = k.m->W;
+  const double o = std::fabs(k.tR) < 0.001 ? -k.m->f : k.m->f;
+  Vector3 x1{};
+  if (!MeetLinePlane(k.R, k.u[i1], F.O + o * F.T, F.T, x1)) return false;
+  const Vector3 k5 = SpanNormal(k.u[i1], k.u[k.r]);
+  const Vector3 side = SpanNormal(F.T, k5);
+  Vector3 x2{};
+  if (!MeetPlanes(k5, k.R, side, x1, F.T, F.O, x2)) return false;
+  if (k.dR > F.d(x2)) k.SetRoot(x2);
+  if (!(Length(x2 - x1) > tolerance)) return false;
+  k.u[i1] = Unit(x2 - x1);
+  k.u[i2] = Unit(Cross(F.T, side));
+  (void)W;
+  return true;
+}
+
+// The main plane runs at a slant across the member: another pair across, a rising birdsmouth, or
+// the heel construction.
+void Slanted(Notch& k, const Vector3& nmMain) {
+  const ContactFace& F = k.face;
+  const Vector3& W = k.m->W;
+  (void)nmMain;
+  // Another pair of the three directions across the member.
+  int32_t a2 = 0, b2 = 0, r2 = 0;
+  if (ParallelEither(SpanNormal(SpanNormal(k.u[k.a], k.u[k.r]), W), F.T)) Cyclic(k.r, k.a, a2, b2, r2);
+  else if (ParallelEither(SpanNormal(SpanNormal(k.u[k.b], k.u[k.r]), W), F.T)) Cyclic(k.b, k.r, a2, b2, r2);
+  if (a2 != 0) {
+    int32_t sp = 0, sm = 0;
+    ReversedSides(k, a2, b2, sp, sm);
+    const Vector3 nm = SpanNormal(k.u[a2], k.u[b2]);
+    if (!ParallelEither(SpanNormal(nm, W), F.T)) return;
+    double alpha = ASinDeg(std::min(1.0, std::fabs(Dot(nm, W))));
+    k.r = r2;
+    double betaP = 0, betaM = 0, sideDepth = k.dR;
+    if (k.type == 4 || k.type == 7) {
+      for (int pass = 0; pass < 2; ++pass) {
+        const int32_t s = pass == 0 ? sp : sm;
+        if (s < 1 || s > 3) continue;
+        const Vector3& us = k.u[s];
+        const double ut = Dot(us, F.T);
+        const double beta = std::fabs(ut) > 1e-12 ? AtnDeg(Dot(us, W) / ut) : 90.0;
+        (pass == 0 ? betaP : betaM) = beta;
+        const Vector3 ns = SpanNormal(us, k.u[r2]);
+        const Vector3 ms = SpanNormal(us, ns);
+        const Vector3 delta = Unit(Cross(Cross(ms, ns), Cross(W, F.T)));
+        const double dn = Dot(delta, ns);
+        if (std::fabs(dn) > 0.0001) alpha = std::fabs(AtnDeg(Dot(delta, ms) / dn));
+        const double e = pass == 0 ? (sm != 0 ? k.tR : F.D1) : (sp != 0 ? k.tR : -F.D1);
+        Vector3 xs{};
+        if (MeetLinePlane(k.R, us, k.R + e * F.T, F.T, xs)) {
+          sideDepth = F.d(xs);
+          if (k.type == 7 && pass == 0) k.aR = k.a_(xs);
+        }
+      }
+    } else {
+      FallbackSides(k, nm, alpha, -1, sp, sm, betaP, betaM, true);
+    }
+    const bool setP = sp != 0, setM = sm != 0;
+    if (setP != setM) {
+      Row x;
+      SideRule(setP, setP ? betaP : betaM, x);
+      x.P2 = 1, x.P3 = alpha / 1000, x.Flag = 13;
+      if (k.type == 7) x.P5 = k.aR, x.P6 = sideDepth, x.P8 = 0, x.P9 = k.dR;
+      else x.P5 = k.aR, x.P6 = k.dR, x.P8 = k.tR;
+      Append(k.part, x);
+    } else if (setP && setM) {
+      Row first, second;
+      first.P2 = second.P2 = 3, first.Flag = second.Flag = 13;
+      first.Side = 1, second.Side = 0;
+      first.P4 = betaP / 1000, second.P4 = betaM / 1000;
+      first.P3 = second.P3 = alpha / 1000;
+      first.P5 = second.P5 = k.aR, first.P6 = second.P6 = k.dR, first.P8 = second.P8 = k.tR;
+      Append(k.part, first);
+      Append(k.part, second);
+    }
+    return;
+  }
+  // A rising birdsmouth.
+  if (Rising(k, k.a, true) || Rising(k, k.b, false)) return;
+  if (k.sp != 0 && k.sm != 0) {
+    Warn(2108);
+    return;
+  }
+  // The heel construction, first pass.
+  int32_t i1 = k.a, i2 = k.b;
+  const Vector3 ea = SpanNormal(k.u[k.a], W);
+  if (Length(ea) > 0 && ParallelEither(SpanNormal(ea, W), F.T)) i1 = k.b, i2 = k.a;
+  const Vector3 keep1 = k.u[i1], keep2 = k.u[i2], keepR = k.R;
+  if (HeelPass(k, i1, i2, 0.001)) {
+    int32_t sp = 0, sm = 0;
+    for (int32_t i : {k.a, k.b}) {
+      const double ut = Dot(k.u[i], F.T);
+      if (ut > 0.001) sp = i;
+      else if (ut < -0.001) sm = i;
+    }
+    if (sp == sm) sp = 0;
+    const Vector3 nm = SpanNormal(k.u[k.a], k.u[k.b]);
+    if (ParallelEither(SpanNormal(nm, W), F.T)) {
+      const double alpha = ASinDeg(std::min(1.0, std::fabs(Dot(nm, W))));
+      double betaP = 0, betaM = 0;
+      FallbackSides(k, nm, alpha, 1, sp, sm, betaP, betaM, false);
+      Row x;
+      const bool minusOnly = sm != 0 && sp == 0;
+      SideRule(!minusOnly, minusOnly ? betaM : betaP, x);
+      x.P2 = 1, x.P3 = alpha / 1000;
+      if (k.type != 7) {
+        x.P5 = k.aR, x.P6 = k.dR, x.P8 = k.tR, x.Flag = 7;
+      } else {
+        x.P5 = k.aR, x.Flag = 0;
+        Vector3 plane = nm;
+        for (int pass = 0; pass < 2; ++pass) {
+          const int32_t s = pass == 0 ? sp : sm;
+          if (s < 1 || s > 3) continue;
+          const Vector3& us = k.u[s];
+          Vector3 xs{};
+          if (MeetLinePlane(k.R, us, k.R - F.D1 * F.T, F.T, xs)) x.P6 = F.d(xs);
+          x.P9 = k.dR;
+          x.P4 = (pass == 0 ? betaP : betaM) / 1000;
+          const Vector3 m = SpanNormal(us, plane);
+          const Vector3 delta = Unit(Cross(Cross(plane, m), Cross(W, F.T)));
+          x.P3 = std::fabs(Dot(delta, m)) > 0.0001 ? std::fabs(AtnDeg(Dot(delta, plane) / Dot(delta, m))) / 1000 : 0;
+          plane = m;
+        }
+      }
+      Append(k.part, x);
+    }
+  }
+  k.u[i1] = keep1, k.u[i2] = keep2;
+  k.SetRoot(keepR);
+  std::swap(k.u[k.r], k.u[i2]);
+  // Second pass with the remaining direction in place of the second one.
+  if (!HeelPass(k, i1, i2, 0.0001)) return;
+  int32_t sp = 0, sm = 0;
+  ReversedSides(k, i1, i2, sp, sm);
+  const Vector3 nm = SpanNormal(k.u[i1], k.u[i2]);
+  if (!ParallelEither(SpanNormal(nm, W), F.T)) return;
+  const double alpha = ASinDeg(std::min(1.0, std::fabs(Dot(nm, W))));
+  double betaP = 0, betaM = 0;
+  FallbackSides(k, nm, alpha, -1, sp, sm, betaP, betaM, false);
+  if ((sp != 0) == (sm != 0) || k.type == 7) return;
+  Row x;
+  SideRule(sp != 0, sp != 0 ? betaP : betaM, x);
+  x.P2 = 1, x.P3 = alpha / 1000, x.P5 = k.aR, x.P6 = k.dR, x.P8 = k.tR, x.Flag = 13;
+  Append(k.part, x);
+}
+
 }  // namespace birdsmouth_geometry_detail
 
 void ComputeBirdsmouth(BirdsmouthCall& call, const MemberAxes& m, const MemberAxes& c, int32_t part, int32_t first,
@@ -409,6 +690,7 @@ void ComputeBirdsmouth(BirdsmouthCall& call, const MemberAxes& m, const MemberAx
     return;
   }
   if (ParallelEither(h, F.T)) SquareAcross(k, nm);
+  else Slanted(k, nm);
 }
 
 }  // namespace vovida

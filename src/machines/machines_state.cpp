@@ -1,9 +1,11 @@
 #include "machines/machines_state.h"
 
 #include "state/machine_transfer_options.h"
+#include "machines/birdsmouth.h"
 #include "machines/element_transfer.h"
 #include "machines/face_outlines_component.h"
 #include "machines/linked_processings.h"
+#include "machines/member_converter.h"
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
 
@@ -16,6 +18,8 @@ void ResetMachinesState() {
   ResetPartOrientationState();
   ResetLinkedProcessingsState();
   ResetFaceOutlinesState();
+  ResetMemberConverterState();
+  ResetBirdsmouthState();
 }
 
 }  // namespace vovida

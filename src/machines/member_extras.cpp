@@ -10,7 +10,11 @@
 #include "geometry/member_frame.h"
 #include "geometry/member_parts.h"
 #include "geometry/vector3.h"
+#include "machines/machine_transfer_state.h"
+#include "machines/writers/processing_list_ops.h"
 #include "model/element_table.h"
+#include "state/machine_processing_list.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -187,10 +191,37 @@ void ExistingDepth() {
   });
 }
 
+// Operation 1: a part whose tenons (group 16) are all of the variants 5 and 7 is turned end for
+// end when its end cuts are square. A one-face end cut counts as square when it cuts at 90 degrees
+// in the side view and in plan (0.09 in both, or 0 in the second as the square cuts of the clean-up
+// store it).
+void TenonTurn() {
+  const auto& L = MachineProcessingList;
+  bool first = false, second = false, square = true;
+  auto near = [](float v, double x) { return std::fabs(v - x) < 0.001; };
+  for (int32_t r = WorkLong25 + 1; r <= MachineProcessingCount; ++r) {
+    if (r < 1 || L.State[r] < -2) continue;
+    const int32_t p1 = VbRoundInt32(L.P1[r]), p2 = VbRoundInt32(L.P2[r]);
+    if (p1 == 16 && (p2 == 4 || p2 == 6)) first = true;
+    if (p1 == 16 && (p2 == 5 || p2 == 7)) second = true;
+    if (p1 == 1 && (p2 == 301 || p2 == 302)) square = false;
+    if (p1 == 1 && (p2 == 0 || p2 == 1) && !(near(L.P4[r], 0.09) && (near(L.P6[r], 0.09) || near(L.P6[r], 0))))
+      square = false;
+  }
+  if (second && !first && square) {
+    MachinePartStart = WorkLong25;
+    OpCode = 2;
+    MachineProcessingListOps();
+  }
+}
+
 }  // namespace member_extras_detail
 
 void ConvertMemberExtras() {
   switch (VbRoundInt32(OpCode)) {
+    case 1:
+      member_extras_detail::TenonTurn();
+      break;
     case 20:
       member_extras_detail::NotchPresent();
       break;

@@ -6,6 +6,8 @@
 namespace vovida {
 
 // By OpCode:
+//   1  the part at WorkLong25 turned end for end when its tenons are all of the variants 5 and 7 and
+//      its end cuts are square (OpCode is 2 afterwards).
 //  20  OpArg1 = the crossed member B, OpArg2 = the rafter A, OpPoint1 and OpPoint4 = the start of
 //      A's reference top edge and the end of its second top edge. OpArg1 = 0 when B already has the
 //      notch (a code-30 processing over A's stretch, or an upright face of a profiled B under A),

@@ -8,6 +8,8 @@
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
 #include "machines/birdsmouth.h"
+#include "machines/member_converter.h"
+#include "machines/member_extras.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
@@ -16,6 +18,7 @@
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "model/record_chains.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
@@ -209,9 +212,15 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
   OpArg4 = static_cast<float>(CosDeg(-a)), OpArg5 = static_cast<float>(SinDeg(-a));
   ConvertPartForMachine();
+  OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
+  ConvertMemberToMachinePart();
   if (!IsWallRail(h)) {
     OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
     ConvertBirdsmouths();
+  }
+  if (run.type == 5 && SettingStrings[55] == "1") {
+    OpCode = 1;
+    ConvertMemberExtras();
   }
   if (MachineProcessingCount >= MachineProcessingRows) run.full = true;
   PartCleanUpArgs c;
@@ -270,6 +279,7 @@ void TransferMembersToMachine() {
   }
   const bool thousands = (run.type == 1 || run.type >= 6) && MachineTransferOptions[18] == 0;
   auto& t = ElementTable;
+  BirdsmouthReach = MemberSectionReach();
   for (int32_t p = 1; p <= last && !run.full; ++p) {
     if (byPackage && PackageInUse[static_cast<size_t>(p)] != 1) continue;
     if (run.context != 135) {
@@ -311,6 +321,7 @@ void TransferMembersToMachine() {
       OpArg1 = static_cast<float>(equalCount);
     }
   }
+  BirdsmouthReach = -1;
   if (CancelFlag == 0 && PlanMode != 101 && run.type != 8 && MachineFileNumber > 0)
     platform::CloseOutputFile(MachineFileNumber);
 }

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "machines/machine_processing_build.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_orientation.h"
 #include "machines/writers/processing_list_ops.h"
@@ -277,6 +278,12 @@ void CleanUpMachinePart(PartCleanUpArgs& a, int32_t& equalCount) {
     }
   }
   if (kind == 10) turn = 0;
+  // Square start and end cuts where the part has none ("Add StartEndCut90(ja:1)").
+  if (SettingStrings[99] == "1") {
+    OpArg9 = 11, OpArg1 = static_cast<float>(a.Number), OpArg2 = L.P10[hr], OpArg3 = L.P11[hr] + L.P10[hr];
+    OpArg4 = static_cast<float>(hr);
+    BuildMachineProcessingList();
+  }
   // Duplicates.
   for (int32_t m = hr + 1; m <= MachineProcessingCount; ++m) {
     if (!Live(m)) continue;

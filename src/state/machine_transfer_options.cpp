@@ -9,6 +9,7 @@ void ResetMachineTransferOptions() {
   MachineTransferOptions[23] = 2;
   RidgeCutBackValue = 0;
   ShownPositionNumber = 0;
+  ConverterLengthThreshold = 0.031;
 }
 
 }  // namespace vovida

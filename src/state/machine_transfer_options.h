@@ -16,6 +16,10 @@ inline float RidgeCutBackValue = 0;
 // The position number that the window's finder highlighted last.
 inline std::int32_t ShownPositionNumber = 0;
 
+// Below this length a narrow slot through a member is sawn rather than milled (set when the main
+// window loads).
+inline double ConverterLengthThreshold = 0.031;
+
 // The start values: every option 0 except 5 = 1, 12 = 3 and 23 = 2; the two values 0.
 void ResetMachineTransferOptions();
 

@@ -215,13 +215,48 @@ TEST_F(BirdsmouthTest, MarkerRowForMachineTypesTwoAndFive) {
   }
 }
 
-// A purlin turned in plan under the rafter (a hip situation): not a square crossing. Machine type
-// 7 asks the component first; it answers that it failed, so the program computes the notch itself.
-TEST_F(BirdsmouthTest, SkewContactIsNotHandedToTheCrossingConverter) {
-  SettingsMatrix(5, 26) = 7;
-  RafterOnPurlin(30);
-  Convert(rafter_);
-  EXPECT_TRUE(LinkedProcessingCalls.empty());
+// A purlin turned in plan under the rafter (a hip situation) is no square crossing: the program
+// computes the notch. The seat (the purlin's level top) runs square across the rafter, the heel
+// (its turned side face) is the one side: one row P2 = 1 with the slope, the heel's angle to the
+// rafter axis in plan (90 - turn), and the root at the purlin's top edge where it leaves the rafter's
+// side face at x = 0 (y = 0.07 / cos(turn)): its place along the rafter, its depth above the bottom
+// face, its place across (the full width 0.1), and the purlin's width. Machine type 7 asks the
+// component first, which answers that it failed; the program computes the notch then too.
+TEST_F(BirdsmouthTest, SkewPurlinGivesASeatAndHeelNotch) {
+  for (int type : {1, 7}) {
+    for (double turn : {30.0, 10.0}) {
+      SCOPED_TRACE(::testing::Message() << "type " << type << ", turn " << turn);
+      ResetProgramState();
+      SetUp();
+      SettingsMatrix(5, 26) = type;
+      RafterOnPurlin(turn);
+      Convert(rafter_);
+      EXPECT_TRUE(LinkedProcessingCalls.empty());
+      ASSERT_EQ(MachineProcessingCount, 2);
+      const auto& L = MachineProcessingList;
+      const double y = 0.07 / std::cos(turn * Deg);
+      const double along = (1 - y) * std::cos(30 * Deg) + (2.84 - z0_) * std::sin(30 * Deg);
+      const double depth = (0.05 + (y - 0.07) * std::tan(30 * Deg)) * std::cos(30 * Deg);
+      EXPECT_EQ(L.P1[2], 2);
+      EXPECT_EQ(L.P2[2], 1);
+      EXPECT_NEAR(L.P8[2], 0.1, 1e-5);
+      EXPECT_NEAR(L.P11[2], 0.14, 1e-6);
+      EXPECT_EQ(L.Flag[2], 7);
+      EXPECT_NEAR(L.P6[2], depth, 1e-5);
+      if (type == 1) {
+        EXPECT_NEAR(L.P3[2], 0.030, 1e-5);
+        EXPECT_NEAR(L.P4[2], (90 - turn) / 1000, 1e-5);
+        EXPECT_NEAR(L.P5[2], along, 1e-5);
+        EXPECT_EQ(L.P9[2], 0);
+      } else {
+        // Type 7 also gives where the heel edge reaches the rafter's far side face (x = -0.1):
+        // its place along the rafter and its depth.
+        const double y2 = y - 0.1 * std::tan(turn * Deg);
+        EXPECT_NEAR(L.P5[2], (1 - y2) * std::cos(30 * Deg) + (2.84 - z0_) * std::sin(30 * Deg), 1e-5);
+        EXPECT_NEAR(L.P9[2], (0.05 + (y2 - 0.07) * std::tan(30 * Deg)) * std::cos(30 * Deg), 1e-5);
+      }
+    }
+  }
 }
 
 TEST_F(BirdsmouthTest, ProcessingPairOfTheTwoMembersKeepsTheContactOut) {
