@@ -1,5 +1,6 @@
 #include "shell/build_up_layer_ops.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "base/param_block.h"
@@ -10,7 +11,12 @@
 #include "state/main_window_state.h"
 #include "shell/main_window.h"
 #include "shell/project_commands.h"
+#include "state/build_up_state.h"
 #include "state/command_state.h"
+#include "state/plan_render_state.h"
+#include "state/wall_creation_state.h"
+#include "base/number_text.h"
+#include "model/ui_text.h"
 #include "state/project_state.h"
 
 namespace vovida {
@@ -189,6 +195,52 @@ void WriteLayerLabel() {
   }
 }
 
+// Operation 7: the label of head OpArg3 rewritten in place with TextLines 0 at y OpArg1 in colour
+// OpArg2.
+void RewriteLayerLabel() {
+  const int32_t colour = OpArg2 >= 0 && OpArg2 <= 15 ? static_cast<int32_t>(OpArg2) : 0;
+  const float y = OpArg1;
+  OpArg1 = OpArg3;
+  float a1 = -1.3f, a2 = -y, a3 = 0, a4 = 8, a5 = 0, a6 = 0, a7 = 0, a8 = static_cast<float>(colour);
+  TextRecordOps(a1, a2, a3, a4, a5, a6, a7, a8, 3089);
+}
+
+// Operations 6 and 8: the eleven labels of the legend of the element view shown rewritten from the
+// build-up of its family (ceilings in the ceiling view, roofs in the roof view): name, thickness
+// and colour of each layer; t the element thickness of the core label's place.
+void RewriteLegend(double t) {
+  auto& e = ElementTable;
+  const int32_t overlay = CurrentOverlay;
+  if (!OverlayTableColumns::IsOverlay(overlay)) return;
+  const int32_t tail = OverlayTable.MemberChainTail[overlay];
+  const int64_t b = int64_t{tail} + 163;
+  if (b <= 0 || !e.IsRef(b) || !e.IsRef(b + 2 + 3 * 10) || e.Z1[b] != 48800 || e.Z2[b] != 48800) return;
+  const BuildUpFamily family = PlanMode == 50 ? BuildUpFamily::Roof : BuildUpFamily::Ceiling;
+  const double y0 = (e.IsRef(tail) ? e.Y1[tail] : 0) + 1.3;
+  TextOption = 0;
+  if (TextLines.size() < 8) TextLines.resize(8);
+  for (size_t i = 1; i <= 7; ++i) TextLines[i].clear();
+  const double f = 0.15 - std::fabs(OpArg1);
+  const double place[12] = {0, 0.83, 0.66, 0.49, 0.32, 0.15, -0.05 - t / 3, -0.37 + f, -0.54 + f, -0.71 + f,
+                            -0.88 + f, -1.05 + f};
+  const BuildUpNames& names = BuildUpNamesOf(family);
+  const BuildUpMatrix& layers = BuildUpMatrixOf(family);
+  for (int k = 1; k <= 11; ++k) {
+    const float thickness = BuildUpThicknessSlot(family, k);
+    std::string label;
+    if (thickness > 0.001f) label = TextLeft(names[static_cast<size_t>(k)], 16) + " " + NumberText(thickness) + UiText[3071];
+    OpText = label;
+    OpCode = 4;
+    BuildUpLayerOps();
+    OpArg3 = static_cast<float>(b + 2 + 3 * (k - 1));
+    OpArg1 = static_cast<float>(y0 - place[k]);
+    OpArg2 = static_cast<float>(std::fmod(static_cast<double>(layers(1, k)), 100.0));
+    RewriteLayerLabel();
+  }
+  OpArg8 = 0;
+  for (size_t i : {1, 2, 3, 4, 5, 7}) TextLines[i].clear();
+}
+
 }  // namespace build_up_layer_ops_detail
 
 void BuildUpLayerOps() {
@@ -199,6 +251,12 @@ void BuildUpLayerOps() {
     TextLines[0] = OpText.empty() ? std::string(" ") : OpText;
   } else if (code == 5) {
     WriteLayerLabel();
+  } else if (code == 7) {
+    RewriteLayerLabel();
+  } else if (code == 6) {
+    RewriteLegend(OpArg1);
+  } else if (code == 8) {
+    RewriteLegend(CeilingThickness);
   } else if (code == 3) {
     SetUpCombo();
   } else if (code == 9) {

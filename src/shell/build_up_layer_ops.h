@@ -24,6 +24,11 @@ int32_t LayerCodeOfRow(int32_t row);
 //   4   OpText becomes the current text line (TextLines 0; a blank when empty).
 //   5   writes the current text line as a layer label of the element view at x -1.3, y OpArg1,
 //       colour OpArg2 (0 to 15, else 0).
+//   6   OpArg1 = the element thickness: the eleven legend labels of the ceiling or roof element
+//       view shown (marker 48800 at its chain tail + 163) rewritten from the family's build-up
+//       (name, thickness in cm, colour); 8 the same with the ceiling dialog's thickness.
+//   7   OpArg3 = a label's head row, OpArg1 = y, OpArg2 = colour: that label rewritten with the
+//       current text line.
 //   3   the covering combo box of the element views: filled and shown in an element view with
 //       layer names, hidden elsewhere; the tool bar controls to its right moved accordingly.
 //   9   OpArg1 = layer index: shows the rows of that layer, hides the other layered rows; OpArg2 =

@@ -84,13 +84,15 @@ std::string DecodeLabelRow(int32_t r) {
 }
 
 // The layer name of a label "name thickness unit": the part before the last blank when the last
-// word is longer than two characters; otherwise the whole label.
+// word is longer than two characters; otherwise the whole label without its outer blanks (a blank
+// label names nothing).
 std::string LabelName(const std::string& label) {
   const size_t blank = label.rfind(' ');
-  if (blank == std::string::npos) return label;
-  const size_t n = label.size() - blank;
+  const size_t n = blank == std::string::npos ? label.size() : label.size() - blank;
   if (n < label.size() && n > 2) return label.substr(0, blank);
-  return label;
+  const size_t from = label.find_first_not_of(' ');
+  if (from == std::string::npos) return {};
+  return label.substr(from, label.find_last_not_of(' ') - from + 1);
 }
 
 }  // namespace element_build_up_read

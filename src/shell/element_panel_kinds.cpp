@@ -162,6 +162,9 @@ void SetUpTimberFrameWall(forms::Form1& f) {
   } else {
     p.SetForeColor(Palette(12));
     Text(f, 60, -30, UiText[258]);
+    // Every later figure names its colour; the panel's own colour goes back to black, which its
+    // buttons and boxes show their captions in.
+    p.SetForeColor(Palette(0));
   }
   const bool plain = WallDefinition[11] != 6;
 

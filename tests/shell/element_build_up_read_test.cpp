@@ -13,6 +13,7 @@
 #include "state/command_state.h"
 #include "state/element_build_up.h"
 #include "state/project_state.h"
+#include "state/wall_creation_state.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -172,6 +173,55 @@ TEST_F(ElementBuildUpReadTest, LegendLabelsBySlot) {
   NameList[6] = "alt";
   NameListOps();
   EXPECT_EQ(NameList[6], "");
+}
+
+
+// The legend of a ceiling element written from the ceiling build-up (operation 6), rewritten label
+// by label in place, and read back by slot (name-list operation 5): the names come back where they
+// were written, a layer without thickness gives an empty label, a view without the legend marker
+// is left alone.
+TEST_F(ElementBuildUpReadTest, LegendWrittenFromTheBuildUpReadsBack) {
+  auto& t = ElementTable;
+  const int32_t v = 4;
+  PlanMode = 40;
+  t.Y1[Tail] = 1.0f;
+  t.Param[Tail + 11] = 30;  // element depth 0.3
+  const int32_t b = Tail + 163;
+  // Eleven labels of three rows each, as the ceiling generator writes them.
+  t.Count = b + 1;
+  OverlayTable.LineChainFirst[v] = OverlayTable.LineChainLast[v] = 0;
+  for (int k = 1; k <= 11; ++k) {
+    OpText = "alt";
+    OpCode = 4;
+    BuildUpLayerOps();
+    OpCode = 5;
+    OpArg1 = 0;
+    OpArg2 = 1;
+    BuildUpLayerOps();
+  }
+  ASSERT_EQ(t.Count, b + 1 + 33);
+  ASSERT_EQ(t.Kind[b + 2 + 3 * 10], 259);
+  const std::string names[12] = {"", "Dachlatte", "", "", "", "Folie", "BSH-Kern", "OSB", "", "", "", "Gipskarton"};
+  for (int k = 1; k <= 11; ++k) {
+    ActiveCeilingLayerNames[static_cast<size_t>(k)] = names[k];
+    BuildUpThicknessSlot(BuildUpFamily::Ceiling, k) = names[k].empty() ? 0 : 2.5f;
+    ActiveCeilingBuildUp(1, k) = static_cast<float>(300 + k);
+  }
+  const int32_t count = t.Count;
+  OpCode = 6;  // no legend marker yet: nothing changes
+  OpArg1 = 0.3f;
+  BuildUpLayerOps();
+  EXPECT_EQ(t.Z1[b + 2], 0);
+  Legend(b);
+  OpCode = 6;
+  OpArg1 = 0.3f;
+  BuildUpLayerOps();
+  EXPECT_EQ(t.Count, count);  // rewritten in place
+
+  OpCode = 5;
+  OpArg1 = v;
+  NameListOps();
+  for (int k = 1; k <= 11; ++k) EXPECT_EQ(NameList[static_cast<size_t>(k)], names[k]) << k;
 }
 
 }  // namespace
