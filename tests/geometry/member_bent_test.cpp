@@ -135,6 +135,41 @@ TEST_F(MemberBentTest, APathAlongTheReferenceEdgeGivesTheStraightBodyBack) {
   EXPECT_GT(std::count_if(bent.states.begin(), bent.states.end(), [](int32_t s) { return s >= 11 && s <= 13; }), 0);
 }
 
+// A hint across the width (-V) with the value of the height, mode 1, gives the same section as the
+// rule without a hint; the hint row is used once and freed.
+TEST_F(MemberBentTest, AHintAlongTheSectionGivesTheSameBodyAndIsUsedOnce) {
+  RebuildBody(1);
+  const Faces straight = ReadFaces();
+  MemberFrameArgs f;
+  f.Row = m_;
+  GetMemberFrame(f);
+  const Vector3 v{MemberFrame.VX, MemberFrame.VY, MemberFrame.VZ};
+  AddPathPoint(a0_);
+  AddPathPoint(0.5 * (a0_ + a1_));
+  AddPathPoint(a1_);
+  AddPathPoint(-1.0 * v);  // becomes the hint row
+  auto& t = ElementTable;
+  const int32_t hintRow = t.Count;
+  t.SubCode[hintRow] = MemberSubRowCode::PathHint;
+  t.X2[hintRow] = 1, t.Y2[hintRow] = t.Z2[m_ - 2];  // mode 1, the height
+  RebuildBody(1);
+  EXPECT_TRUE(PathHintRead.Found);
+  EXPECT_EQ(PathHintRead.Mode, 1);
+  test::SolidReport r;
+  EXPECT_NEAR(Volume(&r), 0.0678823, 2e-6);
+  EXPECT_LT(r.closure, 1e-5);
+  const Faces hinted = ReadFaces();
+  for (auto [a, b] : {std::pair{hinted.lo, straight.lo}, std::pair{hinted.hi, straight.hi}}) {
+    EXPECT_NEAR(a.x, b.x, 1e-4);
+    EXPECT_NEAR(a.y, b.y, 1e-4);
+    EXPECT_NEAR(a.z, b.z, 1e-4);
+  }
+  // The hint row is gone with the old faces, or taken over as a face row.
+  EXPECT_TRUE(t.State[hintRow] == StateDeleted || t.SubCode[hintRow] != MemberSubRowCode::PathHint);
+  RebuildBody(1);
+  EXPECT_FALSE(PathHintRead.Found);
+}
+
 TEST_F(MemberBentTest, ABentPathGivesAClosedBodyWithItsSidesSplitWhenAsked) {
   const Vector3 mid = 0.5 * (a0_ + a1_);
   AddPathPoint(a0_);
