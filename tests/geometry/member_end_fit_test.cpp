@@ -9,6 +9,7 @@
 
 #include "base/param_block.h"
 #include "geometry/base_lines.h"
+#include "geometry/member_block.h"
 #include "geometry/member_frame.h"
 #include "geometry/processing_records.h"
 #include "geometry/quad_rows.h"
@@ -17,6 +18,7 @@
 #include "state/view_definitions.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
+#include "support/reference_scene.h"
 #include "support/row_snapshot.h"
 
 namespace vovida {
@@ -125,6 +127,51 @@ TEST_F(MemberEndFitTest, NothingChangesOutsideTheElementViewOrForAnotherMembersO
   const test::RowSnapshot other = test::TakeRows(r_, r_ + 3);
   Fit(true);
   EXPECT_TRUE(test::BitIdentical(other, test::TakeRows(r_, r_ + 3)));
+}
+
+// Deleting a lap that had shortened its member gives the length back and fits the member's outline
+// in the element view to the start it gets back.
+TEST_F(MemberEndFitTest, DeletingALapThatShortenedTheMemberFitsItsOutlineAgain) {
+  auto& t = ElementTable;
+  PlanMode = 1;
+  const int32_t purlin = test::CreateReference(test::ReferencePurlinArgs());  // (0, 0, 3) to (6, 0, 3), 0.12 x 0.16
+  // The end-shift row below the block: the start end moves by 0.5 along the lap's axis when the lap
+  // goes.
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 272, 1);
+  const int32_t shift = t.Count;
+  t.State[shift] = StateDeleted, t.Param[shift] = EndShiftMarker;
+  t.X1[shift] = t.Y1[shift] = t.Z1[shift] = t.X2[shift] = 0.5f;
+  OpCode = 1;
+  OpArg1 = 14, OpArg2 = 2, OpArg3 = 0, OpArg4 = OpArg5 = OpArg6 = 0;
+  OpArg11 = static_cast<float>(purlin);
+  OpPoint1X = 0, OpPoint1Y = 0, OpPoint1Z = 3;
+  OpPoint2X = 1, OpPoint2Y = 0, OpPoint2Z = 0;
+  OpPoint3X = 0, OpPoint3Y = 1, OpPoint3Z = 0;
+  OpPoint4X = OpPoint4Y = OpPoint4Z = 0;
+  OpPoint5X = 0.1f, OpPoint5Y = 0.05f, OpPoint5Z = 0.02f;
+  OpPoint6X = OpPoint6Y = OpPoint6Z = 0;
+  ProcessingRecordOps();
+  const int32_t d = t.Count;
+  ASSERT_EQ(t.Kind[d], ProcessingBlockKind);
+  ASSERT_EQ(shift, d - 3);
+  m_ = purlin;
+  CurrentOverlay = 3;
+  AppendQuadRows(0, 3, 6, 3, 6, 2.84, 0, 2.84, 145, 3, 0);
+  r_ = t.Count - 3;
+  t.Owner[m_ + 2] = r_;
+  t.Owner[r_ + 1] = m_;
+  PlanMode = 20;
+  OpCode = 4;
+  OpArg1 = static_cast<float>(d);
+  OpArg2 = 0;
+  ProcessingRecordOps();
+  MemberFrameArgs f;
+  f.Row = m_;
+  GetMemberFrame(f);
+  EXPECT_NEAR(f.A0X, 0.5, 1e-5);  // the start moved by the shift along the lap's axis
+  const auto [lo, hi] = Extent();
+  EXPECT_NEAR(lo, 0.5, 1e-5);
+  EXPECT_NEAR(hi, 6, 1e-5);
 }
 
 }  // namespace
