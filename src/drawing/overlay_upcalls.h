@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "geometry/upcalls.h"
+
 namespace vovida::platform {
 class PictureBox;
 }
@@ -21,8 +23,7 @@ inline void (*HideToolPanelDialLabel)() = [] {};
 inline void (*SetToolPanelPointer)(int16_t pointer) = [](int16_t) {};
 // print/: redraws the pattern preview of the hatch dialog when it is shown.
 inline void (*RedrawHatchPreview)() = [] {};
-// roof/: RoofFaceOps by OpCode (4: the outline of the face OpArg1 into PointBuffer 1..OpArg2).
-inline void (*RoofFaceOps)() = [] {};
+// roof/: RoofFaceOps by OpCode is declared with the member geometry's seams (geometry/upcalls.h).
 
 // roof/: RoofLayerStackOps by OpCode (7: is row OpArg1 part of a roof covering layer; OpArg2 = 1,
 // OpArg3 its marker text row, OpArg4 its slot in RoofLayerVisible).

@@ -142,7 +142,7 @@ bool FaceOutline(int32_t first, const Vector3& w, const Vector3& v, double limit
 }  // namespace member_block_refresh_detail
 
 void RefreshMemberBlock(int32_t h, const Vector3& o0, const Vector3& w, const Vector3& v, const Vector3& u,
-                        int32_t& tail) {
+                        int32_t& tail, bool axisSet) {
   using namespace member_block_refresh_detail;
   auto& t = ElementTable;
   const Vector3 s0 = o0;
@@ -163,7 +163,9 @@ void RefreshMemberBlock(int32_t h, const Vector3& o0, const Vector3& w, const Ve
   UndoSaveRecord(ax);
   Vector3 o = o0;
   const Vector3 axis{t.X2[ax], t.Y2[ax], t.Z2[ax]};
-  if (Length(axis) > 0.0001) {
+  if (axisSet) {
+    o = {t.X1[ax], t.Y1[ax], t.Z1[ax]};
+  } else if (Length(axis) > 0.0001) {
     o = o0 - m2 * w;
     const Vector3 scaled = length * Unit(axis);
     t.X1[ax] = static_cast<float>(o.x), t.Y1[ax] = static_cast<float>(o.y), t.Z1[ax] = static_cast<float>(o.z);
@@ -185,7 +187,7 @@ void RefreshMemberBlock(int32_t h, const Vector3& o0, const Vector3& w, const Ve
     t.X1[label] = static_cast<float>(o.x + w.x * length / 2 - v.x * width / 2);
     t.Y1[label] = static_cast<float>(-(o.y + w.y * length / 2 - v.y * width / 2));
   }
-  for (int32_t k = 1; k <= PartListCount; ++k) {
+  for (int32_t k = 1; k <= PartListCount && !axisSet; ++k) {
     const int32_t r = t.Mark[k];
     if (std::fabs(t.X2[r]) > 0.001) {
       UndoSaveRecord(r);

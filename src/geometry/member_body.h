@@ -13,9 +13,10 @@ namespace vovida {
 void RebuildMemberBody(int32_t h, int32_t& tail);
 
 // The block of member h follows its rebuilt body. o, w, v, u: the frame of the rebuild (the axis
-// row's start and the member axes).
+// row's start and the member axes). axisSet: the rebuild of a bent member has already set the axis
+// row and expressed the cuts against it; they are left as they are.
 void RefreshMemberBlock(int32_t h, const Vector3& o, const Vector3& w, const Vector3& v, const Vector3& u,
-                        int32_t& tail);
+                        int32_t& tail, bool axisSet = false);
 
 // Writes row r as the plan line from p to q (its points ordered as the table orders them; Param 1
 // when they were swapped) with the heights of its ends in Z1, Z2, and kind.

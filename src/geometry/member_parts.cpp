@@ -8,6 +8,7 @@
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
 #include "base/vb_math.h"
+#include "state/roof_plan_state.h"
 
 namespace vovida {
 
@@ -21,7 +22,10 @@ void EmptyLists(int32_t mode) {
   PartListCount = 0;
   SpareRowCount = 0;
   SpareRowsUsed = 0;
-  if (mode == 10) PathRowListEnd = PathListBase;
+  if (mode == 10) {
+    PathRowListEnd = PathListBase;
+    PathHintRead = PathHintValues{};
+  }
 }
 
 void Collect(int32_t h, int32_t mode, int32_t& tail) {
@@ -44,6 +48,10 @@ void Collect(int32_t h, int32_t mode, int32_t& tail) {
         if (live) EdgeList.Flags[++PathRowListEnd] = r;
       } else if (cut) {
         if (live) ElementTable.Mark[++PartListCount] = r;
+      } else if (code == MemberSubRowCode::PathHint) {
+        if (live && !PathHintRead.Found)
+          PathHintRead = {true, t.X1[r], t.Y1[r], t.Z1[r], VbRoundInt32(t.X2[r]), t.Y2[r]};
+        ElementTable.Mark[SpareListBase + ++SpareRowCount] = r;
       } else {
         ElementTable.Mark[SpareListBase + ++SpareRowCount] = r;
       }
@@ -103,7 +111,14 @@ void WriteFace(int32_t h, int32_t& tail) {
   if (std::fabs(ny) < 1.1) t.Param[r] = static_cast<int32_t>(VbRound(ny * 10000));
   if (std::fabs(nz) < 1.1) t.Ref[r] = static_cast<int32_t>(VbRound(nz * 10000));
   t.Code[r] = farthest;
-  t.State[r] = StateShown;
+  // The rows' states from the edge classes in ProfileDirty (faces of a bent member): 1 a plain
+  // face, 9 a face without long edges, else class(c) + 2 class(c + 1) - 20 for the row of points c
+  // and c + 1 and class(c) for a last row of one point (bit 1: its first edge is a long edge).
+  const int32_t first = ProfileDirty[1];
+  const int32_t plain = first == 9 ? 9 : first == 10 || first == 11 ? 0 : StateShown;
+  auto cls = [](int32_t c) { return c >= 1 && c < static_cast<int32_t>(ProfileDirty.size()) ? ProfileDirty[static_cast<size_t>(c)] : 10; };
+  auto state = [&](int32_t c, bool pair) { return plain != 0 ? plain : pair ? cls(c) + 2 * cls(c + 1) - 20 : cls(c); };
+  t.State[r] = state(1, true);
   for (int32_t k = 3; k <= n; k += 2) {
     r = TakeFaceRow(h, tail);
     t.SubCode[r] = k == n       ? MemberSubRowCode::FaceLastPoint
@@ -112,7 +127,7 @@ void WriteFace(int32_t h, int32_t& tail) {
     put1(r, k);
     if (k < n) put2(r, k + 1);
     t.Code[r] = farthest == k ? 1 : farthest == k + 1 ? 2 : 0;
-    t.State[r] = StateShown;
+    t.State[r] = state(k, k < n);
   }
 }
 
@@ -141,6 +156,8 @@ void ResetMemberPartsState() {
   SpareRowCount = 0;
   SpareRowsUsed = 0;
   PathRowListEnd = PathListBase;
+  PathHintRead = PathHintValues{};
+  CutSegmentEnd = CutSegmentListBase;
 }
 
 }  // namespace vovida

@@ -18,6 +18,24 @@ inline int32_t PathRowListEnd = 100000;
 inline constexpr int32_t SpareListBase = 2000;
 inline constexpr int32_t PathListBase = 100000;
 
+// The orientation hint of a bent member (a live sub-row of code 30) that the last collection in
+// mode 10 met: its direction (X1, Y1, Z1), its mode (X2 to the nearest whole number) and its value
+// (Y2). The row itself goes to the spare list and is freed by the rebuild.
+struct PathHintValues {
+  bool Found = false;
+  double X = 0, Y = 0, Z = 0;
+  int32_t Mode = 0;
+  double Value = 0;
+};
+inline PathHintValues PathHintRead;
+
+// The cut-segment list of a bent member's rebuild: PointBuffer entries CutSegmentListBase + 1 to
+// CutSegmentEnd (at most 110000), each the line where a cut crosses a side face, start in X, Y, Z
+// and end in Code, Attr1, Attr2 (member-local), the cut row in EdgeList.Flags.
+inline constexpr int32_t CutSegmentListBase = 105001;
+inline constexpr int32_t CutSegmentListLast = 110000;
+inline int32_t CutSegmentEnd = CutSegmentListBase;
+
 // head: the member's head row h; x: handed on to nested calls only; tail: the chain tail (in/out).
 // mode 11: every cut sub-row, live or deleted, into the cut list; every other sub-row into the
 //          spare list; tail := the last row of the chain.

@@ -286,7 +286,13 @@ double RebuildAfterDelete(int32_t d, bool own) {
   const float end = OpArg2;
   ChangeMember(m, a);
   OpArg2 = end;
-  return t.X1[d + ProcessingRow::Size];
+  const double shift = t.X1[d + ProcessingRow::Size];
+  if (c == 14) {
+    OpCode = 7;
+    OpArg1 = static_cast<float>(m);
+    FitMemberEndInElementView(m, end == 0);
+  }
+  return shift;
 }
 
 void Delete(int32_t d, bool rebuildOwn) {
@@ -470,6 +476,9 @@ void ProcessingRecordOps() {
       break;
     case 6:
       Move(arg);
+      break;
+    case 7:
+      FitMemberEndInElementView(arg, OpArg2 == 0);
       break;
     case 8: {
       if (!IsMemberHead(arg)) break;

@@ -43,10 +43,20 @@ int32_t ProcessingPartner(int32_t d, double shift);
 //   that had shortened its member.
 // OpCode 5: rebuild the member of processing OpArg1.
 // OpCode 6: move processing OpArg1 and its partner by (OpArg9, OpArg10, OpArg11).
+// OpCode 7: fit the changed end of member OpArg1 (OpArg2 0 its start, any other value its other end)
+//   in the element view (PlanMode 20): see FitMemberEndInElementView; MemberFrame holds the member's
+//   frame on entry.
 // OpCode 8: delete every processing of member OpArg1.
 // OpCode 13: mark every processing row of member OpArg1 deleted (no rebuild, no partner).
 // Other codes do nothing.
 void ProcessingRecordOps();
+
+// The member's own outline row in the element view (the row named by Owner of row m + 2, whose next
+// row names m back) rewritten so that its changed end shows where member m now ends: the two section
+// corners of that end that the view sees (the edge along V, or along U when U faces the view less),
+// projected into the view of the wall (or of the current section) take the place of the outline's
+// corners at the end the member's projected axis gives. Outside the element view nothing changes.
+void FitMemberEndInElementView(int32_t m, bool startEnd);
 
 // Contour point i (1 to 12) of processing block d as its contour rows d - 3 to d - 5 store them: four
 // value pairs per row (X1 Y1, Z1 X2, Y2 Z2, Angle and Owner / 10000).

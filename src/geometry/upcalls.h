@@ -25,6 +25,9 @@ inline void (*EnterWorkOverlay)(int32_t mode) = [](int32_t) {};
 // component/hidden_line_view.h (the exchange arrays), component/member_line_record.h (the line
 // record of kind 274 along a wall member).
 inline void (*RegisterElementsWithComponent)() = [] {};
+// roof/roof_face_ops.h: RoofFaceOps by OpCode (4: the outline of the face OpArg1 into PointBuffer
+// 1..OpArg2; 16/17: the cut-segment list of a bent member's rebuild).
+inline void (*RoofFaceOps)() = [] {};
 inline void (*SizeFaceExchange)() = [] {};
 inline void (*WallPlateHelper274)() = [] {};
 // The 3D model views, driven by OpCode: drawing/processing_outline_ops.h (shifts, outline points

@@ -42,7 +42,16 @@ struct RingEdge {
 // (row + Kind is not h). A row that is no ring head gives no edges.
 std::vector<RingEdge> ReadOutlineRing(int32_t h);
 
-// By OpCode (register convention). The operations themselves come with the curved-roof tools;
+// By OpCode (register convention).
+//   16: OpArg1 a cut row, OpArg2 the height, OpArg3 the width of a member: when PointBuffer holds a
+//       face polygon of two points or more (1..Count, member-local in Code, Attr1, Attr2) and the
+//       cut is live and no second plane of a pair, the line where the cut's plane crosses the
+//       polygon, when longer than 0.0001, is appended to the cut-segment list (member_parts.h) while
+//       CutSegmentEnd is below its last entry; the polygon stays as it was.
+//   17: OpArg1 a cut row: that cut's segments copied to PointBuffer 1001 onward and chained end to
+//       end (ends equal within 0.0001) into the polygon PointBuffer 1..Count (X, Y, Z and Code,
+//       Attr1, Attr2).
+// The other operations come with the curved-roof tools;
 // until then each call of a known operation is recorded in RoofFaceOpRequests and answers "none"
 // where the operation has such an answer (OpArg1 = 1 for 5 to 9, 19, 20, 22; OpArg1 = 0 for 21;
 // OpArg2 = 0 for 15, 18, 23). Operations that read a ring leave OpCode at 4, 1 and 2 at 9. A code
