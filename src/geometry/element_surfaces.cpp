@@ -12,16 +12,19 @@
 #include "geometry/upcalls.h"
 #include "geometry/line_geometry.h"
 #include "geometry/point_buffer.h"
+#include "geometry/quad_rows.h"
 #include "geometry/polygon_boolean.h"
 #include "geometry/vector3.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/change_record.h"
 #include "model/element_table.h"
+#include "state/build_up_state.h"
 #include "state/command_state.h"
 #include "state/element_polygon.h"
 #include "state/main_window_state.h"
 #include "state/project_state.h"
+#include "state/tool_values.h"
 #include "state/view_definitions.h"
 #include "state/work_registers.h"
 
@@ -510,6 +513,13 @@ void StoreOutlineFace() {
 
 bool IsFaceRow(int64_t f);
 
+// What operation 4 makes of its pieces, as the caller asked on entry.
+struct PieceRequest {
+  float boardLineCode = 0;  // outline code of pieces of board-line faces
+  bool battens = false, boards = false, turned = false, onlyWhole = false;
+  float direction = 0;      // batten direction (degrees)
+};
+
 // Is (x, y) inside the working store's polygon (all contours, even-odd)?
 bool InsidePolygon(double x, double y) {
   const auto& p = ElementPolygon;
@@ -527,6 +537,33 @@ bool InsidePolygon(double x, double y) {
   return inside;
 }
 
+// Writes the working store as contour set A from PointBuffer slot 1000 (per contour its last vertex,
+// its vertices, its first) and returns the slot after it; 0 when it does not fit below slot 1200.
+int32_t WriteContourSetA() {
+  auto& p = ElementPolygon;
+  auto& b = PointBuffer;
+  auto& e = EdgeList;
+  const int n = ElementPolygonCount;
+  int32_t slot = 1000;
+  auto put = [&](int i, int32_t state) {
+    const auto k = static_cast<size_t>(i);
+    b.X[slot] = p.X[k], b.Y[slot] = p.Y[k], b.Z[slot] = p.Z[k];
+    e.State[slot] = state;
+    e.Flags[slot] = state == 1 ? static_cast<int32_t>(p.Flag[k]) : 0;
+    ++slot;
+  };
+  const int contours = std::max(ElementPolygonFlag, 1);
+  for (int c = 1, first = 1; c <= contours; ++c) {
+    const int last = ElementPolygonFlag >= 1 ? p.Flag2[static_cast<size_t>(c)] : n;
+    if (last < first || slot + (last - first) + 3 >= 1200) return 0;
+    put(last, -3);
+    for (int i = first; i <= last; ++i) put(i, 1);
+    put(first, -3);
+    first = last + 1;
+  }
+  return slot;
+}
+
 // Operation 3: the contour the caller placed at PointBuffer 1201 to 1200 + PointCursor4 - 1 cut out
 // of the stored face OpArg1, which is rewritten in place.
 void CutContourOut() {
@@ -540,24 +577,8 @@ void CutContourOut() {
   const int n = ElementPolygonCount;
   if (n < 3 || PointCursor4 < 3 || 1201 + PointCursor4 > PointBufferLast()) return;
   const float z0 = p.Z[1], k0 = p.Value4[1];
-  // The face as operand A from slot 1000: per contour its last vertex, its vertices, its first.
-  int32_t slot = 1000;
-  auto put = [&](int i, int32_t state) {
-    const auto k = static_cast<size_t>(i);
-    b.X[slot] = p.X[k], b.Y[slot] = p.Y[k], b.Z[slot] = p.Z[k];
-    e.State[slot] = state;
-    e.Flags[slot] = state == 1 ? static_cast<int32_t>(p.Flag[k]) : 0;
-    ++slot;
-  };
-  const int contours = std::max(ElementPolygonFlag, 1);
-  for (int c = 1, first = 1; c <= contours; ++c) {
-    const int last = ElementPolygonFlag >= 1 ? p.Flag2[static_cast<size_t>(c)] : n;
-    if (last < first || slot + (last - first) + 3 >= 1200) return;  // does not fit before the cut
-    put(last, -3);
-    for (int i = first; i <= last; ++i) put(i, 1);
-    put(first, -3);
-    first = last + 1;
-  }
+  const int32_t slot = WriteContourSetA();
+  if (slot == 0) return;
   PointCursor3 = slot - 1000;
   // The cut's points, kept: the Boolean works in the slots from 1200 on.
   std::vector<std::array<float, 2>> cutPoints;
@@ -617,6 +638,190 @@ void CutContourOut() {
   OpArg8 = kept[6], OpArg9 = kept[7], OpArg10 = kept[8], OpArg11 = kept[9];
   OpArg1 = 1, OpCode = 1, OpArg9 = static_cast<float>(f);
   UpdateElementSurfaces2();
+}
+
+// Makes one piece of operation 4 from the working store: a batten, a board object or a face piece
+// owned by the cut face f. `inside`: the strip lay wholly inside the face.
+void MakePiece(int32_t f, float z0, bool inside, const PieceRequest& q) {
+  auto& t = ElementTable;
+  auto& p = ElementPolygon;
+  const int n = ElementPolygonCount;
+  if (n < 3) return;
+  if (q.battens) {
+    auto X = [&](int i) { return static_cast<double>(p.X[static_cast<size_t>(i)]); };
+    auto Y = [&](int i) { return static_cast<double>(p.Y[static_cast<size_t>(i)]); };
+    double c[4][2];
+    const bool alongY = std::fabs(q.direction - 90) < 0.0001 || std::fabs(q.direction + 90) < 0.0001;
+    // The corners from the lowest and highest row across the batten.
+    auto across = [&](int i) { return alongY ? Y(i) : X(i); };
+    auto along = [&](int i) { return alongY ? X(i) : Y(i); };
+    double lo = 1e30, hi = -1e30;
+    for (int i = 1; i <= n; ++i) lo = std::min(lo, across(i)), hi = std::max(hi, across(i));
+    double aMin = 1e30, aMax = -1e30, bMin = 1e30, bMax = -1e30;
+    for (int i = 1; i <= n; ++i) {
+      if (std::fabs(across(i) - lo) < 0.0001) aMin = std::min(aMin, along(i)), aMax = std::max(aMax, along(i));
+      if (std::fabs(across(i) - hi) < 0.0001) bMin = std::min(bMin, along(i)), bMax = std::max(bMax, along(i));
+    }
+    if (alongY) {
+      const double cc[4][2] = {{aMin, lo}, {aMax, lo}, {bMax, hi}, {bMin, hi}};
+      std::copy(&cc[0][0], &cc[0][0] + 8, &c[0][0]);
+    } else {
+      const double cc[4][2] = {{lo, aMax}, {lo, aMin}, {hi, bMin}, {hi, bMax}};
+      std::copy(&cc[0][0], &cc[0][0] + 8, &c[0][0]);
+    }
+    const int32_t first = t.Count + 1;
+    PointInSegmentAxes(c[0][0], c[0][1], c[1][0], c[1][1], c[2][0], c[2][1], c[3][0], c[3][1], 145, 3, 0);
+    if (t.Count < first + 3) return;
+    const int32_t tail = OverlayTableColumns::IsOverlay(CurrentOverlay) ? OverlayTable.MemberChainTail[static_cast<size_t>(CurrentOverlay)] : 0;
+    const double d = tail > 0 && t.IsRef(tail + 11) ? t.Param[tail + 11] / 10000.0 : 0.0;
+    t.Param[first] = 170;
+    t.Z2[first + 1] = static_cast<float>(z0 - d + RoofValueC);
+    t.Z2[first + 2] = static_cast<float>(z0 - d);
+    t.Z1[first + 3] = LayoutMemberCode < 0 || LayoutMemberCode > 15 ? 0.0f : static_cast<float>(LayoutMemberCode);
+    return;
+  }
+  if (q.boards) {
+    OpFlag1 = 0, OpArg3 = 0, OpArg4 = 2, OpFlag2 = -1, OpFlag3 = -1;
+    OpArg5 = q.turned ? 90.0f : 0.0f, OpArg6 = RoofValueC;
+    up::AddBoardFromPoints();
+    return;
+  }
+  // A face piece.
+  const int32_t firstOutline = t.Param[f];
+  OpArg1 = 1, OpArg3 = RoofValueC, OpArg5 = 30;
+  OpArg2 = z0 > 0.001 ? 322.0f : z0 < -0.001 ? 321.0f : 327.0f;
+  int32_t code = t.IsRef(firstOutline) ? t.SubCode[firstOutline] : 5;
+  if (!inside && t.IsRef(firstOutline) && t.Ref[firstOutline] == 21) code += 200;
+  OpArg8 = static_cast<float>(code);
+  const int32_t headOwner = t.Owner[f - 1];
+  const bool boardLineFace = headOwner >= -10 && headOwner <= -1;
+  if (PlanMode == 101) {
+    OpArg8 = boardLineFace ? q.boardLineCode : 13.0f;
+    OpArg7 = 0;
+    OpPoint1X = OpPoint4X = 0, OpPoint1Y = OpPoint4Y = 0, OpPoint1Z = OpPoint4Z = -1;
+    OpPoint2X = OpPoint5X = 0, OpPoint2Y = OpPoint5Y = -1, OpPoint2Z = OpPoint5Z = 0;
+    OpPoint3X = p.X[1], OpPoint3Y = p.Y[1], OpPoint3Z = 0;
+    ++WorkLong7;
+  } else {
+    OpArg7 = 1;
+    OpPoint1X = OpPoint4X = SectionDirX, OpPoint1Y = OpPoint4Y = SectionDirY, OpPoint1Z = OpPoint4Z = SectionDirZ;
+    OpPoint2X = OpPoint5X = RefPointX, OpPoint2Y = OpPoint5Y = RefPointY, OpPoint2Z = OpPoint5Z = RefPointZ;
+    OpPoint3X = SectionOriginX, OpPoint3Y = SectionOriginY, OpPoint3Z = SectionOriginZ;
+  }
+  const int32_t before = t.Count;
+  OpCode = 1;
+  StoreNewFace();
+  if (t.Count == before) return;
+  const int32_t piece = VbRoundInt32(OpArg1);
+  t.Owner[piece] = f;
+  if (PlanMode == 101 && boardLineFace) {
+    t.Owner[piece - 1] = headOwner;
+    if (t.IsRef(t.Param[piece])) {
+      for (int32_t r = piece + 1; r <= t.Count; ++r)
+        if (t.Kind[r] == 255) {
+          t.State[r] = StateDeleted;
+          break;
+        }
+    }
+  }
+}
+
+// Operation 4: the strip the caller placed at PointBuffer 1201 to 1204 laid over face OpArg1; the
+// part of the face it covers becomes pieces (battens, board objects or faces).
+void CutPieces() {
+  auto& p = ElementPolygon;
+  auto& b = PointBuffer;
+  auto& e = EdgeList;
+  const int32_t f = VbRoundInt32(OpArg1);
+  if (!IsFaceRow(f)) return;
+  PieceRequest q;
+  q.boardLineCode = OpArg8;
+  q.battens = OpArg12 > 0;
+  q.direction = OpArg13;
+  q.onlyWhole = OpFlag1 != 0;
+  q.boards = OpFlag2 != 0;
+  q.turned = OpFlag3 != 0;
+  OpCode = 1, OpArg7 = 1;
+  ElementFaceOps();
+  if (ElementPolygonCount < 3 || PointCursor4 < 4) return;
+  const float z0 = p.Z[1];
+  int32_t result = 0;
+  const int32_t slot = WriteContourSetA();
+  if (slot == 0) return;
+  PointCursor3 = slot - 1000;
+  std::vector<std::array<float, 2>> strip;
+  for (int32_t i = 0; i < 4; ++i) strip.push_back({b.X[1201 + i], b.Y[1201 + i]});
+  const std::vector<std::array<float, 2>> face = [&] {
+    std::vector<std::array<float, 2>> v;
+    const int last = ElementPolygonFlag >= 1 ? p.Flag2[1] : ElementPolygonCount;
+    for (int i = 1; i <= last; ++i) v.push_back({p.X[static_cast<size_t>(i)], p.Y[static_cast<size_t>(i)]});
+    return v;
+  }();
+  OpCode = 2;
+  OpArg1 = 1001, OpArg2 = static_cast<float>(slot - 1 - 1000);
+  OpArg3 = 1201, OpArg4 = static_cast<float>(PointCursor4);
+  OpArg7 = 1, OpArg8 = 0.00009f;
+  ComputePolygonBoolean();
+  const int32_t status = VbRoundInt32(OpArg6), end = VbRoundInt32(OpArg9);
+  auto fill = [&](const std::vector<std::array<float, 2>>& pts) {
+    p.Ensure(static_cast<size_t>(2 * pts.size() + 8));
+    ElementPolygonCount = 0;
+    for (const auto& c : pts) {
+      const auto k = static_cast<size_t>(++ElementPolygonCount);
+      p.X[k] = c[0], p.Y[k] = c[1], p.Z[k] = z0, p.Flag[k] = 0;
+      for (float* v : {&p.Value4[k], &p.Value5[k], &p.Value6[k], &p.Value7[k], &p.Value8[k], &p.Value9[k], &p.Value10[k],
+                       &p.Value11[k], &p.Value12[k], &p.Value13[k]})
+        *v = 0;
+    }
+    ElementPolygonFlag = 1;
+    p.Flag2[1] = ElementPolygonCount;
+    ElementPolygonFlag = 1;
+  };
+  if (end > 0 && status > 0) {
+    // Nothing crossed: the strip lies wholly inside the face (3), or the face inside the strip (1).
+    if (status != 3 && status != 1) return;
+    fill(status == 3 ? strip : face);
+    MakePiece(f, z0, true, q);
+    result = -1;
+  } else if (end > 0 && status == 0 && !q.onlyWhole) {
+    // Partial pieces: each outer contour of the result with the holes that lie in it.
+    std::vector<std::vector<std::array<float, 3>>> contours;
+    std::vector<std::array<float, 3>> cur;
+    for (int32_t i = 1; i <= end; ++i) {
+      if (e.State[i] < -2) continue;
+      const int32_t flag = e.Flags[i];
+      cur.push_back({b.X[i], b.Y[i], static_cast<float>(flag < 21 ? flag : 0)});
+      if (flag > 9 || i == end - 1) contours.push_back(std::move(cur)), cur.clear();
+    }
+    auto isHole = [](const std::vector<std::array<float, 3>>& c) { return !c.empty() && static_cast<int32_t>(c[0][2]) % 10 == 1; };
+    auto inside = [](const std::vector<std::array<float, 3>>& c, float x, float y) {
+      bool in = false;
+      for (size_t i = 0, j = c.size() - 1; i < c.size(); j = i++)
+        if ((c[i][1] > y) != (c[j][1] > y) && x < (c[j][0] - c[i][0]) * (y - c[i][1]) / (c[j][1] - c[i][1]) + c[i][0]) in = !in;
+      return in;
+    };
+    for (const auto& outer : contours) {
+      if (isHole(outer) || outer.size() < 3) continue;
+      p.Ensure(static_cast<size_t>(2 * (end + 4)));
+      ElementPolygonCount = 0, ElementPolygonFlag = 0;
+      auto add = [&](const std::vector<std::array<float, 3>>& c) {
+        for (const auto& v : c) {
+          const auto k = static_cast<size_t>(++ElementPolygonCount);
+          p.X[k] = v[0], p.Y[k] = v[1], p.Z[k] = z0;
+          p.Flag[k] = static_cast<int16_t>(static_cast<int32_t>(v[2]) % 10);
+          for (float* w : {&p.Value4[k], &p.Value5[k], &p.Value6[k], &p.Value7[k], &p.Value8[k], &p.Value9[k], &p.Value10[k],
+                           &p.Value11[k], &p.Value12[k], &p.Value13[k]})
+            *w = 0;
+        }
+        p.Flag2[static_cast<size_t>(++ElementPolygonFlag)] = ElementPolygonCount;
+      };
+      add(outer);
+      for (const auto& hole : contours)
+        if (isHole(hole) && inside(outer, hole[0][0], hole[0][1])) add(hole);
+      MakePiece(f, z0, false, q);
+    }
+  }
+  OpFlag1 = result;
 }
 
 bool IsFaceRow(int64_t f) {
@@ -848,6 +1053,7 @@ void UpdateElementSurfaces() {
   if (op == 1) StoreNewFace();
   else if (op == 2) DeleteFaceOfRow();
   else if (op == 3) CutContourOut();
+  else if (op == 4) CutPieces();
   else if (op == 5) DeleteWallFaces();
   else if (op == 6) StoreNewFace(true);
   else if (op == 7) StoreOutlineFace();

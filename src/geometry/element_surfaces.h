@@ -34,6 +34,14 @@ bool IsFaceVertexRow(int32_t r, int32_t f);
 //      in the caller's plane frame). A cut wholly inside becomes a hole (its edges marked); a cut
 //      that misses the face, or a Boolean that could not run, leaves the face as it was. New
 //      vertices take the face key of vertex 1 and no offset. PointCursor3 = the slots of the face.
+//   4  OpArg1 = a face row: the strip the caller placed at PointBuffer 1201 to 1204 (as for 3,
+//      PointCursor4 = its slots) laid over the face, loaded in its plane frame (OpPoint4/OpPoint5);
+//      the part it covers becomes pieces: battens (OpArg12 above 0, direction OpArg13; thickness
+//      RoofValueC, LayoutMemberCode in the last row), board objects (OpFlag2; through the component,
+//      not built yet) or faces owned by the face (class 30). A strip wholly inside makes one piece,
+//      the strip; a face wholly inside the strip makes itself a piece; with OpFlag1 set on entry
+//      only those. Partial pieces: each outer contour of the overlap with the holes inside it.
+//      OpFlag1 = -1 when a whole strip (or face) made a piece, else 0.
 //   5  OpArg1 = the first row of a wall being deleted: its floor-plan faces (classes 10, 20, 30)
 //      are marked deleted.
 //   6  only in the shown floor plan (CurrentOverlay 2, PlanMode 1): stores ElementPolygon as a

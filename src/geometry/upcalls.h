@@ -12,6 +12,10 @@ inline void (*CountSolarPanels)(int32_t op) = [](int32_t) {};
 // The text fields of an element: operation 2 places the text fields of the wall with head row `row`.
 inline void (*TextFieldOps)(int32_t op, int32_t row) = [](int32_t, int32_t) {};
 
+// The board objects of the outside component: a board from the working store's polygon (thickness
+// OpArg6, turned by OpArg5 degrees). No owner yet: nothing happens.
+inline void (*AddBoardFromPoints)() = [] {};
+
 // editing/dimension_tool.h
 inline void (*DimensionZeroPoint)(int32_t element, bool ownFirst, double& x, double& y) =
     [](int32_t, bool, double&, double&) {};

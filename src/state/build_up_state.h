@@ -93,7 +93,12 @@ struct BuildUpOffsetArrays {
 };
 inline BuildUpOffsetArrays BuildUpOffsets;
 
+// The code a board and batten layout writes into the last row of each batten it cuts from a face
+// (0 to 15; anything else is written as 0).
+inline int32_t LayoutMemberCode = 0;
+
 inline void ResetBuildUpState() {
+  LayoutMemberCode = 0;
   BuildUpOffsets = BuildUpOffsetArrays{};
   for (BuildUpNames* n : {&ActiveWallLayerNames, &ActiveCeilingLayerNames, &ActiveRoofLayerNames}) n->fill({});
   ActiveWallBuildUp = ActiveCeilingBuildUp = ActiveRoofBuildUp = BuildUpMatrix{};

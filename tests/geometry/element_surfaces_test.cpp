@@ -12,7 +12,10 @@
 #include "geometry/kernel_registers.h"
 #include "geometry/point_buffer.h"
 #include "model/element_table.h"
+#include "state/build_up_state.h"
 #include "state/command_state.h"
+#include "state/tool_values.h"
+#include "state/view_definitions.h"
 #include "state/element_polygon.h"
 #include "state/work_registers.h"
 #include "model/edit_steps.h"
@@ -159,6 +162,77 @@ TEST_F(ElementSurfacesTest, AContourIsCutOutOfAFace) {
   int notch = 0;
   for (const V& v : got) notch += std::fabs(v.x - 3) < 1e-5 ? 1 : 0;
   EXPECT_EQ(notch, 2);
+}
+
+// Strips laid over a face in its plane frame: a strip inside makes one piece, one across the edge
+// makes the overlap (nothing when only whole strips are asked for), battens get their four rows.
+TEST_F(ElementSurfacesTest, StripsCutPiecesFromAFace) {
+  const auto& t = ElementTable;
+  auto frame = [] {
+    OpPoint4X = 1, OpPoint4Y = 0, OpPoint4Z = 0;
+    OpPoint5X = 0, OpPoint5Y = 0, OpPoint5Z = 1;
+  };
+  Fill({{{0, 0, 0}, {4, 0, 0}, {4, -3, 0}, {0, -3, 0}}});
+  frame();
+  OpCode = 1;
+  OpArg1 = 1, OpArg2 = 117, OpArg3 = 0, OpArg5 = 50, OpArg7 = 1, OpArg8 = 5;
+  OpPoint1X = 1, OpPoint1Y = 0, OpPoint1Z = 0, OpPoint2X = 0, OpPoint2Y = 0, OpPoint2Z = 1;
+  OpPoint3X = 10, OpPoint3Y = 20, OpPoint3Z = 0.5f;
+  UpdateElementSurfaces();
+  const auto f = static_cast<int32_t>(OpArg1);
+  SectionDirX = 1, SectionDirY = 0, SectionDirZ = 0, RefPointX = 0, RefPointY = 0, RefPointZ = 1;
+  SectionOriginX = 10, SectionOriginY = 20, SectionOriginZ = 0.5f;
+  RoofValueC = 0.02f;
+  auto strip = [&](const std::vector<V>& pts, bool onlyWhole, float battens = 0) {
+    auto put = [](int32_t slot, const V& v, int32_t state) {
+      PointBuffer.X[slot] = v.x, PointBuffer.Y[slot] = v.y, PointBuffer.Z[slot] = 0;
+      EdgeList.State[slot] = state, EdgeList.Flags[slot] = 0;
+    };
+    put(1200, pts.back(), -3);
+    for (int32_t i = 0; i < 4; ++i) put(1201 + i, pts[static_cast<size_t>(i)], 1);
+    put(1205, pts.front(), -3);
+    PointCursor4 = 5;
+    frame();
+    OpCode = 4, OpArg1 = static_cast<float>(f), OpArg12 = battens, OpArg13 = 0;
+    OpFlag1 = onlyWhole ? -1 : 0, OpFlag2 = 0, OpFlag3 = 0;
+    const int32_t before = t.Count;
+    UpdateElementSurfaces();
+    return before;
+  };
+  auto pieces = [&](int32_t from) {
+    std::vector<int32_t> out;
+    for (int32_t r = from + 1; r <= t.Count; ++r)
+      if (t.Kind[r] == 279 && t.Owner[r] == f) out.push_back(r);
+    return out;
+  };
+  // Inside: the strip itself, and the whole-strip flag.
+  int32_t from = strip({{1, -1}, {2, -1}, {2, -2}, {1, -2}}, false);
+  EXPECT_EQ(OpFlag1, -1);
+  auto got = pieces(from);
+  ASSERT_EQ(got.size(), 1u);
+  EXPECT_EQ(t.Param[got[0] - 1], 30);
+  frame();
+  ExpectPoints(Load(got[0], 1), {{1, -1, 0}, {2, -1, 0}, {2, -2, 0}, {1, -2, 0}});
+  // Across the right edge: the overlap, x 3 to 4.
+  from = strip({{3, -1}, {5, -1}, {5, -2}, {3, -2}}, false);
+  EXPECT_EQ(OpFlag1, 0);
+  got = pieces(from);
+  ASSERT_EQ(got.size(), 1u);
+  frame();
+  double hi = -1e9;
+  for (const V& v : Load(got[0], 1)) hi = std::max(hi, static_cast<double>(v.x));
+  EXPECT_NEAR(hi, 4, 1e-5);
+  // Only whole strips asked for: nothing.
+  from = strip({{3, -1}, {5, -1}, {5, -2}, {3, -2}}, true);
+  EXPECT_TRUE(pieces(from).empty());
+  EXPECT_EQ(OpFlag1, 0);
+  // A batten: its four side rows, the code 20 written as 0.
+  LayoutMemberCode = 20;
+  from = strip({{1, -1}, {2, -1}, {2, -2}, {1, -2}}, false, 1);
+  ASSERT_EQ(t.Count, from + 4);
+  for (int k = 0; k < 4; ++k) EXPECT_EQ(t.Kind[from + 1 + k], 145 + k);
+  EXPECT_EQ(t.Param[from + 1], 170);
+  EXPECT_EQ(t.Z1[from + 4], 0);
 }
 
 // A roof layer's boards stored as full faces of the floor plan: plan points kept as given (also with

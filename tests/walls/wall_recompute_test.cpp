@@ -183,5 +183,59 @@ TEST_F(WallRecomputeTest, ADegenerateOutlineChangesNothing) {
   EXPECT_EQ(r.TopHeight, top);
 }
 
+// A gable wall under a roof profile whose plane runs along the wall: the end lines take their tops
+// from the two rafters that meet at the ridge, and the wall gets the ridge across its top.
+TEST_F(WallRecomputeTest, AGableWallTakesItsTopsAndRidgeFromTheRafters) {
+  auto& t = ElementTable;
+  // The profile: rafters rising from (-0.5, 2.5 m) to the ridge at (2, 4 m) and down to (4.5, 2.5 m).
+  const int32_t PO = TakeFreeOverlay();
+  ASSERT_GT(PO, 0);
+  CurrentOverlay = PO;
+  EditStepOps(-5, 0, -4, 0, 8, 1, 0, 0);  // the chain's oldest row is never read
+  // Each rafter as its block gives it: the rafter row five rows after a hidden row of the same line.
+  auto rafter = [&](double x1, double y1, double x2, double y2) {
+    EditStepOps(x1, y1, x2, y2, 8, 10, 0, 0);
+    t.State[t.Count] = 0;
+    for (int i = 0; i < 4; ++i) {
+      EditStepOps(-5, 0, -4, 0, 8, 1, 0, 0);
+      t.State[t.Count] = 0;
+    }
+    EditStepOps(x1, y1, x2, y2, 8, 10, 0, 0);
+    return t.Count;
+  };
+  const int32_t left = rafter(-0.5, -2.5, 2, -4);
+  const int32_t right = rafter(2, -4, 4.5, -2.5);
+  ASSERT_GT(t.Angle[left], 0);
+  ASSERT_LT(t.Angle[right], 0);
+  // The link: reference line across the wall at x 0, profile x along the wall from x 0.
+  CurrentOverlay = 2;
+  EditStepOps(0, 0, 0, 1, 8, 1, 0, 0);
+  const int32_t G = t.Count;
+  t.Angle[G] = 90;
+  for (int i = 0; i < 4; ++i) EditStepOps(0, 0, 1, 0, 8, 1, 0, 0);
+  const int32_t L = t.Count - 3;
+  t.Z1[L] = static_cast<float>(PO), t.Z2[L] = static_cast<float>(G), t.Angle[L] = 0, t.Owner[L] = left;
+  t.X1[L] = 0, t.Y1[L] = 0;
+  t.X1[L + 2] = t.X1[L + 3] = 0;
+  WallElementRecord r = Record();
+  r.LinkRow = L;
+  RecomputeWallElement(r);
+  // The end lines of the view end on the rafters, 2.8 m up at x 0 and x 4.
+  EXPECT_NEAR(t.Y2[h0_], -2.8, 1e-4);
+  EXPECT_NEAR(t.Y2[h0_ + 1], -2.8, 1e-4);
+  EXPECT_EQ(t.Param[h0_], h0_ + 2);
+  EXPECT_EQ(t.Param[h0_ + 1], h0_ + 3);
+  // Corner tops 2.8 and the ridge row across the wall at x 2, 4 m high.
+  for (int32_t row : {P_ + 4, P_ + 6}) {
+    EXPECT_NEAR(t.Z1[row], 2.8, 1e-4) << row - P_;
+    EXPECT_NEAR(t.Z2[row], 2.8, 1e-4) << row - P_;
+  }
+  EXPECT_NEAR(t.Z1[P_ + 8], 4, 1e-4);
+  EXPECT_NEAR(t.Z2[P_ + 8], 4, 1e-4);
+  EXPECT_NEAR(t.X1[P_ + 8], 2, 1e-4);
+  EXPECT_NEAR(t.X2[P_ + 8], 2, 1e-4);
+  EXPECT_EQ(OpArg17, L);
+}
+
 }  // namespace
 }  // namespace vovida::test
