@@ -39,7 +39,7 @@ void Put(int32_t code, double x, double y, double z) {
 }
 
 // The faces of one group: a start entry with its normal, then its vertex rows.
-void QueueGroup(const std::vector<int16_t>& group, int16_t count) {
+void QueueGroup(const platform::ZeroColumn<int16_t>& group, int16_t count) {
   for (int32_t k = 1; k <= count; ++k) {
     const int32_t head = group[k];
     if (!IsFaceListRow(head) || head + 1 > FaceList.Count) continue;

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -34,13 +35,13 @@ struct RegisterElementCall {
 struct FinishRegistrationCall {};
 struct PutSegmentListCall {
   int16_t count = 0;
-  std::vector<float>* x1 = nullptr;
-  std::vector<float>* y1 = nullptr;
-  std::vector<float>* z1 = nullptr;
-  std::vector<float>* x2 = nullptr;
-  std::vector<float>* y2 = nullptr;
-  std::vector<float>* z2 = nullptr;
-  std::vector<int32_t>* colour = nullptr;
+  platform::ZeroColumn<float>* x1 = nullptr;
+  platform::ZeroColumn<float>* y1 = nullptr;
+  platform::ZeroColumn<float>* z1 = nullptr;
+  platform::ZeroColumn<float>* x2 = nullptr;
+  platform::ZeroColumn<float>* y2 = nullptr;
+  platform::ZeroColumn<float>* z2 = nullptr;
+  platform::ZeroColumn<int32_t>* colour = nullptr;
 };
 }  // namespace korvovida
 

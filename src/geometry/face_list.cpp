@@ -4,13 +4,13 @@ namespace vovida {
 
 void ResetFaceList() {
   const std::size_t rows = static_cast<std::size_t>(FaceListLast) + 1;
-  FaceList.X.assign(rows, 0.0f);
-  FaceList.Y.assign(rows, 0.0f);
-  FaceList.Z.assign(rows, 0.0f);
-  FaceList.Code.assign(rows, 0);
+  platform::ResetZeroColumn(FaceList.X, rows - 1);
+  platform::ResetZeroColumn(FaceList.Y, rows - 1);
+  platform::ResetZeroColumn(FaceList.Z, rows - 1);
+  platform::ResetZeroColumn(FaceList.Code, rows - 1);
   FaceList.Count = 0;
-  FaceGroupA.assign(rows, 0);
-  FaceGroupB.assign(rows, 0);
+  platform::ResetZeroColumn(FaceGroupA, rows - 1);
+  platform::ResetZeroColumn(FaceGroupB, rows - 1);
   FaceGroupACount = 0;
   FaceGroupBCount = 0;
 }

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -13,15 +14,15 @@ inline constexpr int32_t FaceListLast = 32767;
 
 // Parallel columns indexed by row from 1 (row 0 unused) to FaceListLast.
 struct FaceListColumns {
-  std::vector<float> X, Y, Z;   // a vertex, or the unit normal on a start row
-  std::vector<int32_t> Code;    // row code (FaceRowCode)
+  platform::ZeroColumn<float> X, Y, Z;   // a vertex, or the unit normal on a start row
+  platform::ZeroColumn<int32_t> Code;    // row code (FaceRowCode)
   int16_t Count = 0;            // last row in use; rows above it are scratch
 };
 
 inline FaceListColumns FaceList;
 
 // Start rows of the faces of each group, entries from 1 (entry 0 unused) to FaceListLast.
-inline std::vector<int16_t> FaceGroupA, FaceGroupB;
+inline platform::ZeroColumn<int16_t> FaceGroupA, FaceGroupB;
 inline int16_t FaceGroupACount = 0, FaceGroupBCount = 0;
 
 // Row codes. The first vertex row of a closed face holds minus the number of the face's vertex

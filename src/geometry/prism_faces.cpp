@@ -569,7 +569,7 @@ Outcome ExamineFace(const Face& f, bool inGroupA, float mode) {
   OpCode = 1;
   bool marker = false;
 
-  const std::vector<int16_t>& partners = inGroupA ? FaceGroupB : FaceGroupA;
+  const auto& partners = inGroupA ? FaceGroupB : FaceGroupA;
   const int32_t partnerCount = std::min<int32_t>(inGroupA ? FaceGroupBCount : FaceGroupACount, FaceListLast);
   for (int32_t k = 1; k <= partnerCount; ++k) {
     Face g;
@@ -642,7 +642,7 @@ void TestOverlap() {
   float answer = 0;
   for (int group = 0; group < 2 && answer == 0; ++group) {
     const bool inGroupA = group == 0;
-    const std::vector<int16_t>& faces = inGroupA ? FaceGroupA : FaceGroupB;
+    const auto& faces = inGroupA ? FaceGroupA : FaceGroupB;
     const int32_t count = std::min<int32_t>(inGroupA ? FaceGroupACount : FaceGroupBCount, FaceListLast);
     for (int32_t k = 1; k <= count; ++k) {
       Face f;

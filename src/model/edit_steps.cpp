@@ -332,10 +332,11 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
 void SetUndoCapacity(int32_t capacity) {
   if (capacity < 0) capacity = 0;
   const size_t size = static_cast<size_t>(capacity) + 1;
-  UndoChangeList.resize(size);
+  // A smaller history gives its memory back without clearing it first.
+  platform::ResizeZeroColumnFresh(UndoChangeList, size);
   auto& s = UndoSnapshot;
-  for (auto* c : {&s.S1, &s.S2, &s.S3, &s.S4, &s.S5, &s.S6, &s.S7}) c->resize(size);
-  for (auto* c : {&s.S8, &s.S9, &s.S10, &s.S11, &s.S12, &s.S13, &s.S14, &s.S15}) c->resize(size);
+  for (auto* c : {&s.S1, &s.S2, &s.S3, &s.S4, &s.S5, &s.S6, &s.S7}) platform::ResizeZeroColumnFresh(*c, size);
+  for (auto* c : {&s.S8, &s.S9, &s.S10, &s.S11, &s.S12, &s.S13, &s.S14, &s.S15}) platform::ResizeZeroColumnFresh(*c, size);
   UndoCapacity = capacity;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -13,10 +14,10 @@ namespace vovida {
 // the length UndoCapacity + 1. A row keeps its fifteen saved columns in S1..S15; an overlay entry
 // its view rectangle in S1..S4, its line chain (first, last, anchor) in S5..S7 as floats and in
 // S13..S15 exactly, and its member chain tail, head and anchor in S9, S10 and S12.
-inline std::vector<int32_t> UndoChangeList;  // row number, or minus the overlay number
+inline platform::ZeroColumn<int32_t> UndoChangeList;  // row number, or minus the overlay number
 struct UndoSnapshotColumns {
-  std::vector<float> S1, S2, S3, S4, S5, S6, S7;
-  std::vector<int32_t> S8, S9, S10, S11, S12, S13, S14, S15;
+  platform::ZeroColumn<float> S1, S2, S3, S4, S5, S6, S7;
+  platform::ZeroColumn<int32_t> S8, S9, S10, S11, S12, S13, S14, S15;
 };
 inline UndoSnapshotColumns UndoSnapshot;
 inline int32_t UndoChangeCount = 0;

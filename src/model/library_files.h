@@ -25,20 +25,20 @@ namespace vovida {
 // The rows of the entry being loaded, placed or stored, from 1 (the count is
 // MachineProcessingCount), seen as drawing rows of the element table.
 struct LibraryBufferColumns {
-  std::vector<float>& X1;
-  std::vector<float>& Y1;
-  std::vector<float>& Z1;
-  std::vector<float>& X2;
-  std::vector<float>& Y2;
-  std::vector<float>& Z2;
-  std::vector<float>& Angle;
-  std::vector<std::int32_t>& Param;
-  std::vector<std::int32_t>& Kind;
-  std::vector<std::int32_t>& Owner;
-  std::vector<std::int32_t>& SubCode;
-  std::vector<std::int32_t>& CodeDigit;  // the last decimal digit of the row's Code
-  std::vector<std::int32_t>& State;
-  std::vector<std::int32_t>& Ref;
+  platform::ZeroColumn<float>& X1;
+  platform::ZeroColumn<float>& Y1;
+  platform::ZeroColumn<float>& Z1;
+  platform::ZeroColumn<float>& X2;
+  platform::ZeroColumn<float>& Y2;
+  platform::ZeroColumn<float>& Z2;
+  platform::ZeroColumn<float>& Angle;
+  platform::ZeroColumn<std::int32_t>& Param;
+  platform::ZeroColumn<std::int32_t>& Kind;
+  platform::ZeroColumn<std::int32_t>& Owner;
+  platform::ZeroColumn<std::int32_t>& SubCode;
+  platform::ZeroColumn<std::int32_t>& CodeDigit;  // the last decimal digit of the row's Code
+  platform::ZeroColumn<std::int32_t>& State;
+  platform::ZeroColumn<std::int32_t>& Ref;
 };
 inline LibraryBufferColumns LibraryBuffer{
     MachineProcessingList.P1,     MachineProcessingList.P2,    MachineProcessingList.P5,

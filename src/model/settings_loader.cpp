@@ -10,6 +10,7 @@
 #include "base/vb_math.h"
 #include "platform/backend.h"
 #include "platform/files.h"
+#include "platform/ini_file.h"
 #include "platform/keys.h"
 #include "state/master_data.h"
 #include "model/upcalls.h"
@@ -288,9 +289,10 @@ using namespace settings_loader_detail;
 
 void LoadSettings() {
   platform::SetScreenMousePointer(platform::PointerHourglass);
-  const std::string iniPath = platform::JoinPath(MasterDataFolder, "Stamm.ini");
+  // The file is read once for all its keys.
+  const platform::IniFileText ini(platform::JoinPath(MasterDataFolder, "Stamm.ini"));
   for (const SettingKey& k : SettingKeys) {
-    std::string text = IniRead(iniPath, k.section, k.key, "");
+    std::string text = IniValueOrDefault(ini.Value(k.section, k.key), "");
     if (k.index == 0) {
       // "Btl without Auer Parts(ja:1)" only switches "K1 ohne Auer(ja:1)" on.
       if (text == "1") SettingStrings[K1WithoutAuerEntry] = "1";

@@ -26,7 +26,10 @@ using namespace system_helpers_detail;
 
 std::string IniRead(std::string_view file, std::string_view section, std::string_view key,
                     std::string_view defaultValue) {
-  const auto value = platform::IniReadValue(file, section, key);
+  return IniValueOrDefault(platform::IniReadValue(file, section, key), defaultValue);
+}
+
+std::string IniValueOrDefault(const std::optional<std::string>& value, std::string_view defaultValue) {
   // The system's profile reader drops trailing blanks of the default.
   return TextLeft(value ? *value : TextRTrim(defaultValue), IniValueMaxChars);
 }
@@ -72,7 +75,9 @@ int CountRunningInstances(const std::vector<platform::ProcessInfo>& processes,
 void IsProcessRunning(std::string_view executableName) {
   if (GetPlatformId() != 2) return;
   // A process list that cannot be read counts nothing: the program then starts without asking.
-  const auto processes = platform::ListProcesses();
+  const std::string wanted = ProgramName(executableName);
+  const auto processes =
+      platform::ListProcesses([&wanted](std::string_view exe) { return ProgramName(exe) == wanted; });
   if (!processes) return;
   OpCode += static_cast<float>(CountRunningInstances(*processes, executableName));
 }

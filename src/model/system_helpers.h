@@ -3,6 +3,7 @@
 // (src/platform/).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,8 @@ inline constexpr std::size_t IniValueMaxChars = 199;
 // characters). Section and key names compare without regard to case.
 std::string IniRead(std::string_view file, std::string_view section, std::string_view key,
                     std::string_view defaultValue);
+// What IniRead makes of a value read (nothing when missing) and its default.
+std::string IniValueOrDefault(const std::optional<std::string>& value, std::string_view defaultValue);
 // Writes a key: replaces an existing key's value in place, appends a missing key at the end of
 // its section and a missing section at the end of the file, creates a missing file (not a
 // missing folder) and keeps every other line. True when the key was written.

@@ -88,6 +88,10 @@ class Backend {
   // ---- windows ----
   // The peer that shows a control; nullptr when nothing is shown.
   virtual std::unique_ptr<ControlPeer> CreatePeer(Control& c) = 0;
+  // True when the peers of controls that are hidden (themselves or a container) are made only when
+  // the control first shows: a form's many controls that wait hidden for their tool then cost
+  // nothing when the form loads. Menu items always get theirs at once.
+  virtual bool PeersWhenShown() const { return false; }
   // A nested event loop that returns when the form is hidden or unloaded.
   virtual void RunModal(Form& f) = 0;
   // Lets pending events run.

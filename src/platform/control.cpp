@@ -23,6 +23,7 @@ void Control::SetContainer(Control* container) {
   if (container == nullptr || &container->GetForm() != form_) return;
   container_ = container;
   Changed(Prop::Geometry);
+  if (kind_ != ControlKind::Form) form_->MakeDeferredPeers(*this);
 }
 
 void Control::Move(float left, float top, float width, float height) {
@@ -38,6 +39,7 @@ void Control::SetVisible(bool v) {
   if (v == visible_) return;
   visible_ = v;
   Changed(Prop::Visible);
+  if (v && kind_ != ControlKind::Form) form_->MakeDeferredPeers(*this);
 }
 
 bool Control::ShownWithContainers() const {
@@ -110,6 +112,8 @@ void Control::ZOrder(int16_t position) {
     list.push_back(this);
   else
     list.insert(list.begin(), this);
+  // A control whose window was not made yet gets it now, in its new place.
+  form_->MakeDeferredPeers(*this, true);
   Changed(Prop::ZOrder);
 }
 

@@ -55,6 +55,25 @@ void ActivateNext(Form* leaving) {
   if (next) SetActiveForm(next);
 }
 
+// Whether a control gets its peer when the form loads although the backend defers hidden ones:
+// menu items (their place in the menu is their order of making), and every control shown with
+// its containers.
+bool PeerNeededNow(const Control& c) {
+  return c.Kind() == ControlKind::Menu || c.ShownWithContainers();
+}
+// c is root or lies inside it.
+bool Inside(const Control& c, const Control& root) {
+  for (const Control* k = &c; k != nullptr && k->Kind() != ControlKind::Form; k = k->Container())
+    if (k == &root) return true;
+  return false;
+}
+// The peer of c, after those of its containers that have none yet.
+void MakePeerWithContainers(Control& c, Backend& be) {
+  if (c.Peer()) return;
+  if (Control* k = c.Container(); k != nullptr && k->Kind() != ControlKind::Form) MakePeerWithContainers(*k, be);
+  c.SetPeer(be.CreatePeer(c));
+}
+
 }  // namespace form_detail
 
 Form::Form(std::string name, FormKind kind)
@@ -95,7 +114,9 @@ void Form::Load() {
   SetPeer(be.CreatePeer(*this));
   // A copy: peers of controls created meanwhile are made by Attach.
   const std::vector<Control*> list = controls_;
-  for (Control* c : list) c->SetPeer(be.CreatePeer(*c));
+  const bool deferHidden = be.PeersWhenShown();
+  for (Control* c : list)
+    if (!deferHidden || form_detail::PeerNeededNow(*c)) c->SetPeer(be.CreatePeer(*c));
   for (Control* c : list)
     if (c->Kind() == ControlKind::Timer) be.TimerChanged(static_cast<Timer&>(*c));
   Form_Load();
@@ -105,7 +126,7 @@ void Form::Load() {
 void Form::Attach(Control& c) {
   if (!IsLoaded()) return;
   Backend& be = CurrentBackend();
-  c.SetPeer(be.CreatePeer(c));
+  if (!be.PeersWhenShown() || form_detail::PeerNeededNow(c)) c.SetPeer(be.CreatePeer(c));
   if (c.Kind() == ControlKind::Timer) be.TimerChanged(static_cast<Timer&>(c));
 }
 
@@ -137,6 +158,21 @@ void Form::Hide() {
   if (!Visible()) return;
   Control::SetVisible(false);
   if (form_detail::Active() == this) form_detail::ActivateNext(this);
+}
+
+void Form::MakeDeferredPeers(Control& root, bool force) {
+  if (!IsLoaded() || &root == this) return;
+  Backend& be = CurrentBackend();
+  if (!be.PeersWhenShown()) return;
+  if (force && !root.Peer()) form_detail::MakePeerWithContainers(root, be);
+  if (!root.ShownWithContainers()) return;
+  // A copy: a peer made here may not add controls, but the list is the z-order that others change.
+  const std::vector<Control*> list = controls_;
+  for (Control* c : list) {
+    if (c->Peer() || !form_detail::Inside(*c, root) || !c->ShownWithContainers()) continue;
+    if (c->Kind() == ControlKind::Timer || c->Kind() == ControlKind::CommonDialog) continue;
+    form_detail::MakePeerWithContainers(*c, be);
+  }
 }
 
 void Form::SetVisible(bool v) {

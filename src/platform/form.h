@@ -56,6 +56,9 @@ class Form : public Control, public Canvas {
 
   void SetVisible(bool v) override;
   void Move(float left, float top, float width, float height) override;
+  // Makes the peers that a backend deferred (Backend::PeersWhenShown) for root and the controls
+  // inside it that are shown now; with force, root's peer also when root is hidden.
+  void MakeDeferredPeers(Control& root, bool force = false);
   void SetBackColor(Color c) override;
   void Refresh() override;
 

@@ -95,14 +95,18 @@ struct KeyPlace {
   std::string_view value;
 };
 
-KeyPlace FindKey(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
+const std::string& TextOf(const Line& l) { return l.text; }
+const std::string& TextOf(const std::string& s) { return s; }
+
+template <class L>
+KeyPlace FindKey(const std::vector<L>& lines, std::string_view section, std::string_view key) {
   KeyPlace place;
   const std::string_view wantSection = TrimBlanks(section);
   const std::string_view wantKey = TrimBlanks(key);
   bool inSection = false;
   bool inFirstSection = false;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    const ParsedLine p = ParseLine(lines[i].text);
+    const ParsedLine p = ParseLine(TextOf(lines[i]));
     if (p.kind == LineKind::Section) {
       inSection = TextEqualNoCase(p.name, wantSection);
       inFirstSection = inSection && place.sectionLastLine < 0;
@@ -110,7 +114,7 @@ KeyPlace FindKey(const std::vector<Line>& lines, std::string_view section, std::
       continue;
     }
     if (!inSection) continue;
-    if (inFirstSection && !TrimBlanks(lines[i].text).empty())
+    if (inFirstSection && !TrimBlanks(TextOf(lines[i])).empty())
       place.sectionLastLine = static_cast<std::ptrdiff_t>(i);
     if (p.kind == LineKind::Key && TextEqualNoCase(p.name, wantKey)) {
       place.keyLine = static_cast<std::ptrdiff_t>(i);
@@ -131,6 +135,20 @@ std::optional<std::string> IniReadValue(std::string_view path, std::string_view 
   if (!bytes) return std::nullopt;
   const std::vector<Line> lines = SplitLines(DecodeTextFile(*bytes));
   const KeyPlace place = FindKey(lines, section, key);
+  if (place.keyLine < 0) return std::nullopt;
+  return Unquote(place.value);
+}
+
+IniFileText::IniFileText(std::string_view path) {
+  const auto bytes = ReadFileBytes(path);
+  if (!bytes) return;
+  read_ = true;
+  for (Line& l : SplitLines(DecodeTextFile(*bytes))) lines_.push_back(std::move(l.text));
+}
+
+std::optional<std::string> IniFileText::Value(std::string_view section, std::string_view key) const {
+  if (!read_) return std::nullopt;
+  const KeyPlace place = FindKey(lines_, section, key);
   if (place.keyLine < 0) return std::nullopt;
   return Unquote(place.value);
 }

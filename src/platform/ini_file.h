@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vovida::platform {
 
@@ -14,6 +15,19 @@ namespace vovida::platform {
 // file order, the first key found counts.
 std::optional<std::string> IniReadValue(std::string_view path, std::string_view section,
                                         std::string_view key);
+
+// An ini file read once for many keys (the settings at the start): the same answers as
+// IniReadValue for the file as it was when read.
+class IniFileText {
+ public:
+  // A missing or unreadable file answers nothing for every key.
+  explicit IniFileText(std::string_view path);
+  std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+
+ private:
+  std::vector<std::string> lines_;  // without their line ends
+  bool read_ = false;
+};
 
 // Writes the key: the line of an existing key is replaced, a missing key goes after the last line
 // of its section, a missing section at the end of the file; a missing file is created (its

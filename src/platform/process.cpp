@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -33,23 +34,24 @@ std::string ExecutableName(const std::string& procDir) {
   return std::string(path);
 }
 
-// VmRSS of /proc/<pid>/status in bytes, 0 when missing.
+// Resident memory of the process in bytes (the second field of /proc/<pid>/statm, in pages), 0
+// when missing. One short read per process: the start-up asks this of every process.
 std::uint64_t ResidentBytes(const std::string& procDir) {
-  std::FILE* f = std::fopen((procDir + "/status").c_str(), "r");
-  if (!f) return 0;
-  std::uint64_t bytes = 0;
-  char line[256];
-  while (std::fgets(line, sizeof line, f)) {
-    if (std::strncmp(line, "VmRSS:", 6) != 0) continue;
-    const char* p = line + 6;
-    const char* end = line + std::strlen(line);
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    std::uint64_t kb = 0;
-    if (std::from_chars(p, end, kb).ec == std::errc()) bytes = kb * 1024;
-    break;
-  }
-  std::fclose(f);
-  return bytes;
+  const int fd = ::open((procDir + "/statm").c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  char line[128];
+  const ssize_t n = ::read(fd, line, sizeof line - 1);
+  ::close(fd);
+  if (n <= 0) return 0;
+  const char* p = line;
+  const char* end = line + n;
+  // Skip the first field (the total size).
+  while (p < end && *p != ' ') ++p;
+  while (p < end && *p == ' ') ++p;
+  std::uint64_t pages = 0;
+  if (std::from_chars(p, end, pages).ec != std::errc()) return 0;
+  static const long pageSize = ::sysconf(_SC_PAGESIZE);
+  return pages * static_cast<std::uint64_t>(pageSize > 0 ? pageSize : 4096);
 }
 
 bool IsExecutableFile(const std::string& path) {
@@ -77,7 +79,9 @@ void ReapFinished() {
 
 using namespace process_detail;
 
-std::optional<std::vector<ProcessInfo>> ListProcesses() {
+std::optional<std::vector<ProcessInfo>> ListProcesses() { return ListProcesses(nullptr); }
+
+std::optional<std::vector<ProcessInfo>> ListProcesses(const std::function<bool(std::string_view)>& wanted) {
   DIR* dir = ::opendir("/proc");
   if (!dir) return std::nullopt;
   std::vector<ProcessInfo> list;
@@ -88,7 +92,7 @@ std::optional<std::vector<ProcessInfo>> ListProcesses() {
     if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) continue;
     const std::string procDir = "/proc/" + std::string(name);
     std::string exe = ExecutableName(procDir);
-    if (exe.empty()) continue;
+    if (exe.empty() || (wanted && !wanted(exe))) continue;
     list.push_back({pid, std::move(exe), ResidentBytes(procDir)});
   }
   ::closedir(dir);

@@ -1,8 +1,10 @@
 // The running processes of the host system.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vovida::platform {
@@ -17,6 +19,9 @@ struct ProcessInfo {
 // may not be inspected, kernel threads and zombies are left out. Nothing when the process list
 // itself cannot be read.
 std::optional<std::vector<ProcessInfo>> ListProcesses();
+// The same, only of the processes whose executable name `wanted` accepts (the others' memory is not
+// read).
+std::optional<std::vector<ProcessInfo>> ListProcesses(const std::function<bool(std::string_view)>& wanted);
 
 // Starts a program by its path with the given arguments, never through a shell: the arguments
 // reach the program exactly as given. A path without a folder is looked for on PATH. Returns the

@@ -14,7 +14,7 @@ namespace zero_memory_detail {
 // Blocks from this size on are mapped from the operating system directly: mapped pages are zero and
 // cost nothing until they are touched, and they go back to the system when freed. (The C library
 // would serve a freed size from its heap next time, where it must clear the memory itself.)
-constexpr std::size_t kMappedFrom = 256 * 1024;
+constexpr std::size_t kMappedFrom = 64 * 1024;
 constexpr std::size_t kAlign = 64;
 
 std::size_t PageSize() {
@@ -44,20 +44,14 @@ void* AllocateZeroed(std::size_t size) {
   using namespace zero_memory_detail;
   if (size == 0) size = 1;
   if (!Mapped(size)) {
-#if defined(__SANITIZE_ADDRESS__)
-    // The address checker's calloc maps large blocks fresh from the system and does not clear them
-    // again (its aligned allocation would, and then so would we). The block starts on a cache line
-    // inside the allocation, whose start is kept just before it.
+    // calloc does not clear memory that comes fresh from the system (nor does the address
+    // checker's), where an aligned allocation would have to be cleared by hand. The block starts
+    // on a cache line inside the allocation, whose start is kept just before it.
     char* raw = static_cast<char*>(std::calloc(1, size + kAlign + sizeof(void*)));
     if (!raw) return nullptr;
     const std::uintptr_t at = (reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*) + kAlign - 1) / kAlign * kAlign;
     std::memcpy(reinterpret_cast<void*>(at - sizeof(void*)), &raw, sizeof raw);
     return reinterpret_cast<void*>(at);
-#else
-    void* p = std::aligned_alloc(kAlign, (size + kAlign - 1) / kAlign * kAlign);
-    if (p) std::memset(p, 0, size);
-    return p;
-#endif
   }
   const std::size_t page = PageSize(), offset = NextOffset() % page;
   const std::size_t length = (size + offset + page - 1) / page * page;
@@ -71,13 +65,9 @@ void FreeZeroed(void* p, std::size_t size) {
   if (!p) return;
   if (size == 0) size = 1;
   if (!Mapped(size)) {
-#if defined(__SANITIZE_ADDRESS__)
     void* raw = nullptr;
     std::memcpy(&raw, static_cast<char*>(p) - sizeof(void*), sizeof raw);
     std::free(raw);
-#else
-    std::free(p);
-#endif
     return;
   }
   const std::size_t page = PageSize();

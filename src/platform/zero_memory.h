@@ -106,4 +106,15 @@ void ResetZeroColumn(ZeroColumn<T>& column, std::size_t last) {
   column.resize(last + 1);
 }
 
+// Gives the column n entries: when it gets smaller, its first n entries move to fresh memory and the
+// old memory goes back whole, without clearing the entries given up (pages never touched stay so).
+template <class T>
+void ResizeZeroColumnFresh(ZeroColumn<T>& column, std::size_t n) {
+  if (n >= column.size()) {
+    column.resize(n);
+    return;
+  }
+  ZeroColumn<T>(column.begin(), column.begin() + static_cast<std::ptrdiff_t>(n)).swap(column);
+}
+
 }  // namespace vovida::platform

@@ -7,15 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/zero_memory.h"
+
 namespace vovida {
 
 // Eighteen parallel columns with the indexes 0 to MachineProcessingRows, allocated once and never
-// resized; rows are numbered from 1, index 0 is never used.
+// resized; rows are numbered from 1, index 0 is never used. The columns are zeroed memory that is
+// not touched before a row is written, so an unused list costs nothing at the start.
 struct MachineProcessingColumns {
-  std::vector<float> P1, P2, P3, P4, P5, P6;
-  std::vector<std::int16_t> P7;
-  std::vector<float> P8, P9, P10, P11;
-  std::vector<std::int32_t> Group, Kind, Side, State, Library, EndMark, Member, Flag;
+  platform::ZeroColumn<float> P1, P2, P3, P4, P5, P6;
+  platform::ZeroColumn<std::int16_t> P7;
+  platform::ZeroColumn<float> P8, P9, P10, P11;
+  platform::ZeroColumn<std::int32_t> Group, Kind, Side, State, Library, EndMark, Member, Flag;
 };
 
 inline constexpr std::int32_t MachineProcessingRows = 20000;

@@ -10,8 +10,8 @@ namespace vovida {
 namespace segment_buffers_detail {
 
 void Size(SegmentBufferColumns& b, int32_t last) {
-  for (auto* c : {&b.X1, &b.Y1, &b.X2, &b.Y2, &b.Angle}) c->assign(static_cast<size_t>(last) + 1, 0.0f);
-  b.Style.assign(static_cast<size_t>(last) + 1, 0);
+  for (auto* c : {&b.X1, &b.Y1, &b.X2, &b.Y2, &b.Angle}) platform::ResetZeroColumn(*c, static_cast<size_t>(last));
+  platform::ResetZeroColumn(b.Style, static_cast<size_t>(last));
 }
 
 // Orders the ends (smaller x first; for x within 0.0001 the larger y first) and returns the

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -12,8 +13,8 @@ namespace vovida {
 // the highlight buffer keeps its centre in X1, Y1, its start and end angle in X2, Y2 and its radius
 // in Angle. Style: a line code 1000 w + 100 d + c, an arc code 16000 + 1000 w + c.
 struct SegmentBufferColumns {
-  std::vector<float> X1, Y1, X2, Y2, Angle;
-  std::vector<int16_t> Style;
+  platform::ZeroColumn<float> X1, Y1, X2, Y2, Angle;
+  platform::ZeroColumn<int16_t> Style;
 };
 
 inline constexpr int16_t HighlightSlots = 19999;  // slots 1 to 19,999

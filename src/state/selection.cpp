@@ -15,9 +15,9 @@ void NextRecordListSlot() {
 }
 
 void ResetSelectionState() {
-  RecordList.A.assign(20001, 0);
-  RecordList.B.assign(20001, 0);
-  RecordList.C.assign(20001, 0);
+  platform::ResetZeroColumn(RecordList.A, 20000);
+  platform::ResetZeroColumn(RecordList.B, 20000);
+  platform::ResetZeroColumn(RecordList.C, 20000);
   RecordList.Count = 0;
   HiddenRecordList.assign(5001, 0);
   HiddenRecordCount = 0;

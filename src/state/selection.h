@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <vector>
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -10,7 +11,7 @@ namespace vovida {
 // row of its block. The columns start with 20,000 entries and grow by 2,000 when fewer than 10 are
 // free.
 struct RecordListColumns {
-  std::vector<std::int32_t> A, B, C;
+  platform::ZeroColumn<std::int32_t> A, B, C;
   std::int32_t Count = 0;
 };
 inline RecordListColumns RecordList;

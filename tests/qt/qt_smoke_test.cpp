@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -88,8 +89,37 @@ class Dialog : public platform::Form {
   }
 };
 
+// A panel whose tools wait hidden: a hidden frame with a button, a hidden label between two shown
+// buttons, and a menu item that is hidden.
+class PanelForm : public platform::Form {
+ public:
+  platform::Menu mnuExtra{this, "mnuExtra"};
+  platform::Menu mnuHidden{&mnuExtra, "mnuHidden"};
+  platform::Menu mnuShown{&mnuExtra, "mnuShown"};
+  platform::Frame fra{this, "fra"};
+  platform::CommandButton cmdInFrame{&fra, "cmdInFrame"};
+  platform::CommandButton cmdBack{this, "cmdBack"};
+  platform::Label lblMiddle{this, "lblMiddle"};
+  platform::CommandButton cmdFront{this, "cmdFront"};
+  PanelForm() : Form("frmPanel") {
+    mnuExtra.SetCaption("Extra");
+    mnuHidden.SetCaption("Versteckt");
+    mnuHidden.SetVisible(false);
+    mnuShown.SetCaption("Sichtbar");
+    fra.Move(0, 0, 3000, 2000);
+    fra.SetVisible(false);
+    cmdInFrame.Move(100, 300, 1200, 375);
+    cmdInFrame.SetCaption("Im Rahmen");
+    for (platform::Control* c : std::initializer_list<platform::Control*>{&cmdBack, &lblMiddle, &cmdFront})
+      c->Move(3200, 100, 1500, 400);
+    lblMiddle.SetCaption("Mitte");
+    lblMiddle.SetVisible(false);
+  }
+};
+
 platform::FormRef<MainForm> MDIForm1;
 platform::FormRef<ChildForm> Zeichnung1;
+platform::FormRef<PanelForm> frmPanel;
 
 class QtSmokeTest : public test::ProgramTest {
  protected:
@@ -144,6 +174,46 @@ TEST_F(QtSmokeTest, TheMainWindowIsAnMdiWindowWithMenuAndChildWindows) {
   Pump();
   EXPECT_FALSE(Zeichnung1.Loaded());
   EXPECT_EQ(area->subWindowList().size(), 0);
+}
+
+// Hidden controls get their windows when they first show, in their place among their siblings;
+// menu items get theirs at once, so that the menus keep their order.
+TEST_F(QtSmokeTest, HiddenControlsGetTheirWindowsWhenTheyFirstShow) {
+  frmPanel->Load();
+  EXPECT_EQ(PeerOf(&frmPanel->fra), nullptr);
+  EXPECT_EQ(PeerOf(&frmPanel->cmdInFrame), nullptr);
+  EXPECT_EQ(PeerOf(&frmPanel->lblMiddle), nullptr);
+  ASSERT_NE(PeerOf(&frmPanel->cmdBack), nullptr);
+  ASSERT_NE(PeerOf(&frmPanel->mnuHidden), nullptr);
+  frmPanel->Show();
+  // Values set while there was no window reach it when it is made.
+  frmPanel->cmdInFrame.SetCaption("Neu");
+  frmPanel->fra.SetVisible(true);
+  Pump();
+  ASSERT_NE(PeerOf(&frmPanel->fra), nullptr);
+  ASSERT_NE(PeerOf(&frmPanel->cmdInFrame), nullptr);
+  auto* button = qobject_cast<QPushButton*>(PeerOf(&frmPanel->cmdInFrame)->Widget());
+  ASSERT_NE(button, nullptr);
+  EXPECT_EQ(button->text(), "Neu");
+  EXPECT_TRUE(button->isVisible());
+  EXPECT_EQ(button->parentWidget(), PeerOf(&frmPanel->fra)->ChildHost());
+
+  frmPanel->lblMiddle.SetVisible(true);
+  Pump();
+  ASSERT_NE(PeerOf(&frmPanel->lblMiddle), nullptr);
+  QWidget* middle = PeerOf(&frmPanel->lblMiddle)->Widget();
+  const QObjectList order = middle->parentWidget()->children();
+  const auto at = [&order](const platform::Control& c) { return order.indexOf(PeerOf(&c)->Widget()); };
+  EXPECT_LT(at(frmPanel->cmdBack), at(frmPanel->lblMiddle));
+  EXPECT_LT(at(frmPanel->lblMiddle), at(frmPanel->cmdFront)) << "the label lies under the button made after it";
+
+  auto* win = qobject_cast<QMainWindow*>(platform::qt::FormWindow(*frmPanel));
+  ASSERT_NE(win, nullptr);
+  const auto items = win->menuBar()->actions().front()->menu()->actions();
+  ASSERT_EQ(items.size(), 2);
+  EXPECT_FALSE(items[0]->isVisible());
+  EXPECT_EQ(items[1]->text(), "Sichtbar");
+  frmPanel->Unload();
 }
 
 TEST_F(QtSmokeTest, ValuesAreBoundBothWaysAndEventsForwarded) {

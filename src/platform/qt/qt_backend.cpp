@@ -15,11 +15,13 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <QUrl>
+#include <algorithm>
 #include <map>
 #include <optional>
 
@@ -106,7 +108,27 @@ class QtBackend : public Backend {
  public:
   QtBackend() { clock_.start(); }
 
-  std::unique_ptr<ControlPeer> CreatePeer(Control& c) override { return MakePeer(c); }
+  std::unique_ptr<ControlPeer> CreatePeer(Control& c) override {
+    std::unique_ptr<ControlPeer> peer = MakePeer(c);
+    // A window made after the form loaded goes to its place among its siblings (the form's list is
+    // their order from the back to the front), not in front of them all.
+    auto* made = dynamic_cast<QtPeer*>(peer.get());
+    QWidget* w = made ? made->Widget() : nullptr;
+    if (w == nullptr || c.Kind() == ControlKind::Form) return peer;
+    const std::vector<Control*>& list = c.GetForm().Controls();
+    auto it = std::find(list.begin(), list.end(), &c);
+    if (it == list.end()) return peer;
+    for (++it; it != list.end(); ++it) {
+      QtPeer* other = PeerOf(*it);
+      QWidget* ow = other ? other->Widget() : nullptr;
+      if (ow != nullptr && ow->parentWidget() == w->parentWidget()) {
+        w->stackUnder(ow);
+        break;
+      }
+    }
+    return peer;
+  }
+  bool PeersWhenShown() const override { return true; }
 
   void RunModal(Form& f) override {
     auto* loops = ModalLoopsOf(f);
@@ -376,6 +398,21 @@ class QtBackend : public Backend {
   std::map<Timer*, QTimer*> timers_;
 };
 
+// The application's style, which keeps the standard icons it made: every drawing window's title bar
+// asks for the same few, and the style would read them from their image files each time.
+class IconKeepingStyle : public QProxyStyle {
+ public:
+  QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+    if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
+    auto it = icons_.find(icon);
+    if (it == icons_.end()) it = icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    return it->second;
+  }
+
+ private:
+  mutable std::map<StandardPixmap, QIcon> icons_;
+};
+
 }  // namespace qt_backend_detail
 
 struct Application::Impl {
@@ -385,6 +422,7 @@ struct Application::Impl {
 
 Application::Application(int& argc, char** argv) : impl_(std::make_unique<Impl>()) {
   impl_->app = std::make_unique<QApplication>(argc, argv);
+  QApplication::setStyle(new qt_backend_detail::IconKeepingStyle);
   QApplication::setFont(WidgetFont(Font{"MS Sans Serif", 8.25f}));
   SetBackend(&impl_->backend);
 }

@@ -896,7 +896,9 @@ class FormPeer : public QtPeer {
     syncing_ = true;
     const QSize client(ToPx(f_.ClientWidthTwips()), ToPx(f_.ClientHeightTwips()));
     if (win_) {
-      const int menu = win_->menuBar() && !win_->menuBar()->actions().isEmpty() ? win_->menuBar()->sizeHint().height() : 0;
+      // menuWidget, not menuBar: asking for the menu bar would make one for every form.
+      const auto* bar = qobject_cast<const QMenuBar*>(win_->menuWidget());
+      const int menu = bar && !bar->actions().isEmpty() ? bar->sizeHint().height() : 0;
       win_->resize(client.width(), client.height() + menu);
       win_->move(ToPx(f_.Left()), ToPx(f_.Top()));
     } else {
