@@ -814,6 +814,69 @@ void Notch35(Record& x) {
   L().P4[r] = F(SegmentAngle(0.0, 0.0, z1, -x2) / 1000), L().P7[r] = static_cast<int16_t>(x.face);
 }
 
+
+// Code 30: a housing with a sloped bottom.
+void SlopedHousing(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const double z1 = t.Z1[p - 3], x2 = t.X2[p - 3], y2 = t.Y2[p - 3], z2 = t.Z2[p - 3], xr = t.X1[p - 3];
+  double s0 = std::fabs(z1), e = 0, a = SegmentAngle(x2, z1, z2, y2);
+  const double f = x.f, g = x.g;
+  auto is = [&](double v) { return std::fabs(xr - v) < 0.001; };
+  const bool below = z1 < -0.0001 || y2 < -0.0001;
+  int16_t p7 = 0;
+  switch (x.face) {
+    case 1:
+      if (is(g) || is(-g)) {
+        p7 = 3, e = s0 - f * TanDeg(a), a = -a;
+        std::swap(s0, e);
+        e = g - e, s0 = g - s0;
+      } else {
+        p7 = 1, e = s0 - f * TanDeg(a), a = -a;
+      }
+      break;
+    case 2:
+      if (is(g)) {
+        p7 = 1, s0 = g - s0, e = s0 + f * TanDeg(a);
+        std::swap(s0, e);
+      } else if (is(-g)) {
+        p7 = 3, e = s0 + f * TanDeg(a), a = -a, e = g - e, s0 = g - s0;
+      } else if (below) {
+        p7 = 1, e = s0 + f * TanDeg(a), a = -a;
+        std::swap(s0, e);
+      } else {
+        p7 = 3, a = -a, e = s0 + f * TanDeg(a);
+      }
+      break;
+    case 3:
+      if (is(f)) {
+        p7 = 4, s0 = f - s0, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else if (below) {
+        p7 = 4, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else if (!is(-f)) {
+        p7 = 2, a = -a, e = s0 + g * TanDeg(a);
+      }
+      break;
+    case 4:
+      if (is(f) || is(-f)) {
+        p7 = 2, s0 = f - s0, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else {
+        p7 = 4, a = -a, e = s0 + g * TanDeg(a);
+      }
+      break;
+    default:
+      break;
+  }
+  ProjectedSegments.X1[2] = F(x.along(x.P + x.p2z1 * x.c));
+  const int32_t r = x.Row(74);
+  if (r == 0) return;
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P3[r] = F(s0), L().P4[r] = F(e);
+  L().P6[r] = F(std::fabs(X1s(1) - X1s(2))), L().P8[r] = F(a), L().P7[r] = p7;
+}
+
 }  // namespace
 
 void ConvertOtherCode(Record& x) {
@@ -831,6 +894,9 @@ void ConvertOtherCode(Record& x) {
     case 19:
     case 23:
       Groove(x, x.firstRow);
+      break;
+    case 30:
+      SlopedHousing(x);
       break;
     case 32:
       Marking(x);

@@ -185,7 +185,13 @@ TEST_F(MemberConverterTest, RowsPerProcessingCode) {
   lap.p2[0] = 0.1, lap.p2[1] = 0.03, lap.p2[2] = 0.05;
   Proc flat = lap;
   flat.p2[1] = 0.0008;
+  Proc sloped;
+  sloped.code = 30, sloped.P = {2.2, 0, 3}, sloped.p2[2] = 0.05;
+  sloped.extra = {{{3, "Z1"}, 0.02}, {{3, "Y2"}, 0.05}, {{3, "Z2"}, 0.1}};
   const Case cases[] = {
+      // Code 30 takes its face from b (-V: face 2); its slope across the width f.
+      {"housing with a sloped bottom", 7, sloped,
+       {{"P1", 74}, {"P5", 2.2}, {"P3", 0.02}, {"P4", 0.05}, {"P6", 0}, {"P8", 16.699244}, {"P7", 3}, {"Side", 0}}},
       {"slot along the member", 7, slot,
        {{"P1", 38}, {"P5", 1}, {"P6", 0}, {"P3", 0.03}, {"P4", 0.02}, {"P9", 0.5003999}, {"P8", -2.290610},
         {"P7", 2}}},
