@@ -877,6 +877,55 @@ void SlopedHousing(Record& x) {
   L().P6[r] = F(std::fabs(X1s(1) - X1s(2))), L().P8[r] = F(a), L().P7[r] = p7;
 }
 
+// Code 29: a notch with a sloped bottom, given by its points A and B in the face.
+void SlopedNotch(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  double b1 = t.Y2[p - 3], b2 = t.Z2[p - 3], a1 = t.Angle[p - 3], a2 = t.Owner[p - 3] / 10000.0;
+  const int32_t r = x.Row(73);
+  if (r == 0) return;
+  L().P8[r] = F(std::hypot(b1 - a1, b2 - a2)), L().P10[r] = 90;
+  auto place = [&](double u, double v) { return x.along(x.P + u * x.a + v * x.b); };
+  L().P5[r] = F(place(b1, b2));
+  if (x.face == 2) {
+    double a0 = SegmentAngle(b1, b2, a1, a2);
+    if (std::fabs(a0) > 90) {
+      std::swap(a1, b1), std::swap(a2, b2);
+      a0 = SegmentAngle(b1, b2, a1, a2);
+    }
+    L().P5[r] = F(place(b1, b2)), L().P9[r] = F(x.g - b2), L().Side[r] = 2, L().P4[r] = F(a0);
+  } else if (x.face == 4) {
+    const double x2p2 = t.X2[p - 2];
+    double p5 = L().P5[r];
+    if (x.u == 4) {
+      L().Side[r] = 4;
+      b2 = x.f - t.Z2[p - 3], a2 = x.f - t.Owner[p - 3] / 10000.0;
+      L().P9[r] = F(b2);
+    } else {
+      L().Side[r] = 3;
+      L().P9[r] = F(b2);
+      p5 -= x2p2;
+    }
+    const double a1s = SegmentAngle(0.0, 0.0, x.g, -x2p2);
+    const double tk = (b1 - a1) * CosDeg(a1s);
+    double a2s = -SegmentAngle(0.0, 0.0, tk, a2 - b2);
+    L().P8[r] = F(std::round(2000 * std::hypot(tk, a2 - b2)) / 2000);
+    const double z = t.Z1[p - 3];
+    if (z < 0) p5 = p5 - t.Angle[p - 3] + t.Y2[p - 3], L().P9[r] = F(a2);
+    if (std::hypot((z - b1) * CosDeg(a1s), -b2) > 0.005) a2s = -90 + SegmentAngle(0.0, 0.0, (z - b1) * CosDeg(a1s), -b2);
+    L().P5[r] = F(p5), L().P4[r] = F(a2s), L().P10[r] = F(x.u == 4 ? a1s : -a1s);
+  } else {
+    if (b2 > 0.005) {
+      L().P4[r] = F(-SegmentAngle(t.X2[p - 3], t.Z1[p - 3], b2, b1));
+      const double pa = place(a1, a2);
+      if (pa < L().P5[r]) L().P5[r] = F(pa), b2 = a2;
+    } else {
+      L().P4[r] = F(SegmentAngle(a1, a2, b1, b2));
+    }
+    L().P9[r] = F(b2), L().Side[r] = x.face;
+  }
+}
+
 }  // namespace
 
 void ConvertOtherCode(Record& x) {
@@ -894,6 +943,9 @@ void ConvertOtherCode(Record& x) {
     case 19:
     case 23:
       Groove(x, x.firstRow);
+      break;
+    case 29:
+      SlopedNotch(x);
       break;
     case 30:
       SlopedHousing(x);

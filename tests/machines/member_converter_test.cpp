@@ -188,7 +188,12 @@ TEST_F(MemberConverterTest, RowsPerProcessingCode) {
   Proc sloped;
   sloped.code = 30, sloped.P = {2.2, 0, 3}, sloped.p2[2] = 0.05;
   sloped.extra = {{{3, "Z1"}, 0.02}, {{3, "Y2"}, 0.05}, {{3, "Z2"}, 0.1}};
+  Proc notch29;
+  notch29.code = 29, notch29.P = {1, 0, 3}, notch29.a = {1, 0, 0}, notch29.b = {0, 0, -1};  // c = -V: face 2
+  notch29.extra = {{{3, "Y2"}, 0.1}, {{3, "Z2"}, 0.03}, {{3, "Angle"}, 0.3}, {{3, "Owner"}, 500}};
   const Case cases[] = {
+      {"notch with a sloped bottom from B (0.1, 0.03) to A (0.3, 0.05)", 7, notch29,
+       {{"P1", 73}, {"P5", 1.1}, {"P8", 0.2009975}, {"P9", 0.17}, {"P4", -5.7105931}, {"P10", 90}, {"Side", 2}}},
       // Code 30 takes its face from b (-V: face 2); its slope across the width f.
       {"housing with a sloped bottom", 7, sloped,
        {{"P1", 74}, {"P5", 2.2}, {"P3", 0.02}, {"P4", 0.05}, {"P6", 0}, {"P8", 16.699244}, {"P7", 3}, {"Side", 0}}},
