@@ -964,6 +964,48 @@ void ConvertOtherCode(Record& x) {
   }
 }
 
-void SawCut(Record&, int32_t) {}
+
+
+void SawCut(Record& x, int32_t p) {
+  const auto& t = T();
+  auto whole = [](double v) { return std::round(v); };
+  const double k = std::trunc(t.X2[p] / 1000.0), hgt = t.X2[p] - 1000 * k;
+  const double dirWhole = whole(t.Y2[p]), dir = dirWhole / 100, dv = t.Y2[p] - dirWhole;
+  const double len = t.Z1[p] - whole(t.Z1[p]);
+  const double off = whole(t.Z2[p]) / 10000, sd = t.Z2[p] - whole(t.Z2[p]);
+  const int32_t fl = static_cast<int32_t>(whole(t.Angle[p] / 1000.0));
+  const double tilt = t.Angle[p] - 1000.0 * fl;
+  const bool r2 = (fl & 2) != 0, r1 = (fl & 1) != 0;
+  if (!r2 && !r1) return;
+  const double sn = SinDeg(tilt), cs = CosDeg(tilt);
+  // The cut's corners in its own plane (u along the cut, z a height), then in plan.
+  struct Corner {
+    double u, z;
+  };
+  auto corner = [&](double cx, double cy) {
+    return Corner{k == 1 ? -cs * cx + sn * cy : cs * cx - sn * cy, hgt + sn * cx + cs * cy};
+  };
+  const Corner corners[4] = {{0, hgt}, corner(off, -dv), corner(len + off, -dv), corner(len, 0)};
+  for (int32_t i = 0; i < 4; ++i) {
+    const double qx = t.X1[p] + CosDeg(dir) * corners[i].u, qy = -t.Y1[p] - SinDeg(dir) * corners[i].u;
+    const double r1v = -(x.S.x - qx) * x.cp - (x.S.y - qy) * x.sp;
+    const double r2v = (x.S.y - qy) * x.cp - (x.S.x - qx) * x.sp;
+    const double r3v = x.S.z - corners[i].z;
+    ProjectedSegments.X1[i + 1] = F(r1v * x.ci - r3v * x.si);
+    ProjectedSegments.Y1[i + 1] = F((r1v * x.si + r3v * x.ci) * x.sv + r2v * x.cv);
+  }
+  const double mid = (X1s(3) + X1s(4)) / 2;
+  const double a = SegmentAngle(-X1s(4), Y1s(4), -X1s(1), Y1s(1));
+  const int32_t r = x.Row(7);
+  if (r == 0) return;
+  const double span = std::fabs(X1s(3) - X1s(4));
+  L().P5[r] = F(mid), L().P3[r] = F(span), L().P4[r] = F(a / 1000);
+  if (!Types235(x.type)) {
+    L().Side[r] = static_cast<int32_t>(std::lround(sd * 10000));
+    L().P8[r] = F(fl);
+    L().P6[r] = F(std::round(span * 1000) / 1000);
+    L().P9[r] = r2 && r1 ? 3.0f : (r2 ? 1.0f : 2.0f);
+  }
+}
 
 }  // namespace vovida::member_converter_detail

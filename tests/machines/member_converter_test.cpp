@@ -486,3 +486,41 @@ TEST_F(MemberConverterTest, TenonTurnForMachinesThatCutTenonsAtOneEnd) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// A saw cut (one packed record of kind 267): 0.3 long, 0.04 deep, at height 3 from (1, -0.05) along
+// +x, its start 0.02 further along at the bottom. Its four corners in the beam's side view run from
+// 1.0 to 1.32; the row sits in the middle of the far end, 1.31, with the 0.02 between the far
+// corners. A record whose flags hold neither 2 nor 1 is no cut.
+TEST_F(MemberConverterTest, SawCut) {
+  for (int fl : {2, 0}) {
+    SCOPED_TRACE(fl);
+    ResetProgramState();
+    SetUp();
+    auto& t = ElementTable;
+    const int32_t p = ++t.Count;
+    t.Kind[p] = 267, t.State[p] = 1, t.Owner[p] = beam_, t.Ref[p] = beam_;
+    t.X1[p] = 1, t.Y1[p] = 0.05f, t.X2[p] = 3, t.Y2[p] = 0.04f, t.Z1[p] = 0.3f, t.Z2[p] = 200;
+    t.Angle[p] = static_cast<float>(1000 * fl);
+    t.Owner[beam_ + 6] = p;
+    Convert();
+    const auto& L = MachineProcessingList;
+    if (fl == 0) {
+      EXPECT_EQ(MachineProcessingCount, 3);
+      continue;
+    }
+    ASSERT_EQ(MachineProcessingCount, 4);
+    EXPECT_EQ(L.P1[4], 7);
+    EXPECT_NEAR(L.P5[4], 1.31, 1e-5);
+    EXPECT_NEAR(L.P3[4], 0.02, 1e-5);
+    EXPECT_NEAR(L.P4[4], 0, 1e-6);
+    EXPECT_NEAR(L.P6[4], 0.02, 1e-6);
+    EXPECT_EQ(L.P8[4], 2);
+    EXPECT_EQ(L.P9[4], 1) << "cut from one side only";
+  }
+}
+
+}  // namespace
+}  // namespace vovida
