@@ -503,10 +503,78 @@ double Y1s(int32_t k) { return ProjectedSegments.Y1[k]; }
 double Y2s(int32_t k) { return ProjectedSegments.Y2[k]; }
 void PutPoint(float& px, float& py, float& pz, const Vector3& v) { px = F(v.x), py = F(v.y), pz = F(v.z); }
 
+// The pocket block at row q: a live main row of kind 275 with code 15.
+bool PocketBlock(int32_t q) {
+  const auto& t = T();
+  return q > 8 && t.IsRef(q) && t.Kind[q] == 275 && t.Param[q - 1] == 15;
+}
+int32_t UnitsDigit(int32_t q) {
+  const double tt = T().Angle[q - 1];
+  return static_cast<int32_t>(tt - std::trunc(tt / 10) * 10);
+}
+// The next block of a group above q (6 rows on, 8 when a label row lies between) and the one
+// before it.
+int32_t NextBlock(int32_t q) {
+  const auto& t = T();
+  return t.IsRef(q + 8) && t.IsRef(q + 6) && t.Kind[q + 6] == 272 && PocketBlock(q + 8) ? q + 8 : q + 6;
+}
+int32_t PreviousBlock(int32_t q) {
+  const auto& t = T();
+  return q > 8 && t.Kind[q - 6] == 252 && PocketBlock(q - 8) ? q - 8 : q - 6;
+}
+
+// Pockets in groups of up to four blocks (units digit 5 starts a group, 6 to 8 follow): a group
+// of two through pockets is the joint pair of a log house, written once by its first block.
+// Returns true when the group took the record.
+bool PocketGroup(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const int32_t u = UnitsDigit(p);
+  if (!(u > 4 && u < 9)) return false;
+  int32_t g0 = p;
+  if (u > 5) {
+    for (int32_t i = 0; i < 3; ++i) {
+      const int32_t before = PreviousBlock(g0);
+      if (!PocketBlock(before)) break;
+      g0 = before;
+      const int32_t du = UnitsDigit(g0);
+      if (du == 5 || (du != 6 && du != 7)) break;
+    }
+  } else if (PocketBlock(NextBlock(p)) && UnitsDigit(NextBlock(p)) == 5) {
+    return false;  // alone
+  }
+  const int32_t step = NextBlock(g0) - g0;
+  const int32_t second = g0 + step;
+  if (!(PocketBlock(second) && t.State[second] >= -2 && UnitsDigit(g0) == 5)) return false;
+  if (p != g0) return true;
+  if (!(t.Z2[p - 3] > x.g - 0.001 && t.Z2[second - 3] > x.g - 0.001)) return true;
+  const Vector3 pa = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
+  const Vector3 origin{t.X1[second], -t.Y1[second], t.Z1[second]};
+  const Vector3 pb = origin + static_cast<double>(t.Y2[second - 3]) * x.a + static_cast<double>(t.Z2[second - 3]) * x.b;
+  const double s1 = X1s(1), s2 = x.along(pa), s3 = x.along(origin), s4 = x.along(pb);
+  ProjectedSegments.X1[2] = F(s2), ProjectedSegments.X1[3] = F(s3), ProjectedSegments.X1[4] = F(s4);
+  const int32_t r = x.Row(1600);
+  if (r == 0) return true;
+  L().P5[r] = F(((s1 + s2) / 2 + (s3 + s4) / 2) / 2);
+  L().P3[r] = F(std::fabs(std::max(s1, s2) - std::min(s3, s4)));
+  L().P8[r] = F(std::fabs(s1 - s2)), L().P9[r] = F(std::fabs(t.Z1[p - 2]));
+  const int32_t q = t.IsRef(p + 16) && t.Kind[p + 12] == 272 && PocketBlock(p + 16) ? p + 16 : p + 12;
+  if (PocketBlock(q) && (UnitsDigit(q) == 7 || UnitsDigit(q) == 8)) {
+    if (t.State[q] >= -2) {
+      if (UnitsDigit(q) == 7) L().P4[r] = std::fabs(t.Z1[q - 2]);
+      else L().P6[r] = std::fabs(t.Z1[q - 2]);
+    }
+    const int32_t q2 = p + 18;
+    if (PocketBlock(q2) && t.State[q2] >= -2 && UnitsDigit(q2) == 8) L().P6[r] = std::fabs(t.Z1[q2 - 2]);
+  }
+  return true;
+}
+
 // Code 15: a rectangular pocket, turned or along the axes, or a slot open to an edge of the face.
 void Pocket(Record& x) {
   const auto& t = T();
   const int32_t p = x.p;
+  if (PocketGroup(x)) return;
   const Vector3 c1 = x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b;
   const Vector3 c2 = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
   const Vector3 c5 = x.P + static_cast<double>(t.Z1[p - 3]) * x.a + static_cast<double>(t.X2[p - 3]) * x.b;

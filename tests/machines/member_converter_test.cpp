@@ -524,3 +524,39 @@ TEST_F(MemberConverterTest, SawCut) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Two through pockets six rows apart, the first starting a group (units digit 5), the second
+// following it (6): the joint pair of a log house, one row from the first block (its middle 1.3,
+// the 0.4 between the pockets' outer faces, the first pocket's 0.1, the depth) and none from the
+// second.
+TEST_F(MemberConverterTest, PocketPairOfALogHouse) {
+  Proc first;
+  first.code = 15, first.P = {1, 0, 3}, first.t = 5, first.p2[2] = 0.05;
+  first.extra = {{{3, "Y2"}, 0.1}, {{3, "Z2"}, 0.2}};
+  const int32_t p = Add(first);
+  auto& t = ElementTable;
+  t.Count = p + 6;
+  for (int32_t r = p + 1; r <= p + 6; ++r) {
+    t.Kind[r] = 276, t.State[r] = 1, t.Owner[r] = beam_, t.Param[r] = 0, t.Ref[r] = 0, t.SubCode[r] = 0;
+    t.X1[r] = t.Y1[r] = t.Z1[r] = t.X2[r] = t.Y2[r] = t.Z2[r] = t.Angle[r] = 0;
+  }
+  const int32_t q = p + 6;
+  t.Kind[q] = 275, t.X1[q] = 1.5f, t.Y1[q] = 0, t.Z1[q] = 3, t.X2[q] = 1;
+  t.Y1[q - 1] = -1, t.Param[q - 1] = 15, t.Angle[q - 1] = 6;
+  t.Y2[q - 3] = 0.1f, t.Z2[q - 3] = 0.2f;
+  t.Ref[p] = q, t.Ref[q] = beam_;
+  Convert();
+  const auto& L = MachineProcessingList;
+  ASSERT_EQ(MachineProcessingCount, 4);
+  EXPECT_EQ(L.P1[4], 1600);
+  EXPECT_NEAR(L.P5[4], 1.3, 1e-5);
+  EXPECT_NEAR(L.P3[4], 0.4, 1e-5);
+  EXPECT_NEAR(L.P8[4], 0.1, 1e-5);
+  EXPECT_NEAR(L.P9[4], 0.05, 1e-6);
+}
+
+}  // namespace
+}  // namespace vovida
