@@ -192,9 +192,18 @@ bool AnyMemberNear(int32_t m, double reach) {
     y0 = std::min({y0, static_cast<double>(t.Y1[r]), static_cast<double>(t.Y2[r])});
     y1 = std::max({y1, static_cast<double>(t.Y1[r]), static_cast<double>(t.Y2[r])});
   }
+  x0 -= reach, y0 -= reach, x1 += reach, y1 += reach;
   std::vector<int32_t> heads;
-  MembersNear(x0 - reach, y0 - reach, x1 + reach, y1 + reach, heads);
-  return std::any_of(heads.begin(), heads.end(), [&](int32_t h) { return h != m; });
+  MembersNear(x0, y0, x1, y1, heads);
+  // The index answers by cells; each answer's two top edges are tested here.
+  return std::any_of(heads.begin(), heads.end(), [&](int32_t h) {
+    if (h == m || !t.IsRow(static_cast<int64_t>(h) + 2)) return false;
+    const double hx0 = std::min({t.X1[h], t.X2[h], t.X1[h + 2], t.X2[h + 2]});
+    const double hx1 = std::max({t.X1[h], t.X2[h], t.X1[h + 2], t.X2[h + 2]});
+    const double hy0 = std::min({t.Y1[h], t.Y2[h], t.Y1[h + 2], t.Y2[h + 2]});
+    const double hy1 = std::max({t.Y1[h], t.Y2[h], t.Y1[h + 2], t.Y2[h + 2]});
+    return hx0 <= x1 && hx1 >= x0 && hy0 <= y1 && hy1 >= y0;
+  });
 }
 
 }  // namespace birdsmouth_detail
@@ -219,8 +228,9 @@ void ConvertBirdsmouths() {
   const int32_t only = VbRoundInt32(OpArg1);
   auto& t = ElementTable;
   if (m < 1 || !t.IsRow(static_cast<int64_t>(m) + 7)) return;
-  // Both bodies lie within their plan outlines widened by a section diagonal.
-  if (BirdsmouthReach >= 0 && !AnyMemberNear(m, 2 * BirdsmouthReach + 0.01)) return;
+  // Its body lies within its plan outline; another member's body lies within the box of its two top
+  // edges widened by its section diagonal, which the reach bounds.
+  if (BirdsmouthReach >= 0 && !AnyMemberNear(m, BirdsmouthReach + 0.01)) return;
   const MemberAxes self = ReadAxes(m);
   int32_t tail = 0;
   CollectMemberParts(m, 10, 0, tail);

@@ -242,6 +242,14 @@ void ConvertMemberToMachinePart() {
   x.U = {MemberFrame.UX, MemberFrame.UY, MemberFrame.UZ};
   x.V = {MemberFrame.VX, MemberFrame.VY, MemberFrame.VZ};
   x.W = {MemberFrame.WX, MemberFrame.WY, MemberFrame.WZ};
+  const double plan = std::hypot(x.E.x - x.S.x, x.E.y - x.S.y);
+  const double direction = plan < 0.001 ? SegmentAngle(x.S.x, x.S.y, x.SUg.x, x.SUg.y)
+                                        : SegmentAngle(x.S.x, x.S.y, x.E.x, x.E.y);
+  x.cp = CosDeg(-direction), x.sp = SinDeg(-direction);
+  const double inclination = std::fabs(SegmentAngle(0.0, -x.S.z, plan, -x.E.z));
+  x.ci = CosDeg(inclination), x.si = SinDeg(inclination);
+  const double turn = std::fabs(t.Z2[x.h - 3]) > 0.001 ? ProjectionAngle + 90 - t.Z2[x.h - 3] : ProjectionAngle + 90.0;
+  x.cv = CosDeg(turn), x.sv = SinDeg(turn);
   ProjectionAngle = 0, SingleMemberViewAngle = 0, ProjectionSide = 1;
   if (t.Kind[x.h - 6] == 271) ApplyProcessingToMarked(x.h, 0, 0, 0, 0, 0, 51);
   int32_t lastFace = 0;

@@ -503,10 +503,78 @@ double Y1s(int32_t k) { return ProjectedSegments.Y1[k]; }
 double Y2s(int32_t k) { return ProjectedSegments.Y2[k]; }
 void PutPoint(float& px, float& py, float& pz, const Vector3& v) { px = F(v.x), py = F(v.y), pz = F(v.z); }
 
+// The pocket block at row q: a live main row of kind 275 with code 15.
+bool PocketBlock(int32_t q) {
+  const auto& t = T();
+  return q > 8 && t.IsRef(q) && t.Kind[q] == 275 && t.Param[q - 1] == 15;
+}
+int32_t UnitsDigit(int32_t q) {
+  const double tt = T().Angle[q - 1];
+  return static_cast<int32_t>(tt - std::trunc(tt / 10) * 10);
+}
+// The next block of a group above q (6 rows on, 8 when a label row lies between) and the one
+// before it.
+int32_t NextBlock(int32_t q) {
+  const auto& t = T();
+  return t.IsRef(q + 8) && t.IsRef(q + 6) && t.Kind[q + 6] == 272 && PocketBlock(q + 8) ? q + 8 : q + 6;
+}
+int32_t PreviousBlock(int32_t q) {
+  const auto& t = T();
+  return q > 8 && t.Kind[q - 6] == 252 && PocketBlock(q - 8) ? q - 8 : q - 6;
+}
+
+// Pockets in groups of up to four blocks (units digit 5 starts a group, 6 to 8 follow): a group
+// of two through pockets is the joint pair of a log house, written once by its first block.
+// Returns true when the group took the record.
+bool PocketGroup(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const int32_t u = UnitsDigit(p);
+  if (!(u > 4 && u < 9)) return false;
+  int32_t g0 = p;
+  if (u > 5) {
+    for (int32_t i = 0; i < 3; ++i) {
+      const int32_t before = PreviousBlock(g0);
+      if (!PocketBlock(before)) break;
+      g0 = before;
+      const int32_t du = UnitsDigit(g0);
+      if (du == 5 || (du != 6 && du != 7)) break;
+    }
+  } else if (PocketBlock(NextBlock(p)) && UnitsDigit(NextBlock(p)) == 5) {
+    return false;  // alone
+  }
+  const int32_t step = NextBlock(g0) - g0;
+  const int32_t second = g0 + step;
+  if (!(PocketBlock(second) && t.State[second] >= -2 && UnitsDigit(g0) == 5)) return false;
+  if (p != g0) return true;
+  if (!(t.Z2[p - 3] > x.g - 0.001 && t.Z2[second - 3] > x.g - 0.001)) return true;
+  const Vector3 pa = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
+  const Vector3 origin{t.X1[second], -t.Y1[second], t.Z1[second]};
+  const Vector3 pb = origin + static_cast<double>(t.Y2[second - 3]) * x.a + static_cast<double>(t.Z2[second - 3]) * x.b;
+  const double s1 = X1s(1), s2 = x.along(pa), s3 = x.along(origin), s4 = x.along(pb);
+  ProjectedSegments.X1[2] = F(s2), ProjectedSegments.X1[3] = F(s3), ProjectedSegments.X1[4] = F(s4);
+  const int32_t r = x.Row(1600);
+  if (r == 0) return true;
+  L().P5[r] = F(((s1 + s2) / 2 + (s3 + s4) / 2) / 2);
+  L().P3[r] = F(std::fabs(std::max(s1, s2) - std::min(s3, s4)));
+  L().P8[r] = F(std::fabs(s1 - s2)), L().P9[r] = F(std::fabs(t.Z1[p - 2]));
+  const int32_t q = t.IsRef(p + 16) && t.Kind[p + 12] == 272 && PocketBlock(p + 16) ? p + 16 : p + 12;
+  if (PocketBlock(q) && (UnitsDigit(q) == 7 || UnitsDigit(q) == 8)) {
+    if (t.State[q] >= -2) {
+      if (UnitsDigit(q) == 7) L().P4[r] = std::fabs(t.Z1[q - 2]);
+      else L().P6[r] = std::fabs(t.Z1[q - 2]);
+    }
+    const int32_t q2 = p + 18;
+    if (PocketBlock(q2) && t.State[q2] >= -2 && UnitsDigit(q2) == 8) L().P6[r] = std::fabs(t.Z1[q2 - 2]);
+  }
+  return true;
+}
+
 // Code 15: a rectangular pocket, turned or along the axes, or a slot open to an edge of the face.
 void Pocket(Record& x) {
   const auto& t = T();
   const int32_t p = x.p;
+  if (PocketGroup(x)) return;
   const Vector3 c1 = x.P + static_cast<double>(t.X1[p - 3]) * x.a + static_cast<double>(t.Y1[p - 3]) * x.b;
   const Vector3 c2 = x.P + static_cast<double>(t.Y2[p - 3]) * x.a + static_cast<double>(t.Z2[p - 3]) * x.b;
   const Vector3 c5 = x.P + static_cast<double>(t.Z1[p - 3]) * x.a + static_cast<double>(t.X2[p - 3]) * x.b;
@@ -814,6 +882,118 @@ void Notch35(Record& x) {
   L().P4[r] = F(SegmentAngle(0.0, 0.0, z1, -x2) / 1000), L().P7[r] = static_cast<int16_t>(x.face);
 }
 
+
+// Code 30: a housing with a sloped bottom.
+void SlopedHousing(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  const double z1 = t.Z1[p - 3], x2 = t.X2[p - 3], y2 = t.Y2[p - 3], z2 = t.Z2[p - 3], xr = t.X1[p - 3];
+  double s0 = std::fabs(z1), e = 0, a = SegmentAngle(x2, z1, z2, y2);
+  const double f = x.f, g = x.g;
+  auto is = [&](double v) { return std::fabs(xr - v) < 0.001; };
+  const bool below = z1 < -0.0001 || y2 < -0.0001;
+  int16_t p7 = 0;
+  switch (x.face) {
+    case 1:
+      if (is(g) || is(-g)) {
+        p7 = 3, e = s0 - f * TanDeg(a), a = -a;
+        std::swap(s0, e);
+        e = g - e, s0 = g - s0;
+      } else {
+        p7 = 1, e = s0 - f * TanDeg(a), a = -a;
+      }
+      break;
+    case 2:
+      if (is(g)) {
+        p7 = 1, s0 = g - s0, e = s0 + f * TanDeg(a);
+        std::swap(s0, e);
+      } else if (is(-g)) {
+        p7 = 3, e = s0 + f * TanDeg(a), a = -a, e = g - e, s0 = g - s0;
+      } else if (below) {
+        p7 = 1, e = s0 + f * TanDeg(a), a = -a;
+        std::swap(s0, e);
+      } else {
+        p7 = 3, a = -a, e = s0 + f * TanDeg(a);
+      }
+      break;
+    case 3:
+      if (is(f)) {
+        p7 = 4, s0 = f - s0, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else if (below) {
+        p7 = 4, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else if (!is(-f)) {
+        p7 = 2, a = -a, e = s0 + g * TanDeg(a);
+      }
+      break;
+    case 4:
+      if (is(f) || is(-f)) {
+        p7 = 2, s0 = f - s0, e = s0 + g * TanDeg(a);
+        std::swap(s0, e);
+      } else {
+        p7 = 4, a = -a, e = s0 + g * TanDeg(a);
+      }
+      break;
+    default:
+      break;
+  }
+  ProjectedSegments.X1[2] = F(x.along(x.P + x.p2z1 * x.c));
+  const int32_t r = x.Row(74);
+  if (r == 0) return;
+  L().P5[r] = F(std::min(X1s(1), X1s(2))), L().P3[r] = F(s0), L().P4[r] = F(e);
+  L().P6[r] = F(std::fabs(X1s(1) - X1s(2))), L().P8[r] = F(a), L().P7[r] = p7;
+}
+
+// Code 29: a notch with a sloped bottom, given by its points A and B in the face.
+void SlopedNotch(Record& x) {
+  const auto& t = T();
+  const int32_t p = x.p;
+  double b1 = t.Y2[p - 3], b2 = t.Z2[p - 3], a1 = t.Angle[p - 3], a2 = t.Owner[p - 3] / 10000.0;
+  const int32_t r = x.Row(73);
+  if (r == 0) return;
+  L().P8[r] = F(std::hypot(b1 - a1, b2 - a2)), L().P10[r] = 90;
+  auto place = [&](double u, double v) { return x.along(x.P + u * x.a + v * x.b); };
+  L().P5[r] = F(place(b1, b2));
+  if (x.face == 2) {
+    double a0 = SegmentAngle(b1, b2, a1, a2);
+    if (std::fabs(a0) > 90) {
+      std::swap(a1, b1), std::swap(a2, b2);
+      a0 = SegmentAngle(b1, b2, a1, a2);
+    }
+    L().P5[r] = F(place(b1, b2)), L().P9[r] = F(x.g - b2), L().Side[r] = 2, L().P4[r] = F(a0);
+  } else if (x.face == 4) {
+    const double x2p2 = t.X2[p - 2];
+    double p5 = L().P5[r];
+    if (x.u == 4) {
+      L().Side[r] = 4;
+      b2 = x.f - t.Z2[p - 3], a2 = x.f - t.Owner[p - 3] / 10000.0;
+      L().P9[r] = F(b2);
+    } else {
+      L().Side[r] = 3;
+      L().P9[r] = F(b2);
+      p5 -= x2p2;
+    }
+    const double a1s = SegmentAngle(0.0, 0.0, x.g, -x2p2);
+    const double tk = (b1 - a1) * CosDeg(a1s);
+    double a2s = -SegmentAngle(0.0, 0.0, tk, a2 - b2);
+    L().P8[r] = F(std::round(2000 * std::hypot(tk, a2 - b2)) / 2000);
+    const double z = t.Z1[p - 3];
+    if (z < 0) p5 = p5 - t.Angle[p - 3] + t.Y2[p - 3], L().P9[r] = F(a2);
+    if (std::hypot((z - b1) * CosDeg(a1s), -b2) > 0.005) a2s = -90 + SegmentAngle(0.0, 0.0, (z - b1) * CosDeg(a1s), -b2);
+    L().P5[r] = F(p5), L().P4[r] = F(a2s), L().P10[r] = F(x.u == 4 ? a1s : -a1s);
+  } else {
+    if (b2 > 0.005) {
+      L().P4[r] = F(-SegmentAngle(t.X2[p - 3], t.Z1[p - 3], b2, b1));
+      const double pa = place(a1, a2);
+      if (pa < L().P5[r]) L().P5[r] = F(pa), b2 = a2;
+    } else {
+      L().P4[r] = F(SegmentAngle(a1, a2, b1, b2));
+    }
+    L().P9[r] = F(b2), L().Side[r] = x.face;
+  }
+}
+
 }  // namespace
 
 void ConvertOtherCode(Record& x) {
@@ -832,6 +1012,12 @@ void ConvertOtherCode(Record& x) {
     case 23:
       Groove(x, x.firstRow);
       break;
+    case 29:
+      SlopedNotch(x);
+      break;
+    case 30:
+      SlopedHousing(x);
+      break;
     case 32:
       Marking(x);
       break;
@@ -846,6 +1032,48 @@ void ConvertOtherCode(Record& x) {
   }
 }
 
-void SawCut(Record&, int32_t) {}
+
+
+void SawCut(Record& x, int32_t p) {
+  const auto& t = T();
+  auto whole = [](double v) { return std::round(v); };
+  const double k = std::trunc(t.X2[p] / 1000.0), hgt = t.X2[p] - 1000 * k;
+  const double dirWhole = whole(t.Y2[p]), dir = dirWhole / 100, dv = t.Y2[p] - dirWhole;
+  const double len = t.Z1[p] - whole(t.Z1[p]);
+  const double off = whole(t.Z2[p]) / 10000, sd = t.Z2[p] - whole(t.Z2[p]);
+  const int32_t fl = static_cast<int32_t>(whole(t.Angle[p] / 1000.0));
+  const double tilt = t.Angle[p] - 1000.0 * fl;
+  const bool r2 = (fl & 2) != 0, r1 = (fl & 1) != 0;
+  if (!r2 && !r1) return;
+  const double sn = SinDeg(tilt), cs = CosDeg(tilt);
+  // The cut's corners in its own plane (u along the cut, z a height), then in plan.
+  struct Corner {
+    double u, z;
+  };
+  auto corner = [&](double cx, double cy) {
+    return Corner{k == 1 ? -cs * cx + sn * cy : cs * cx - sn * cy, hgt + sn * cx + cs * cy};
+  };
+  const Corner corners[4] = {{0, hgt}, corner(off, -dv), corner(len + off, -dv), corner(len, 0)};
+  for (int32_t i = 0; i < 4; ++i) {
+    const double qx = t.X1[p] + CosDeg(dir) * corners[i].u, qy = -t.Y1[p] - SinDeg(dir) * corners[i].u;
+    const double r1v = -(x.S.x - qx) * x.cp - (x.S.y - qy) * x.sp;
+    const double r2v = (x.S.y - qy) * x.cp - (x.S.x - qx) * x.sp;
+    const double r3v = x.S.z - corners[i].z;
+    ProjectedSegments.X1[i + 1] = F(r1v * x.ci - r3v * x.si);
+    ProjectedSegments.Y1[i + 1] = F((r1v * x.si + r3v * x.ci) * x.sv + r2v * x.cv);
+  }
+  const double mid = (X1s(3) + X1s(4)) / 2;
+  const double a = SegmentAngle(-X1s(4), Y1s(4), -X1s(1), Y1s(1));
+  const int32_t r = x.Row(7);
+  if (r == 0) return;
+  const double span = std::fabs(X1s(3) - X1s(4));
+  L().P5[r] = F(mid), L().P3[r] = F(span), L().P4[r] = F(a / 1000);
+  if (!Types235(x.type)) {
+    L().Side[r] = static_cast<int32_t>(std::lround(sd * 10000));
+    L().P8[r] = F(fl);
+    L().P6[r] = F(std::round(span * 1000) / 1000);
+    L().P9[r] = r2 && r1 ? 3.0f : (r2 ? 1.0f : 2.0f);
+  }
+}
 
 }  // namespace vovida::member_converter_detail

@@ -24,6 +24,9 @@ struct Record {
   // face 2 (an opposite groove on face 1 merges with it).
   int32_t firstRow = 0;
   double slantTangent = 0;
+  // The member's side view (saw cuts): cosine and sine of minus its plan direction, of its
+  // inclination, and of the view's turn.
+  double cp = 1, sp = 0, ci = 1, si = 0, cv = 0, sv = 1;
 
   double along(const Vector3& q) const { return Dot(q - S, W); }
   double across(const Vector3& q) const { return Dot(S - q, U); }

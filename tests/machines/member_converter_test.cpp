@@ -185,7 +185,18 @@ TEST_F(MemberConverterTest, RowsPerProcessingCode) {
   lap.p2[0] = 0.1, lap.p2[1] = 0.03, lap.p2[2] = 0.05;
   Proc flat = lap;
   flat.p2[1] = 0.0008;
+  Proc sloped;
+  sloped.code = 30, sloped.P = {2.2, 0, 3}, sloped.p2[2] = 0.05;
+  sloped.extra = {{{3, "Z1"}, 0.02}, {{3, "Y2"}, 0.05}, {{3, "Z2"}, 0.1}};
+  Proc notch29;
+  notch29.code = 29, notch29.P = {1, 0, 3}, notch29.a = {1, 0, 0}, notch29.b = {0, 0, -1};  // c = -V: face 2
+  notch29.extra = {{{3, "Y2"}, 0.1}, {{3, "Z2"}, 0.03}, {{3, "Angle"}, 0.3}, {{3, "Owner"}, 500}};
   const Case cases[] = {
+      {"notch with a sloped bottom from B (0.1, 0.03) to A (0.3, 0.05)", 7, notch29,
+       {{"P1", 73}, {"P5", 1.1}, {"P8", 0.2009975}, {"P9", 0.17}, {"P4", -5.7105931}, {"P10", 90}, {"Side", 2}}},
+      // Code 30 takes its face from b (-V: face 2); its slope across the width f.
+      {"housing with a sloped bottom", 7, sloped,
+       {{"P1", 74}, {"P5", 2.2}, {"P3", 0.02}, {"P4", 0.05}, {"P6", 0}, {"P8", 16.699244}, {"P7", 3}, {"Side", 0}}},
       {"slot along the member", 7, slot,
        {{"P1", 38}, {"P5", 1}, {"P6", 0}, {"P3", 0.03}, {"P4", 0.02}, {"P9", 0.5003999}, {"P8", -2.290610},
         {"P7", 2}}},
@@ -471,6 +482,80 @@ TEST_F(MemberConverterTest, TenonTurnForMachinesThatCutTenonsAtOneEnd) {
     if (k.turned) EXPECT_NEAR(L.P5[4], 3.8, 1e-5) << "the tenon at 0.2 lies 0.2 from the other end";
     else EXPECT_NEAR(L.P5[4], 0.2, 1e-6);
   }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// A saw cut (one packed record of kind 267): 0.3 long, 0.04 deep, at height 3 from (1, -0.05) along
+// +x, its start 0.02 further along at the bottom. Its four corners in the beam's side view run from
+// 1.0 to 1.32; the row sits in the middle of the far end, 1.31, with the 0.02 between the far
+// corners. A record whose flags hold neither 2 nor 1 is no cut.
+TEST_F(MemberConverterTest, SawCut) {
+  for (int fl : {2, 0}) {
+    SCOPED_TRACE(fl);
+    ResetProgramState();
+    SetUp();
+    auto& t = ElementTable;
+    const int32_t p = ++t.Count;
+    t.Kind[p] = 267, t.State[p] = 1, t.Owner[p] = beam_, t.Ref[p] = beam_;
+    t.X1[p] = 1, t.Y1[p] = 0.05f, t.X2[p] = 3, t.Y2[p] = 0.04f, t.Z1[p] = 0.3f, t.Z2[p] = 200;
+    t.Angle[p] = static_cast<float>(1000 * fl);
+    t.Owner[beam_ + 6] = p;
+    Convert();
+    const auto& L = MachineProcessingList;
+    if (fl == 0) {
+      EXPECT_EQ(MachineProcessingCount, 3);
+      continue;
+    }
+    ASSERT_EQ(MachineProcessingCount, 4);
+    EXPECT_EQ(L.P1[4], 7);
+    EXPECT_NEAR(L.P5[4], 1.31, 1e-5);
+    EXPECT_NEAR(L.P3[4], 0.02, 1e-5);
+    EXPECT_NEAR(L.P4[4], 0, 1e-6);
+    EXPECT_NEAR(L.P6[4], 0.02, 1e-6);
+    EXPECT_EQ(L.P8[4], 2);
+    EXPECT_EQ(L.P9[4], 1) << "cut from one side only";
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Two through pockets six rows apart, the first starting a group (units digit 5), the second
+// following it (6): the joint pair of a log house, one row from the first block (its middle 1.3,
+// the 0.4 between the pockets' outer faces, the first pocket's 0.1, the depth) and none from the
+// second.
+TEST_F(MemberConverterTest, PocketPairOfALogHouse) {
+  Proc first;
+  first.code = 15, first.P = {1, 0, 3}, first.t = 5, first.p2[2] = 0.05;
+  first.extra = {{{3, "Y2"}, 0.1}, {{3, "Z2"}, 0.2}};
+  const int32_t p = Add(first);
+  auto& t = ElementTable;
+  t.Count = p + 6;
+  for (int32_t r = p + 1; r <= p + 6; ++r) {
+    t.Kind[r] = 276, t.State[r] = 1, t.Owner[r] = beam_, t.Param[r] = 0, t.Ref[r] = 0, t.SubCode[r] = 0;
+    t.X1[r] = t.Y1[r] = t.Z1[r] = t.X2[r] = t.Y2[r] = t.Z2[r] = t.Angle[r] = 0;
+  }
+  const int32_t q = p + 6;
+  t.Kind[q] = 275, t.X1[q] = 1.5f, t.Y1[q] = 0, t.Z1[q] = 3, t.X2[q] = 1;
+  t.Y1[q - 1] = -1, t.Param[q - 1] = 15, t.Angle[q - 1] = 6;
+  t.Y2[q - 3] = 0.1f, t.Z2[q - 3] = 0.2f;
+  t.Ref[p] = q, t.Ref[q] = beam_;
+  Convert();
+  const auto& L = MachineProcessingList;
+  ASSERT_EQ(MachineProcessingCount, 4);
+  EXPECT_EQ(L.P1[4], 1600);
+  EXPECT_NEAR(L.P5[4], 1.3, 1e-5);
+  EXPECT_NEAR(L.P3[4], 0.4, 1e-5);
+  EXPECT_NEAR(L.P8[4], 0.1, 1e-5);
+  EXPECT_NEAR(L.P9[4], 0.05, 1e-6);
 }
 
 }  // namespace
