@@ -330,7 +330,9 @@ void ShiftRow(int32_t n, double v) {
   auto& t = ElementTable;
   const int32_t k = t.Kind[n];
   const float fv = static_cast<float>(v);
-  if (k > 200) {
+  // Kind 200 (the blank drawing rows of a block) moves like the other drawing rows, as the shift of
+  // the whole drawing chain moved it.
+  if (k >= 200) {
     if (k == 256 || k == 272 || k == 260) return;
     UndoSaveRecord(n);
     if (k == 201) t.Z2[n] += fv, t.X2[n] += fv, t.X1[n] += fv;
@@ -345,7 +347,7 @@ void ShiftRow(int32_t n, double v) {
     OrientPointsToSegment(n, l.Ax + v, l.Ay, l.Bx + v, l.By, l.Cx + v, l.Cy, l.Dx + v, l.Dy, 145, l.Code);
     SegmentList.X1[3] = SegmentListEnd;
     SegmentList.X1[13] = SegmentListEnd;
-  } else if (k >= 1 && k <= 200 && k != 146 && k != 147 && k != 148) {
+  } else if (k >= 1 && k != 146 && k != 147 && k != 148) {
     UndoSaveRecord(n);
     t.X1[n] += fv, t.X2[n] += fv;
   }
