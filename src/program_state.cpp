@@ -360,6 +360,7 @@ void InstallProfileToolUpcalls() {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
   up::DeleteMarkedElements = [] { DeleteMarkedElements(); };
+  up::MovePurlinOrOpening = MovePurlinOrOpening;
   up::ChimneyPanel = [] {
     forms::Form1& f = *Form1;
     ChimneyPanelControls c;

@@ -52,6 +52,10 @@ inline void (*LengthEntryKey)(int16_t& key, float& value, int32_t& result, float
     [](int16_t&, float&, int32_t& result, float, float) { result = 0; };
 // Deletes the records of RecordList entries 1 to RecordList.Count (the plan editing's command).
 inline void (*DeleteMarkedElements)() = [] {};
+// Moves floor-plan record r with the rows first..last by the plan vector (dx, dy) (the plan
+// editing's move of one record).
+inline void (*MovePurlinOrOpening)(float dx, float dy, int32_t r, int32_t& first, int32_t& last, int32_t flag) =
+    [](float, float, int32_t, int32_t&, int32_t&, int32_t) {};
 }  // namespace up
 
 }  // namespace vovida

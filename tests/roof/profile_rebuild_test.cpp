@@ -15,6 +15,7 @@
 #include "model/settings_matrix.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_tools/rafter_tool.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
@@ -98,6 +99,61 @@ TEST_F(ProfileRebuildTest, UnchangedRafterRebuildsNothing) {
   Snapshot();
   ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
   EXPECT_EQ(ProfileMembersRebuilt, 0);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The dimension rows of a purlin on its rafter: recomputed after a rebuild, shifted by a move, and
+// hidden with the rafter's own block when the rafter is deleted.
+class RafterMovingTest : public ProfileRebuildTest {
+ protected:
+  void SetUp() override {
+    ProfileRebuildTest::SetUp();
+    rafter_ = mark_ + 51;
+    ASSERT_EQ(ElementTable.Param[rafter_], 10);
+  }
+  int32_t rafter_ = 0;
+};
+
+TEST_F(RafterMovingTest, RebuildRecomputesThePurlinRows) {
+  auto& t = ElementTable;
+  const int32_t place = purlin_ - 5, notch = purlin_ - 3, distance = purlin_ - 4;
+  ASSERT_EQ(t.Kind[place], 204);
+  ASSERT_EQ(t.Kind[distance], 202);
+  const float z1 = t.Z1[place], z2 = t.Z2[place], d = t.Z1[notch], h = t.Z1[distance];
+  t.Z1[place] = t.Z2[place] = t.Z1[notch] = t.Z1[distance] = 99;
+  Sp_versch(0, 0, rafter_, 3);
+  EXPECT_NEAR(t.Z1[place], z1, 1e-4);
+  EXPECT_NEAR(t.Z2[place], z2, 1e-4);
+  EXPECT_NEAR(t.Z1[notch], d, 1e-4);
+  EXPECT_NEAR(t.Z1[distance], h, 1e-4);
+  // A row that is not a rafter head changes nothing.
+  t.Z1[distance] = 99;
+  Sp_versch(0, 0, purlin_, 3);
+  EXPECT_EQ(t.Z1[distance], 99);
+}
+
+TEST_F(RafterMovingTest, MoveShiftsThePlaceAlongTheSlope) {
+  auto& t = ElementTable;
+  const int32_t place = purlin_ - 5;
+  const float z2 = t.Z2[place], y1 = t.Y1[place];
+  Sp_versch(0.1f, 0, rafter_, 1);
+  EXPECT_NEAR(t.Z2[place], z2 - 0.1 / CosDeg(30), 1e-5);
+  EXPECT_NEAR(t.Y1[place], y1 - 0.1 * TanDeg(30), 1e-5);
+}
+
+TEST_F(RafterMovingTest, DeleteHidesTheRows) {
+  const auto& t = ElementTable;
+  Sp_versch(0, 0, rafter_, 2);
+  for (int32_t n : {purlin_ - 5, purlin_ - 4, purlin_ - 3}) EXPECT_EQ(t.State[n], StateDeleted) << n;
+  EXPECT_TRUE(IsLiveState(t.State[purlin_]));
+  if (t.Kind[rafter_ - 10] > 200) {
+    for (int32_t n = rafter_ - 13; n <= rafter_ - 6; ++n) EXPECT_EQ(t.State[n], StateDeleted) << n;
+  }
 }
 
 }  // namespace

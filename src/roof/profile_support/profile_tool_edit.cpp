@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -12,12 +13,20 @@
 #include "geometry/create_member.h"
 #include "geometry/line_geometry.h"
 #include "geometry/member_frame.h"
+#include "geometry/member_processings.h"
 #include "geometry/processing_records.h"
+#include "geometry/quad_rows.h"
+#include "model/current_element.h"
+#include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "roof/profile_marks.h"
+#include "roof/profile_support/profile_notch_marks.h"
 #include "roof/upcalls.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
 #include "state/selection.h"
+#include "state/view_state.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -285,6 +294,252 @@ void InSectionPlane(int32_t b, int32_t F, int32_t kind) {
   });
 }
 
+// ---- mode 5: a profile mark moved with its outer wall line ----
+
+// The rows of a member group of the mark in its profile (u to w around head b); false when the
+// group is none of the known ones.
+bool GroupRange(int32_t b, int32_t& u, int32_t& w) {
+  const auto& t = ElementTable;
+  if (!t.IsRef(b - 6) || !t.IsRef(int64_t{b} + 24)) return false;
+  if (t.Kind[b] == 131) {
+    if (t.Kind[b - 2] == 226 && (t.Kind[b - 1] == 251 || t.Kind[b - 1] == 250)) return u = b - 4, w = b + 6, true;
+    return false;
+  }
+  if (t.Kind[b] != 145 || t.Kind[b + 1] != 146 || t.Kind[b + 2] != 147 || t.Kind[b + 3] != 148) return false;
+  switch (t.Param[b]) {
+    case 0:
+      if (t.Param[b + 1] != 140) return false;
+      if (t.Owner[b + 1] == b - 2 && ((t.Kind[b - 2] == 222 && t.Kind[b - 1] == 224) ||
+                                      (t.Kind[b - 2] == 223 && t.Kind[b - 1] == 225)))
+        return u = b - 3, w = b, true;
+      return u = w = b, true;
+    case 130:
+      if (t.Param[b + 1] == 110 && t.Z2[b] == 0) return u = b - 2, w = b + 24, true;
+      if (t.Param[b + 1] == 130) return u = b - 4, w = b + 6, true;
+      return false;
+    case 14: return u = b - 5, w = b + 5, true;
+    case 12: return u = b - 6, w = b + 5, true;
+    case 30: return u = b - 5, w = b + 7, true;
+    case 20: case 50: return u = b - 5, w = b, true;
+    default: return false;
+  }
+}
+
+// One row of the profile shifted by v along x (drawing rows by their kind, elements whole).
+void ShiftRow(int32_t n, double v) {
+  auto& t = ElementTable;
+  const int32_t k = t.Kind[n];
+  const float fv = static_cast<float>(v);
+  // Kind 200 (the blank drawing rows of a block) moves like the other drawing rows, as the shift of
+  // the whole drawing chain moved it.
+  if (k >= 200) {
+    if (k == 256 || k == 272 || k == 260) return;
+    UndoSaveRecord(n);
+    if (k == 201) t.Z2[n] += fv, t.X2[n] += fv, t.X1[n] += fv;
+    else if (k == 226) t.X1[n] += fv, t.X2[n] += fv;
+    else t.X1[n] += fv;
+  } else if (k == 145) {
+    ElementBaseLines l;
+    if (!base_lines_detail::ReadElementBaseLines(n, l)) return;
+    for (int start : {3, 13})
+      for (int i = start; i < start + 8 && SegmentList.X1[static_cast<std::size_t>(i)] > SegmentListEnd; ++i)
+        SegmentList.X1[static_cast<std::size_t>(i)] += fv;
+    OrientPointsToSegment(n, l.Ax + v, l.Ay, l.Bx + v, l.By, l.Cx + v, l.Cy, l.Dx + v, l.Dy, 145, l.Code);
+    SegmentList.X1[3] = SegmentListEnd;
+    SegmentList.X1[13] = SegmentListEnd;
+  } else if (k >= 1 && k != 146 && k != 147 && k != 148) {
+    UndoSaveRecord(n);
+    t.X1[n] += fv, t.X2[n] += fv;
+  }
+}
+
+template <class Fn>
+void WalkLines(int32_t overlay, Fn fn) {
+  const auto& t = ElementTable;
+  int32_t n = OverlayTable.LineChainLast[static_cast<std::size_t>(overlay)];
+  const int32_t first = OverlayTable.LineChainFirst[static_cast<std::size_t>(overlay)];
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(n); ++steps) {
+    const int32_t next = t.Link[n];
+    if (!fn(n)) return;
+    if (n == first) return;
+    n = next;
+  }
+}
+
+template <class Fn>
+void WalkMembersOf(int32_t overlay, Fn fn) {
+  const auto& t = ElementTable;
+  int32_t n = OverlayTable.MemberChainHead[static_cast<std::size_t>(overlay)];
+  const int32_t tail = OverlayTable.MemberChainTail[static_cast<std::size_t>(overlay)];
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(n); ++steps) {
+    const int32_t next = t.Link[n];
+    if (!fn(n)) return;
+    if (n == tail || next == n) return;
+    n = next;
+  }
+}
+
+// Shifts a profile shared by several marks inside its section; false when the call ends here.
+bool ShiftSharedProfile(int32_t M, int32_t U, double v) {
+  auto& t = ElementTable;
+  if (M > 0 && U > 0) UndoSaveRecord(int64_t{t.Capacity} + U);
+  if (OverlayTable.MemberChainTail[static_cast<std::size_t>(U)] - 2 == M) {
+    if (OverlayTable.LineChainLast[static_cast<std::size_t>(U)] == 0) return false;
+    WalkLines(U, [&](int32_t n) {
+      const int32_t k = t.Kind[n];
+      if (k == 256 || k == 272) return true;
+      UndoSaveRecord(n);
+      if (k == 201) t.Z2[n] -= static_cast<float>(v), t.X2[n] -= static_cast<float>(v), t.X1[n] -= static_cast<float>(v);
+      else if (k == 226) t.X1[n] -= static_cast<float>(v), t.X2[n] -= static_cast<float>(v);
+      else t.X1[n] -= static_cast<float>(v);
+      return true;
+    });
+    if (OverlayTable.MemberChainHead[static_cast<std::size_t>(U)] == 0) return false;
+    WalkMembersOf(U, [&](int32_t n) {
+      UndoSaveRecord(n);
+      t.X1[n] -= static_cast<float>(v), t.X2[n] -= static_cast<float>(v);
+      return true;
+    });
+  } else if (t.IsRef(M + 3) && std::fabs(t.X1[M + 2] - t.X1[M + 3]) > 0.01f) {
+    v = -v;
+  }
+  // The mark's base block and its own groups follow by +v.
+  WalkMembersOf(U, [&](int32_t b) {
+    int32_t u = 0, w = -1;
+    bool last = false;
+    if (b < M + 54) {
+      u = M + 2, w = M + 54, last = true;
+    } else if (IsLiveState(t.State[b]) && t.Owner[b] == M && !GroupRange(b, u, w)) {
+      return true;
+    } else if (!(IsLiveState(t.State[b]) && t.Owner[b] == M)) {
+      return true;
+    }
+    for (int32_t n = u; n <= w; ++n)
+      if (t.IsRef(n)) ShiftRow(n, v);
+    return !last;
+  });
+  // The profile's view rectangle from its shown member rows; the notch marks of its purlins.
+  const int32_t keep = CurrentOverlay;
+  CurrentOverlay = U;
+  float x1 = std::min(t.X1[M + 2], t.X2[M + 2]), x2 = std::max(t.X1[M + 2], t.X2[M + 2]);
+  float y1 = std::min(t.Y1[M + 2], t.Y2[M + 2]), y2 = std::max(t.Y1[M + 2], t.Y2[M + 2]);
+  std::vector<int32_t> supports;
+  WalkMembersOf(U, [&](int32_t n) {
+    if (t.State[n] > 0 && t.Kind[n] < 200) {
+      if (t.Kind[n] == 116) {
+        x1 = std::min(x1, t.X1[n]), x2 = std::max(x2, t.X1[n]), y1 = std::min(y1, t.Y1[n]), y2 = std::max(y2, t.Y1[n]);
+      } else {
+        x1 = std::min(x1, t.X1[n]), x2 = std::max(x2, t.X2[n]);
+        y1 = std::min({y1, t.Y1[n], t.Y2[n]}), y2 = std::max({y2, t.Y1[n], t.Y2[n]});
+      }
+    }
+    if (t.Kind[n] == 145 && (t.Param[n] == 20 || t.Param[n] == 30 || t.Param[n] == 50)) supports.push_back(n);
+    return true;
+  });
+  for (int32_t h : supports) {
+    for (int op : {1, 2}) {
+      OpCode = static_cast<float>(op);
+      OpArg1 = static_cast<float>(h);
+      ProfileEditRefreshOps();
+    }
+  }
+  (void)keep;
+  const auto u = static_cast<std::size_t>(U);
+  OverlayTable.ViewX1[u] = x1, OverlayTable.ViewX2[u] = x2, OverlayTable.ViewY1[u] = y1, OverlayTable.ViewY2[u] = y2;
+  CurrentOverlay = 2;
+  return true;
+}
+
+// The members, roof-face lines and polylines of mark M in the floor plan moved by (dx, dy).
+void MoveOwnedPlanRows(int32_t M, float dx, float dy) {
+  auto& t = ElementTable;
+  WorkLong15 = 3745;
+  std::vector<int32_t> members, polylines;
+  WalkMembersOf(2, [&](int32_t n) {
+    if (t.Owner[n] != M) return true;
+    const int32_t k = t.Kind[n];
+    if ((k == 10 || k == 20 || k == 30 || k == 50) && t.IsRef(int64_t{n} + 1) && t.Kind[n + 1] == -1) {
+      members.push_back(n);
+    } else if (k >= 5 && k <= 8 && IsLiveState(t.State[n])) {
+      UndoSaveRecord(n);
+      t.X1[n] += dx, t.X2[n] += dx, t.Y1[n] -= dy, t.Y2[n] -= dy;
+    } else if (k == 279 && t.IsRef(n - 3) && t.IsRef(int64_t{n} + 1) && t.Kind[n + 1] == -1 && t.Param[n - 1] == 300) {
+      polylines.push_back(n);
+    }
+    return true;
+  });
+  for (int32_t h : members) {
+    int32_t first = h - 4, last = h + 7;
+    up::MovePurlinOrOpening(dx, dy, h, first, last, 0);
+  }
+  for (int32_t r : polylines) {
+    if (t.Kind[r - 3] == 259 && t.Kind[r - 2] == 260) {
+      UndoSaveRecord(r - 3);
+      t.X1[r - 3] += dx, t.Y1[r - 3] += dy;
+    }
+    int32_t L = r + 1;
+    for (int guard = 0; guard < 1500 && t.IsRef(L) && t.Kind[L] == r - L; ++guard) {
+      UndoSaveRecord(L);
+      t.X1[L] += dx, t.Y1[L] -= dy;
+      L = t.Owner[L];
+    }
+    L = t.Param[r];
+    for (int guard = 0; guard < 1500 && t.IsRef(L) && t.Kind[L] == 117 && t.Owner[L] == r; ++guard) {
+      UndoSaveRecord(L);
+      t.X1[L] += dx, t.X2[L] += dx, t.Y1[L] -= dy, t.Y2[L] -= dy;
+      L = t.Param[L];
+    }
+  }
+}
+
+void MoveWithWallLine(int32_t& head, float dx, float dy) {
+  auto& t = ElementTable;
+  const int32_t W = WorkLong11;
+  head = W;
+  if (!t.IsRef(W) || t.Kind[W] != 2) return;
+  const int32_t owner = t.Owner[W];
+  int32_t M = 0;
+  if (OverlayTable.LineChainLast[1] == 0) return;
+  WalkLines(1, [&](int32_t n) {
+    if (n == owner && t.Kind[n] == 231 && IsLiveState(t.State[n])) {
+      M = n;
+      return false;
+    }
+    return true;
+  });
+  if (M == 0 || VbRoundInt32(t.Z2[M]) != W) return;
+  const double A = t.Angle[M];
+  const double v = dx * CosDeg(A) + dy * SinDeg(A);
+  if (std::fabs(v) < 0.0001) return;
+  const int32_t U = VbRoundInt32(t.Z1[M]);
+  bool shared = false;
+  WalkLines(1, [&](int32_t n) {
+    if (n != M && t.Kind[n] == 231 && IsLiveState(t.State[n]) && VbRoundInt32(t.Z1[n]) == U) {
+      shared = true;
+      return false;
+    }
+    return true;
+  });
+  if (shared && OverlayTableColumns::IsOverlay(U) && !ShiftSharedProfile(M, U, v)) return;
+  UndoSaveRecord(M);
+  t.X1[M] += dx;
+  t.Y1[M] += dy;
+  MoveOwnedPlanRows(M, dx, dy);
+  WorkLong15 = 3745;
+  t.UpperZoneEnd = 0;
+  t.UpperZoneEnd2 = 0;
+  DrawnCount = 0;
+  if (CurrentOverlay == 2) {
+    TextScale = 0;
+    if (CurrentStorey == UpperStoreyCount || CurrentStorey == 0) UpdateProfileMarks(1, 0, 0);
+    OpCode = 2;
+    OpArg2 = 0;
+    RefreshMemberProcessings();
+    OpCode = 12;
+    CurrentElementOps();
+  }
+}
+
 }  // namespace profile_tool_edit
 
 int32_t FindOldOutlineRow(int32_t head) {
@@ -304,7 +559,6 @@ int32_t FindOldOutlineRow(int32_t head) {
 
 void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode) {
   using namespace profile_tool_edit;
-  (void)second, (void)third;
   const int32_t F = VbRoundInt32(OpCode);
   if (mode == 3 || mode == 6) {
     if (PlanMode != 10 || !ElementTable.IsRef(head) || MarkRow() == 0) return;
@@ -312,7 +566,12 @@ void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode)
     else InSectionPlane(head, F, VbRoundInt32(OpArg1));
     return;
   }
-  if (mode == 1 || mode == 2 || mode == 5) ProfileToolEditRequests.push_back({mode, head, F, VbRoundInt32(OpArg1)});
+  if (mode == 5) {
+    int32_t line = head;
+    MoveWithWallLine(line, second, third);
+    return;
+  }
+  if (mode == 1 || mode == 2) ProfileToolEditRequests.push_back({mode, head, F, VbRoundInt32(OpArg1)});
 }
 
 }  // namespace vovida

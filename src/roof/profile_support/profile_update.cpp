@@ -1,5 +1,6 @@
 #include "roof/profile_support/profile_update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,8 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "geometry/line_geometry.h"
+#include "model/change_record.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/zone_rows.h"
@@ -15,6 +18,7 @@
 #include "state/interaction_registers.h"
 #include "state/profile_tool_state.h"
 #include "state/roof_tool_presets.h"
+#include "state/work_registers.h"
 #include "state/dormer_state.h"
 #include "state/main_window_state.h"
 
@@ -237,6 +241,96 @@ void RebuildMembers(int32_t m) {
   CurrentRefRecord = keepRef;
 }
 
+// ---- op 13: one face edge moved parallel, its neighbours meeting it again ----
+
+bool Near(float a, float b, float tol) { return std::fabs(a - b) < tol; }
+
+void MoveFaceEdge() {
+  auto& t = ElementTable;
+  const int32_t e = WorkLong11, p = WorkLong10, n = WorkLong12;
+  if (!t.IsRef(e) || !t.IsRef(p) || !t.IsRef(n)) return;
+  auto firstTouches = [&](int32_t r) {
+    return (Near(t.X1[r], t.X1[e], 0.003f) && Near(t.Y1[r], t.Y1[e], 0.003f)) ||
+           (Near(t.X1[r], t.X2[e], 0.003f) && Near(t.Y1[r], t.Y2[e], 0.003f));
+  };
+  const bool pFirst = firstTouches(p), nFirst = firstTouches(n);
+  const float dx = OpArg1, dy = OpArg2;
+  const int32_t flagSides = VbRoundInt32(OpArg3);
+  float keep = 1000, kind = 1000;
+  {
+    float x2 = t.X2[e] + dx, y2 = t.Y2[e] + dy;
+    ChangeRecordLine(e, t.X1[e] + dx, t.Y1[e] + dy, x2, y2, keep, kind, 0);
+  }
+  int parallel = 0;
+  float py = 0, px = 0, ny = 0, nx = 0;
+  DistancePointToRecordLine(e, p, parallel, py, px);
+  if (parallel == 1) return;
+  DistancePointToRecordLine(e, n, parallel, ny, nx);
+  if (parallel == 1) return;
+  kind = 1000;
+  ChangeRecordLine(e, px, py, nx, ny, keep, kind, 0);
+  auto moveEnd = [&](int32_t r, bool first, float x, float y) {
+    float k = 1000, x2 = first ? 1000 : x, y2 = first ? 1000 : y;
+    ChangeRecordLine(r, first ? x : 1000, first ? y : 1000, x2, y2, 1000, k, 0);
+  };
+  moveEnd(p, pFirst, px, py);
+  moveEnd(n, nFirst, nx, ny);
+  if (flagSides == 1) {
+    FlagLinkedRecordSides(p, p);
+    FlagLinkedRecordSides(e, e);
+    FlagLinkedRecordSides(n, n);
+  }
+}
+
+// ---- op 4: collinear face lines of one profile that touch end to start joined ----
+
+void MergeFaceLines(int32_t m) {
+  auto& t = ElementTable;
+  std::vector<int32_t> rows;
+  {
+    int32_t c = OverlayTable.MemberChainHead[2];
+    const int32_t tail = OverlayTable.MemberChainTail[2];
+    for (int64_t steps = 0; steps < t.Capacity && t.IsRef(c); ++steps) {
+      if (t.State[c] >= -2 && t.Owner[c] == m && t.Kind[c] >= 5 && t.Kind[c] <= 8 && t.Ref[c] != 21) rows.push_back(c);
+      if (c == tail || t.Link[c] == c) break;
+      c = t.Link[c];
+    }
+  }
+  for (std::size_t i = 0; i < rows.size() && static_cast<int64_t>(i + 1) <= t.Capacity; ++i)
+    t.Mark[static_cast<int32_t>(i + 1)] = rows[i];
+  auto join = [&](int32_t r1, int32_t r2, bool r1Starts) {
+    // r1Starts: r1 starts where r2 ends (case A); otherwise r1 ends where r2 starts (case B).
+    MemberLengthA = r1Starts ? t.Z1[r2] : t.Z1[r1];
+    MemberLengthB = r1Starts ? t.Z2[r1] : t.Z2[r2];
+    const int32_t gone = std::max(r1, r2), kept = std::min(r1, r2);
+    UndoSaveRecord(gone);
+    t.State[gone] = StateDeleted;
+    UndoSaveRecord(kept);
+    const float sx = r1Starts ? t.X1[r2] : t.X1[r1], sy = r1Starts ? t.Y1[r2] : t.Y1[r1];
+    float ex = r1Starts ? t.X2[r1] : t.X2[r2], ey = r1Starts ? t.Y2[r1] : t.Y2[r2], kind = 1000;
+    ChangeRecordLine(kept, sx, sy, ex, ey, 1000, kind, 0);
+  };
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t j = i + 1; j < rows.size(); ++j) {
+      const int32_t r1 = rows[i], r2 = rows[j];
+      if (std::fabs(t.Angle[r1] - t.Angle[r2]) >= 0.01f) continue;
+      if (t.State[r1] < -2 || t.State[r2] < -2) continue;
+      const double l = CosDeg(-t.Angle[r1]), h = SinDeg(-t.Angle[r1]);
+      if (std::fabs(l * (t.Y1[r1] - t.Y1[r2]) - h * (t.X1[r1] - t.X1[r2])) >= 0.0001) continue;
+      auto opposite = [](double s1, double s2) { return (s1 > 0.0001 && s2 < 0.0001) || (s2 > 0.0001 && s1 < 0.0001); };
+      if (Near(t.X1[r1], t.X2[r2], 0.0002f) && Near(t.Y1[r1], t.Y2[r2], 0.0002f)) {
+        const double s1 = l * (t.X2[r1] - t.X1[r1]) + h * (t.Y2[r1] - t.Y1[r1]);
+        const double s2 = l * (t.X1[r2] - t.X1[r1]) + h * (t.Y1[r2] - t.Y1[r1]);
+        if (opposite(s1, s2)) join(r1, r2, true);
+      } else if (Near(t.X2[r1], t.X1[r2], 0.0002f) && Near(t.Y2[r1], t.Y1[r2], 0.0002f)) {
+        const double s1 = l * (t.X1[r1] - t.X2[r1]) + h * (t.Y1[r1] - t.Y2[r1]);
+        const double s2 = l * (t.X2[r2] - t.X2[r1]) + h * (t.Y2[r2] - t.Y2[r1]);
+        if (opposite(s1, s2)) join(r1, r2, false);
+      }
+    }
+  }
+}
+
 }  // namespace profile_update
 
 void RoofProfileUpdateOps() {
@@ -249,6 +343,8 @@ void RoofProfileUpdateOps() {
       if (ValidAnchor(m)) Snapshot(m, VbRoundInt32(OpArg2) == 1);
       break;
     case 12: ProfileUpdateRequests.push_back({op, m}); break;
+    case 13: MoveFaceEdge(); break;
+    case 4: MergeFaceLines(m); break;
     case 14:
       ProfileUpdateRequests.push_back({op, m});
       RebuildMembers(m);

@@ -16,7 +16,11 @@ namespace vovida {
 // its purlins, sills and ties (members more than 55 rows after the mark) are rebuilt in place by
 // their tools from their stored inputs, the last collected first; the eaves details, eaves steps,
 // roof-opening trimmers, the tile and batten division and the layer stack have no tool yet and
-// stay. Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile through the
+// stay. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and
+// WorkLong12 made to meet it again (parallel neighbours: the edge stays moved alone); OpArg3 = 1
+// flags the sides of the three lines. Op 4: the collinear face lines of profile OpArg1 that touch
+// end to start, on opposite sides of the common point, joined into the row with the lower number.
+// Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile through the
 // roof-plan work).
 void RoofProfileUpdateOps();
 

@@ -32,6 +32,7 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/round_rafters.h"
@@ -542,10 +543,17 @@ void HideNotchesOnOtherSupports() {
   ProfileEditRefreshOps();
 }
 
+// The dimension rows of the members resting on the rafter recomputed on it.
+void KeepDependentsInLine() {
+  const RafterLine l = Line();
+  Sp_versch(static_cast<float>(l.EavesX), static_cast<float>(PlanY(l.Top(l.EavesX))), CurrentOwnerRecord, 3);
+}
+
 // After the eaves part: the profile's mark label, the anchor linked to the rafter, the inputs stored.
 void EndOfEavesPart() {
   int16_t five = 5;
   schnittmarke(five);
+  KeepDependentsInLine();
   LinkAnchor();
   auto& t = ElementTable;
   t.Z2[Row(50)] = static_cast<float>(CurrentRefRecord);
@@ -590,6 +598,7 @@ void Finish() {
   int32_t row = Row(4), mode = 1;
   ToolParamRecordStoreOps(row, mode);
   if (SkipProfileUpdateFlag == 0) {
+    KeepDependentsInLine();
     OpCode = 14;
     OpArg1 = static_cast<float>(CurrentRefRecord);
     RoofProfileUpdateOps();
