@@ -153,6 +153,7 @@
 #include "roof/purlin_read_in.h"
 #include "roof/roof_plan_dispatch.h"
 #include "roof/roof_plan_options.h"
+#include "roof/profile_mark_tool.h"
 #include "editing/tie_placement.h"
 #include "geometry/members_in_section.h"
 #include "roof/roof_face_ops.h"
@@ -470,6 +471,7 @@ void ResetProgramState() {
   DoubleRafterDialogOpened = DoubleRafterDialogClosed = 0;
   TiePlacementRequests.clear();
   MembersInSectionRequests.clear();
+  SameEavesStepRequests.clear();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

@@ -3,6 +3,7 @@
 // eaves and start an eaves step. The option labels of the roof-plan page choose what a pick does.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace vovida {
 
@@ -11,5 +12,9 @@ namespace vovida {
 // when one was tied), 12 turn the newest mark by 180 degrees, 21 ask for the mark to delete. input is
 // not used.
 void xtoolgrnr7(int32_t& event, int32_t& input, int32_t& a, int32_t& b);
+
+// "Gleiche Traufe" on a parallel line: the eaves-step values handed to the profile's eaves tool
+// (ProfileToolParams(4)), kept until the eaves tool of the profile editor takes them.
+inline std::vector<float> SameEavesStepRequests;
 
 }  // namespace vovida
