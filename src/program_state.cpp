@@ -154,6 +154,7 @@
 #include "roof/roof_plan_dispatch.h"
 #include "roof/roof_plan_options.h"
 #include "roof/profile_mark_tool.h"
+#include "geometry/trim_services.h"
 #include "editing/tie_placement.h"
 #include "geometry/members_in_section.h"
 #include "roof/roof_face_ops.h"
@@ -472,6 +473,7 @@ void ResetProgramState() {
   TiePlacementRequests.clear();
   MembersInSectionRequests.clear();
   SameEavesStepRequests.clear();
+  ProfileTrimCalls.clear();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

@@ -43,6 +43,8 @@ inline int32_t PlanInputStep = -1;
 // The widths the roof-plan panel lets the user type: a tie across the rafters and a board of the
 // canopy boarding (metres).
 inline float TieWidth = 0, BoardWidth = 0;
+// 1 while the rafter take-over shows its preview: the drawing leaves the direction markers out.
+inline int32_t DirectionMarkersOff = 0;
 // 1 once the profile-mark tool has been started: before that its picks are not taken.
 inline int32_t ProfileMarkToolStarted = 0;
 
@@ -52,6 +54,7 @@ inline void ResetRoofPlanState() {
   PlanInputStep = -1;
   TieWidth = BoardWidth = 0;
   ProfileMarkToolStarted = 0;
+  DirectionMarkersOff = 0;
   PlanToolParams.fill(0);
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
   FoundRecords.fill(0);
