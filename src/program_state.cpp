@@ -335,7 +335,7 @@ void InstallTrimUpcalls() {
   };
   up::RoofPlanPanelForm = []() -> platform::Form* { return &*Form1; };
   up::TiePlacementOps = TiePlacementOps;
-  up::RegenerateElementDimensions = RegenerateElementDimensions;
+  up::RoofElementDimensions = RegenerateElementDimensions;
   up::ModeMenuOps = [](const std::string& caption, float height, int paint) {
     forms::frmMenü& m = *frmMenü;
     if (!caption.empty()) m.SetCaption(caption);

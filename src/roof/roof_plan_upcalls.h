@@ -42,5 +42,5 @@ inline void (*ShowFloorPlanButton)() = [] {};
 
 namespace vovida::up {
 // The element dimensions regenerated (OpCode 1 and two values; the plan editing's dimensions).
-inline void (*RegenerateElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
+inline void (*RoofElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
 }  // namespace vovida::up

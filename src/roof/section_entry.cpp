@@ -58,7 +58,7 @@ void schnitt1(int32_t mode) {
     CurrentOverlay = CurrentHeightCode;
     OpCode = 1;
     float y1 = 0, y2 = 0;
-    up::RegenerateElementDimensions(y1, y2);
+    up::RoofElementDimensions(y1, y2);
     return;
   }
   if (mode < 2) {
