@@ -298,12 +298,12 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   Zeit1.SetEnabled(false);
   ToolTimer.OnTimer = [this] { ToolTimer_Timer(); };
   Zeit1.OnTimer = [this] { Zeit1_Timer(); };
+  BindRoofPlanPanel(*this);
   Text1.Bind([this](platform::TextBox& t, int16_t i) {
     t.OnChange = [this, i] { Text1_Change(i); };
     t.OnKeyPress = [this, i](int16_t& k) { Text1_KeyPress(i, k); };
   });
   BindElementInputPanel();
-  BindRoofPlanPanel(*this);
 }
 
 void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {
