@@ -151,6 +151,12 @@
 #include "roof/profile_marks.h"
 #include "roof/run_roof_layout.h"
 #include "roof/purlin_read_in.h"
+#include "roof/roof_plan_dispatch.h"
+#include "roof/roof_plan_options.h"
+#include "roof/profile_mark_tool.h"
+#include "geometry/trim_services.h"
+#include "editing/tie_placement.h"
+#include "geometry/members_in_section.h"
 #include "roof/roof_face_ops.h"
 #include "roof/roof_plan_upcalls.h"
 #include "model/ui_text.h"
@@ -327,6 +333,25 @@ void InstallTrimUpcalls() {
     DrawFloorPlanMenu(1);
     if (forms::Form1* panel = Form1.IfLoaded()) panel->Unload();
   };
+  up::RoofPlanPanelForm = []() -> platform::Form* { return &*Form1; };
+  up::TiePlacementOps = TiePlacementOps;
+  up::RoofElementDimensions = RegenerateElementDimensions;
+  up::ModeMenuOps = [](const std::string& caption, float height, int paint) {
+    forms::frmMenü& m = *frmMenü;
+    if (!caption.empty()) m.SetCaption(caption);
+    if (height > 0) m.SetHeight(height);
+    if (paint == 1) m.xtools(3);
+  };
+  up::ShowFloorPlanButton = [] {
+    forms::MDIForm1* m = MDIForm1.IfLoaded();
+    if (!m || !m->bild3.Exists(16)) return;
+    platform::PictureBox& b = m->bild3[16];
+    b.SetVisible(true);
+    DrawToolbarButtonUp(16);
+    b.SetCurrentX(290);
+    b.SetCurrentY(70);
+    b.Print(UiText[198], false);
+  };
 }
 
 // The seams of the roof-profile tools into the tool panel.
@@ -444,6 +469,12 @@ void ResetProgramState() {
   ResetMemberTrimState();
   ResetProfileMarksState();
   ResetRunRoofLayoutState();
+  ResetRoofPlanDispatchState();
+  DoubleRafterDialogOpened = DoubleRafterDialogClosed = 0;
+  TiePlacementRequests.clear();
+  MembersInSectionRequests.clear();
+  SameEavesStepRequests.clear();
+  ProfileTrimCalls.clear();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();

@@ -7,7 +7,11 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "geometry/base_lines.h"
 #include "geometry/line_geometry.h"
+#include "geometry/point_buffer.h"
+#include "geometry/trim_upcalls.h"
+#include "model/edit_steps.h"
 #include "geometry/member_trim.h"
 #include "geometry/trim_services.h"
 #include "model/element_table.h"
@@ -17,6 +21,46 @@
 
 namespace vovida {
 namespace plane_trim {
+
+// Operations 3 (the start end of the profile member OpArg1 moved from A = (OpArg2, OpArg3) to B =
+// (OpArg4, OpArg5)) and 4 (its end end): the end's side row shown again, then the profile's eaves or
+// ridge detail told, by the member's category and the sign of its angle.
+void ProfileEndMoved(bool startEnd) {
+  auto& t = ElementTable;
+  const int32_t p = static_cast<int32_t>(std::lround(OpArg1));
+  if (!t.IsRef(p) || !t.IsRef(p + 3)) return;
+  const double ax = OpArg2, ay = OpArg3, bx = OpArg4, by = OpArg5;
+  t.State[startEnd ? p + 3 : p + 1] = 1;
+  if (std::fabs(ax - bx) <= 0.0001 || std::fabs(ay - by) <= 0.0001) return;
+  const int32_t category = static_cast<int32_t>(std::lround(t.Param[p]));
+  const bool rising = t.Angle[p] > 0;
+  const float dx = static_cast<float>(startEnd ? ax - bx : bx - ax), dy = static_cast<float>(by - ay);
+  if (category == 10) {
+    // The profile tools use the segment list; its first twelve points are kept across the call.
+    float keptX[13], keptY[13];
+    for (int k = 1; k <= 12; ++k) keptX[k] = SegmentList.X1[k], keptY[k] = SegmentList.Y1[k];
+    for (int k = 1; k <= 12; ++k) OutlineBuffer.X[k] = keptX[k], OutlineBuffer.Y[k] = keptY[k];
+    if (startEnd == rising) {
+      ProfileTrimCalls.push_back({1, dx, dy, p});
+      up::ProfileEavesTrim(dx, dy, p);
+    } else {
+      ProfileTrimCalls.push_back({2, static_cast<float>(bx), static_cast<float>(by), p});
+      up::ProfileRidgeTrim(static_cast<float>(bx), static_cast<float>(by), p);
+      if (t.IsRef(p - 1)) {
+        UndoSaveRecord(p - 1);
+        (startEnd ? t.X1[p - 1] : t.X2[p - 1]) = static_cast<float>(bx);
+      }
+    }
+    for (int k = 1; k <= 12; ++k) SegmentList.X1[k] = keptX[k], SegmentList.Y1[k] = keptY[k];
+    return;
+  }
+  const bool eaves = startEnd ? (category == 13 && rising) || (category == 15 && !rising)
+                              : (category == 15 && rising) || (category == 13 && !rising);
+  if (eaves) {
+    ProfileTrimCalls.push_back({1, dx, dy, p});
+    up::ProfileEavesTrim(dx, dy, p);
+  }
+}
 
 double Fold(double a) {
   if (a > 90) return a - 180;
@@ -94,6 +138,8 @@ void SquareCorner() {
 
 void TrimLinesToPlane() {
   switch (static_cast<int32_t>(OpCode)) {
+    case 3: plane_trim::ProfileEndMoved(true); break;
+    case 4: plane_trim::ProfileEndMoved(false); break;
     case 14: plane_trim::SquareCorner(); break;
     case 15: plane_trim::TargetPoints(); break;
     default: PendingTrimRequests.push_back("TrimLinesToPlane " + std::to_string(static_cast<int>(OpCode))); break;

@@ -5,6 +5,7 @@
 // 15 are built.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace vovida {
 
@@ -18,6 +19,15 @@ void TrimRoofFace(float& pointAX, float& pointAY, float& pointBX, float& pointBY
 // OpArg7/8 meeting the target WorkLong5 moved by ColourValue: OpArg1 0 found / 1 not, OpArg2/3 and
 // OpArg4/5 the two points).
 void TrimLinesToPlane();
+
+// The calls of the profile's eaves trim (kind 1: dx, dy) and ridge trim (kind 2: x, y) that
+// TrimLinesToPlane operations 3 and 4 made, for the member row.
+struct ProfileTrimCall {
+  int32_t Kind = 0;
+  float A = 0, B = 0;
+  int32_t Row = 0;
+};
+inline std::vector<ProfileTrimCall> ProfileTrimCalls;
 // Operation in OpCode (17 along the drawn polyline, 18 to a member's profile).
 void TrimAlongPolyline();
 

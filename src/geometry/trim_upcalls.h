@@ -13,5 +13,10 @@ inline void (*ShowTrimPanelLabels)(const std::string& distance, const std::strin
     [](const std::string&, const std::string&) {};
 // roof/profile_marks.h.
 inline void (*UpdateProfileMarks)(int32_t mode, int32_t a, int32_t b) = [](int32_t, int32_t, int32_t) {};
+// The roof profile's eaves trim (Form1.Trauftrimm) after the eaves end of member row p moved by
+// (dx, dy), and its ridge trim (Form1.Firsttrimm) with the new ridge-end point (x, y). The profile
+// tools install them; until then the calls are kept in ProfileTrimCalls.
+inline void (*ProfileEavesTrim)(float dx, float dy, int32_t p) = [](float, float, int32_t) {};
+inline void (*ProfileRidgeTrim)(float x, float y, int32_t p) = [](float, float, int32_t) {};
 
 }  // namespace vovida::up

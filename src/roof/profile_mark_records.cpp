@@ -292,4 +292,6 @@ void schnittmarke(int16_t& nr) {
   }
 }
 
+void AppendProfileRowBlock(int32_t m, double level, double b) { profile_mark_records::AppendRowBlock(m, level, b); }
+
 }  // namespace vovida

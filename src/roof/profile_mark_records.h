@@ -29,4 +29,8 @@ inline constexpr int32_t ProfileRafterOffset = 51;
 //      refuses with a message and writes nothing.
 void schnittmarke(int16_t& nr);
 
+// The block of reserved rows behind a new mark m of the current profile, at base level `level` and
+// base x b (ProfileSide gives the side of its +2 stub); the last row closes the edit step.
+void AppendProfileRowBlock(int32_t m, double level, double b);
+
 }  // namespace vovida

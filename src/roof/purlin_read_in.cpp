@@ -804,9 +804,12 @@ void ReadInMark(float& a) {
   if (PurlinElementsFound.empty()) return;
   // The second mark of a skew pair builds each member between the two profiles.
   if (M >= 3 && t.Kind[M - 1] == MarkKind) {
-    int32_t o = M, mode = 6;
-    float count = static_cast<float>(PurlinElementsFound.size()), x = 0, y = 0;
-    ProfileMarkGeometryOps(o, count, x, y, mode);
+    const int32_t kept = CurrentRefRecord;
+    CurrentRefRecord = M;
+    int32_t count = FoundRecordCount, mode = 6;
+    float h = 0, x = 0, y = 0;
+    ProfileMarkGeometryOps(count, h, x, y, mode);
+    CurrentRefRecord = kept;
     return;
   }
   run.e = SettingsMatrix(4, 8) > 0 ? SettingsMatrix(4, 8) : 0;

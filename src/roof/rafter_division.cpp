@@ -1,4 +1,5 @@
 #include "roof/rafter_division.h"
+#include "roof/rafter_takeover.h"
 
 #include <algorithm>
 #include <cmath>
@@ -489,6 +490,9 @@ void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode
       break;
     }
     case 13: RafterDivisionRequests.push_back(FoundRecordCount); break;
+    case 71:
+    case 72:
+    case 77: TakeOverRafterDivision(mode, rafter_division::RowOf(x)); break;
     default: break;
   }
   (void)fourth;

@@ -27,7 +27,9 @@ inline std::vector<int32_t> RafterDivisionRequests;
 //   14  the hip, valley and gable members of the floor plan that belong to the mark x, into
 //       FoundRecords (recorded for a re-division); 13 the re-division of the recorded fields (kept as
 //       a request: the refit comes with the rafter tool).
-// The interactive tool's operations (1, 2, 4, 7, 10, 11, 19, 71, 72, 77, 301) are not built yet.
+//   72  the division of the face across the ridge previewed on this face; 77 taken over from it;
+//       71 taken over from the face of mark x (roof/rafter_takeover.h).
+// The interactive tool's operations (1, 2, 4, 7, 10, 11, 19, 301) are not built yet.
 void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode);
 
 // Fills MemberList, the eaves and ridge slots and the face polygon (RoofFaceValues, FaceCount) of

@@ -214,6 +214,11 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   lblZ_anz.Move(2000, 2880, 1600, 225);
   Bezeichnung45.Move(2000, 3150, 1600, 225);
   Bezeichnung3.Move(1650, 2750, 800, 225);
+  grtoolb2.Move(90, 3370, 3600, 225);
+  for (int16_t i = 0; i <= 10; ++i) {
+    Check8.Add(i).Move(2000 + 0.0f * i, 300 + 225.0f * i, 1600, 225);
+    Check8[i].SetVisible(false);
+  }
   // Bild8.
   toolb1.Add(0).Move(90, 300, 2200, 225);
   for (int16_t i : {0, 2, 3, 4, 5}) beftool.Add(i).Move(1650 + (i == 0 ? 0 : 700.0f * (i % 3)), 2430, 700, 300);
@@ -293,6 +298,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   Zeit1.SetEnabled(false);
   ToolTimer.OnTimer = [this] { ToolTimer_Timer(); };
   Zeit1.OnTimer = [this] { Zeit1_Timer(); };
+  BindRoofPlanPanel(*this);
   Text1.Bind([this](platform::TextBox& t, int16_t i) {
     t.OnChange = [this, i] { Text1_Change(i); };
     t.OnKeyPress = [this, i](int16_t& k) { Text1_KeyPress(i, k); };
@@ -320,7 +326,7 @@ void Form1::Form_Load() {
   for (platform::PictureBox* p : {&Bild5, &Bild6, &Bild8, &Bild12, &Bild10, &Picture2}) p->SetLeft(0);
   for (int16_t i = 1; i <= 35; ++i)
     if (!toolb1.Exists(i)) toolb1.Load(i);
-  for (int16_t i = 2; i <= 10; ++i)
+  for (int16_t i = 0; i <= 10; ++i)
     if (!grtoolb1.Exists(i)) grtoolb1.Load(i);
   for (int16_t i = 2; i <= 20; ++i) {
     if (!rwtoolb1.Exists(i)) rwtoolb1.Load(i);

@@ -77,6 +77,9 @@ class Form1 : public platform::Form {
   platform::Label Bezeichnung41{&Bild10, "Bezeichnung41"}, Label5{&Bild10, "Label5"}, lblWeite{&Bild10, "lblWeite"},
       lblWeite2{&Bild10, "lblWeite2"}, lblZ_anz{&Bild10, "lblZ_anz"}, Bezeichnung45{&Bild10, "Bezeichnung45"},
       Bezeichnung3{&Bild10, "Bezeichnung3"};
+  // The prompt of the numbered input and the option boxes of the roof layer types.
+  platform::Label grtoolb2{&Bild10, "grtoolb2"};
+  platform::ControlArray<platform::CheckBox> Check8{&Bild10, "Check8"};
   platform::Frame Frame1{&Bild10, "Frame1"};
   platform::ControlArray<platform::CheckBox> Check4{&Frame1, "Check4"};
   platform::Frame Frame2{&Bild10, "Frame2"};
@@ -213,5 +216,9 @@ bool ToolTipOf(int32_t code, int32_t& uiText, int32_t& left, int32_t& top);
 inline int32_t InputMemorySelection[3] = {-1, -1, -1};
 
 void ResetToolPanelState();
+
+// Binds the roof-plan pages' option labels, buttons and value labels to the roof-plan menu
+// (shell/roof_plan_panel_events.cpp).
+void BindRoofPlanPanel(forms::Form1& f);
 
 }  // namespace vovida

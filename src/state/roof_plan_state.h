@@ -33,8 +33,28 @@ inline std::array<int32_t, 1001> ProfileDirty{};
 // are laid out by the automatic engine.
 inline int32_t AutoRoofLayoutSwitch = 0;
 
+// The roof-plan menu's pick stage: which pick a drawing-window click answers (1 plain, 2 second
+// profile mark of a hip line, 3 roof-outline line for hips, 4/5/7 canopy boarding, 8/9 first and
+// second rafter of a tie).
+inline int32_t RoofPlanPickStage = 1;
+// The input step of the roof-plan panel's numbered inputs: -1 after a tool choice, 0 after a click
+// on a value label.
+inline int32_t PlanInputStep = -1;
+// The widths the roof-plan panel lets the user type: a tie across the rafters and a board of the
+// canopy boarding (metres).
+inline float TieWidth = 0, BoardWidth = 0;
+// 1 while the rafter take-over shows its preview: the drawing leaves the direction markers out.
+inline int32_t DirectionMarkersOff = 0;
+// 1 once the profile-mark tool has been started: before that its picks are not taken.
+inline int32_t ProfileMarkToolStarted = 0;
+
 inline void ResetRoofPlanState() {
   AutoRoofLayoutSwitch = 0;
+  RoofPlanPickStage = 1;
+  PlanInputStep = -1;
+  TieWidth = BoardWidth = 0;
+  ProfileMarkToolStarted = 0;
+  DirectionMarkersOff = 0;
   PlanToolParams.fill(0);
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
   FoundRecords.fill(0);

@@ -1,4 +1,4 @@
-#include "roof_plan_builder.h"
+#include "support/roof_plan_builder.h"
 
 #include <cmath>
 
