@@ -43,7 +43,9 @@ void BuildPlan(int32_t n) {
   for (int32_t i = 0; i < n; ++i) {
     const float x = static_cast<float>(i % side), y = static_cast<float>(i / side);
     const bool horizontal = (i & 1) == 0;
-    EditStepOps(x, y, horizontal ? x + 0.8f : x, horizontal ? y : y + 0.8f, 0, 1, 0, 1);
+    // Code 0: the same rows without the redraw of the whole plan after each append, which would
+    // make the set-up itself quadratic.
+    EditStepOps(x, y, horizontal ? x + 0.8f : x, horizontal ? y : y + 0.8f, 0, 1, 0, 0);
   }
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   CurrentOverlay = 2;

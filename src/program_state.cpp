@@ -141,6 +141,7 @@
 #include "shell/shortcuts.h"
 #include "shell/tool_panel.h"
 #include "shell/calculator.h"
+#include "shell/face_cut_panel.h"
 #include "state/gl_vertex.h"
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
@@ -233,6 +234,7 @@ void InstallUpcalls() {
   };
   up::PrepareToolInput = PrepareToolInput;
   up::FaceOps = FaceOps;
+  up::RefreshFaceCutPanel = RefreshFaceCutPanel;
   up::RoofProfileUpdateOps = RoofProfileUpdateOps;
   up::MemberPickOps = MemberPickOps;
   up::CopyDialogFactors = [](float& height, float& width) {

@@ -44,6 +44,13 @@ void MoveRowsUp(int32_t first, int32_t last, int32_t d, int32_t zoneFirst, int32
 
 void ElementTableColumns::ResizeColumns(int32_t capacity) {
   using element_table_detail::ResizeColumn;
+  // Room for every column first: when memory runs out on the way the exception leaves every
+  // column, the capacity and the rows as they were, instead of a table of unequal columns.
+  const auto n = static_cast<size_t>(capacity) + 1;
+  X1.reserve(n); Y1.reserve(n); Z1.reserve(n); X2.reserve(n); Y2.reserve(n); Z2.reserve(n); Angle.reserve(n);
+  Param.reserve(n); Kind.reserve(n); Owner.reserve(n); Link.reserve(n); SubCode.reserve(n); Code.reserve(n);
+  State.reserve(n); Ref.reserve(n); Mark.reserve(n); Mark2.reserve(n); Mark3.reserve(n); Mark4.reserve(n);
+  Flag.reserve(n);
   ResizeColumn(X1, capacity); ResizeColumn(Y1, capacity); ResizeColumn(Z1, capacity);
   ResizeColumn(X2, capacity); ResizeColumn(Y2, capacity); ResizeColumn(Z2, capacity);
   ResizeColumn(Angle, capacity);

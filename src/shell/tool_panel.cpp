@@ -16,6 +16,7 @@
 #include "shell/menu_window.h"
 #include "shell/shortcuts.h"
 #include "shell/window_mode_dispatch.h"
+#include "shell/face_cut_panel.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -304,6 +305,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
     t.OnKeyPress = [this, i](int16_t& k) { Text1_KeyPress(i, k); };
   });
   BindElementInputPanel();
+  BindFaceCutPanel(*this);
 }
 
 void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {

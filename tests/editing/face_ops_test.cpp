@@ -397,5 +397,27 @@ TEST_F(FaceOpsTest, RoofFaceRowsOfAGoneProfileMarkDisappear) {
   EXPECT_NE(IsLiveState(t.State[keep]), IsLiveState(t.State[keep2]));
 }
 
+// The member list order (operation 24): a beam under is marked by the beam-under input on the row
+// two before its head (Owner 70), so that row decides its key (1005, before the other beams' 1106);
+// a member kind without a key of its own gets 0 and comes first.
+TEST_F(FaceOpsTest, MemberOrderReadsTheBeamUnderMarkTwoRowsBeforeTheHead) {
+  auto member = [&](int32_t kind, float x, bool under) {
+    const int32_t first = t.Count + 1;
+    for (int i = 0; i < 8; ++i) Row(x, 0, x + 1, 0, 9);
+    const int32_t h = first + 1;
+    t.Kind[h] = kind;
+    if (under) t.Owner[h - 2] = 70;
+    t.Owner[h + 3] = 0;
+    return h;
+  };
+  const int32_t plain = member(70, 0, false), under = member(70, 5, true), other = member(77, 9, false);
+  t.Mark[1] = plain, t.Mark[2] = under, t.Mark[3] = other;
+  OpArg1 = 3;
+  FaceOps(24);
+  EXPECT_EQ(t.Mark[1], other);
+  EXPECT_EQ(t.Mark[2], under);
+  EXPECT_EQ(t.Mark[3], plain);
+}
+
 }  // namespace
 }  // namespace vovida

@@ -1,7 +1,6 @@
 // An outline of outer-wall lines drawn with the plan line tool (typed lengths, an arrow key for a
 // direction, "Schliessen" closing the chain), shown in the floor plan's drawing window on the Qt
-// backend and photographed (kept in the folder VOVIDA_SHOTS names, for looking at it). The test
-// runs offscreen and again under Xvfb (test qt_xvfb).
+// backend (offscreen) and photographed (kept in the folder VOVIDA_SHOTS names, for looking at it).
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -61,7 +60,7 @@ class PlanOutlineQtTest : public test::ProgramTest {
 };
 std::unique_ptr<platform::qt::Application> PlanOutlineQtTest::app;
 
-TEST_F(PlanOutlineQtTest, TheDrawnOutlineInTheFloorPlanOnARealDisplay) {
+TEST_F(PlanOutlineQtTest, TheDrawnOutlineInTheFloorPlanIsPhotographed) {
   test::Arguments args({});
   ASSERT_TRUE(RunProgramStart(args.Count(), args.Values()));
   Pump();
