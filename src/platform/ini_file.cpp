@@ -131,12 +131,7 @@ using namespace ini_file_detail;
 
 std::optional<std::string> IniReadValue(std::string_view path, std::string_view section,
                                         std::string_view key) {
-  const auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
-  const std::vector<Line> lines = SplitLines(DecodeTextFile(*bytes));
-  const KeyPlace place = FindKey(lines, section, key);
-  if (place.keyLine < 0) return std::nullopt;
-  return Unquote(place.value);
+  return IniFileText(path).Value(section, key);
 }
 
 IniFileText::IniFileText(std::string_view path) {

@@ -13,19 +13,13 @@
 #include "program_state.h"
 #include "walls/build_up_dialog.h"
 #include "walls/walls_test_support.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
 
-class BuildUpDialogQtTest : public test::WallsTest {
+class BuildUpDialogQtTest : public test::WithQtApplication<test::WallsTest> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void TearDown() override {
     Form15.Reset();
     WallsTest::TearDown();
@@ -34,9 +28,7 @@ class BuildUpDialogQtTest : public test::WallsTest {
   static void Pump() {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
   }
-  static std::unique_ptr<platform::qt::Application> app;
 };
-std::unique_ptr<platform::qt::Application> BuildUpDialogQtTest::app;
 
 TEST_F(BuildUpDialogQtTest, TheWallDialogShowsTheOuterWallAndIsPhotographed) {
   forms::Form15& f = *Form15;

@@ -27,20 +27,14 @@
 #include "state/command_state.h"
 #include "state/project_state.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "support/test_plan.h"
 
 namespace vovida {
 namespace {
 
-class DrawingWindowsQtTest : public test::ProgramTest {
+class DrawingWindowsQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -74,11 +68,9 @@ class DrawingWindowsQtTest : public test::ProgramTest {
     Redraw(o.ViewX1[2], o.ViewY1[2], o.ViewX2[2], o.ViewY2[2], 2);
     Pump();
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
   std::filesystem::path shots;
 };
-std::unique_ptr<platform::qt::Application> DrawingWindowsQtTest::app;
 
 TEST_F(DrawingWindowsQtTest, ThePlanInThreeWindowsWithTheMenuWindowToolPanelAndToolBar) {
   test::Arguments args({});

@@ -17,20 +17,14 @@
 #include "program_state.h"
 #include "state/master_data.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "support/member_builder.h"
 
 namespace vovida {
 namespace {
 
-class ListWindowQtTest : public test::ProgramTest {
+class ListWindowQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void TearDown() override {
     Form13.Reset();
     ProgramTest::TearDown();
@@ -39,9 +33,7 @@ class ListWindowQtTest : public test::ProgramTest {
   static void Pump() {
     for (int i = 0; i < 10; ++i) QApplication::processEvents();
   }
-  static std::unique_ptr<platform::qt::Application> app;
 };
-std::unique_ptr<platform::qt::Application> ListWindowQtTest::app;
 
 TEST_F(ListWindowQtTest, TimberListShowsInTheGridViewAndIsPhotographed) {
   const auto dir = std::filesystem::temp_directory_path() / ("vovida_listqt_" + std::to_string(::getpid()));

@@ -26,20 +26,14 @@
 #include "state/command_state.h"
 #include "state/project_state.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "support/test_plan.h"
 
 namespace vovida {
 namespace {
 
-class MainWindowScreenshotTest : public test::ProgramTest {
+class MainWindowScreenshotTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -73,11 +67,9 @@ class MainWindowScreenshotTest : public test::ProgramTest {
       for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == want;
     return n;
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
   std::filesystem::path shots;
 };
-std::unique_ptr<platform::qt::Application> MainWindowScreenshotTest::app;
 
 TEST_F(MainWindowScreenshotTest, TheMainWindowWithAPlanAndTheWallPanelOnARealDisplay) {
   if (QGuiApplication::platformName() == "offscreen") GTEST_SKIP() << "the screenshot is taken under Xvfb";

@@ -20,19 +20,13 @@
 #include "shell/menu_window.h"
 #include "shell/shell_test_support.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
 
-class MainWindowQtTest : public test::ProgramTest {
+class MainWindowQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -45,10 +39,8 @@ class MainWindowQtTest : public test::ProgramTest {
   static void Pump() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
 };
-std::unique_ptr<platform::qt::Application> MainWindowQtTest::app;
 
 TEST_F(MainWindowQtTest, FirstWindowShowsMenusToolBarAndItsChildWindows) {
   test::Arguments args({});

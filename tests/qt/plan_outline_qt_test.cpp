@@ -22,19 +22,13 @@
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
 
-class PlanOutlineQtTest : public test::ProgramTest {
+class PlanOutlineQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -54,11 +48,9 @@ class PlanOutlineQtTest : public test::ProgramTest {
     InputValue = l;
     HandleLineTool(13, 0, 0);
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
   std::filesystem::path shots;
 };
-std::unique_ptr<platform::qt::Application> PlanOutlineQtTest::app;
 
 TEST_F(PlanOutlineQtTest, TheDrawnOutlineInTheFloorPlanIsPhotographed) {
   test::Arguments args({});

@@ -13,6 +13,7 @@
 #include "platform/qt/qt_backend.h"
 #include "state/plot_context.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "support/test_plan.h"
 
 namespace vovida {
@@ -28,18 +29,9 @@ std::string Shell(const std::string& command) {
   return out;
 }
 
-class PlanPdfTest : public test::ProgramTest {
+class PlanPdfTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
-  static std::unique_ptr<platform::qt::Application> app;
 };
-std::unique_ptr<platform::qt::Application> PlanPdfTest::app;
 
 TEST_F(PlanPdfTest, ThePlanPrintsAsAPdfPageWithItsTexts) {
   QTemporaryDir dir;

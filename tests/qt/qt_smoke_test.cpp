@@ -26,6 +26,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_peers.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
@@ -121,15 +122,8 @@ platform::FormRef<MainForm> MDIForm1;
 platform::FormRef<ChildForm> Zeichnung1;
 platform::FormRef<PanelForm> frmPanel;
 
-class QtSmokeTest : public test::ProgramTest {
+class QtSmokeTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     Log.clear();
@@ -137,9 +131,7 @@ class QtSmokeTest : public test::ProgramTest {
   static void Pump() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
-  static std::unique_ptr<platform::qt::Application> app;
 };
-std::unique_ptr<platform::qt::Application> QtSmokeTest::app;
 
 TEST_F(QtSmokeTest, TheMainWindowIsAnMdiWindowWithMenuAndChildWindows) {
   MDIForm1->Show();

@@ -12,6 +12,7 @@
 #include "platform/qt/qt_backend.h"
 #include "platform/qt/qt_surface.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
@@ -114,18 +115,9 @@ DrawState StateOf(int i) {
   return s;
 }
 
-class QtSurfaceTest : public test::ProgramTest {
+class QtSurfaceTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
-  static std::unique_ptr<qt::Application> app;
 };
-std::unique_ptr<qt::Application> QtSurfaceTest::app;
 
 TEST_F(QtSurfaceTest, APainterKeptOpenDrawsWhatAPainterPerPrimitiveDraws) {
   const Color back = Rgb(255, 255, 255);

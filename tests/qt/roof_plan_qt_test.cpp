@@ -25,20 +25,14 @@
 #include "state/command_state.h"
 #include "state/roof_plan_state.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "support/roof_plan_builder.h"
 
 namespace vovida {
 namespace {
 
-class RoofPlanQtTest : public test::ProgramTest {
+class RoofPlanQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -65,11 +59,9 @@ class RoofPlanQtTest : public test::ProgramTest {
       for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
   std::filesystem::path shots;
 };
-std::unique_ptr<platform::qt::Application> RoofPlanQtTest::app;
 
 TEST_F(RoofPlanQtTest, TheHipRoofAndTheProfileMarkPanelArePhotographed) {
   WriteProjectStartRows();

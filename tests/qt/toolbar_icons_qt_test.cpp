@@ -11,22 +11,14 @@
 #include "platform/qt/qt_backend.h"
 #include "shell/toolbar_icons.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 
 namespace vovida {
 namespace {
 
-class ToolbarIconsQtTest : public test::ProgramTest {
+class ToolbarIconsQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
-  static std::unique_ptr<platform::qt::Application> app;
 };
-std::unique_ptr<platform::qt::Application> ToolbarIconsQtTest::app;
 
 // The share of pixels whose colours differ clearly between two pictures of one size.
 double Difference(const platform::Image& a, const platform::Image& b) {

@@ -25,20 +25,14 @@
 #include "state/main_window_state.h"
 #include "state/roof_plan_state.h"
 #include "support/fixture.h"
+#include "support/qt_application.h"
 #include "walls/wall_creation.h"
 
 namespace vovida {
 namespace {
 
-class WallViewQtTest : public test::ProgramTest {
+class WallViewQtTest : public test::WithQtApplication<> {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "test_qt";
-    static char* argv[] = {name, nullptr};
-    app = std::make_unique<platform::qt::Application>(argc, argv);
-  }
-  static void TearDownTestSuite() { app.reset(); }
   void SetUp() override {
     ProgramTest::SetUp();
     sandbox = std::make_unique<test::StartSandbox>();
@@ -54,11 +48,9 @@ class WallViewQtTest : public test::ProgramTest {
   static void Pump() {
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
   }
-  static std::unique_ptr<platform::qt::Application> app;
   std::unique_ptr<test::StartSandbox> sandbox;
   std::filesystem::path shots;
 };
-std::unique_ptr<platform::qt::Application> WallViewQtTest::app;
 
 TEST_F(WallViewQtTest, TheElementViewOfAFiveLayerWallIsPhotographed) {
   test::Arguments args({});
