@@ -5,12 +5,13 @@
 
 namespace vovida {
 
-// OpArg2 = 13 or 14 (the caller's mode: 13 takes members of State above -3, 14 above 0), OpArg3 =
-// top and OpArg4 = bottom of the height range, OpArg5 = the band's width, OpArg6, OpArg7 = its
-// horizontal unit direction, OpPoint6X/Y = its start and OpPoint7X/Y = its end point in plan. A
-// member (kinds 10 to 172) counts when its axis comes within the band's width of the line from
-// start to end, between the two ends, and its heights meet the range. Out: OpArg1 = the number of
-// members, their head rows in ElementTable.Mark 1 onward in the order of the floor plan's chain.
+// The floor plan's members that may reach into the region around a cutting member: OpArg2 the
+// mode (13, 14, other), OpArg3/OpArg4 the height band, OpArg5 the extra width of the side band along
+// MemberFrame's second axis V, OpArg6/OpArg7 the plan normal N of the end planes through
+// OpPoint6X/Y (start) and OpPoint7X/Y (end). Every test is a bound on two axis points, so the list
+// may hold members that do not touch, never leaves one out that does; members with processing rows
+// that were cut already are listed at once. Out: OpArg1 = n, ElementTable.Mark 1..n the heads in
+// the order of the floor plan's chain.
 void FindMembersInBand();
 
 }  // namespace vovida
