@@ -3,8 +3,10 @@
 #include "base/param_block.h"
 #include "geometry/member_frame.h"
 #include "model/element_table.h"
+#include "model/settings_loader.h"
 #include "shell/name_list_ops.h"
 #include "state/command_state.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -90,6 +92,48 @@ TEST_F(MemberBandSearchTest, LevelMembersByMode) {
   OpArg2 = 13;
   EXPECT_EQ(Find(), 0);
   t.Z2[beam - 3] = 0.05f;
+  EXPECT_EQ(Find(), 1);
+}
+
+// Mode 13 in the wall view: a member linked back to another wall through its row m + 2 is only cut
+// when penetrations are shown (setting 146 "1") and never when it belongs to the element shown; a
+// level member is only cut with that setting or its wider thresholds.
+TEST_F(MemberBandSearchTest, WallViewRulesInMode13) {
+  auto& t = ElementTable;
+  const int32_t rafter = Member(100, 1, 0, 1);  // sloped
+  const int32_t beam = Member(130, 1, 0, 1);
+  t.Kind[beam] = 50, t.Z2[beam] = 1;             // level
+  Chain({rafter, beam});
+  OpArg2 = 13;
+  PlanMode = 20;
+  struct Case {
+    const char* setting;
+    bool linked;
+    int32_t owner;  // owner of both heads; 5 is the element shown
+    int32_t expected;
+  } cases[] = {
+      {"0", false, 0, 1},  // the rafter only
+      {"1", false, 0, 2},  // the level beam too
+      {"0", true, 0, 0},   // linked back: skipped without the setting
+      {"1", true, 0, 2},
+      {"1", true, 5, 0},   // the shown element's own members are never cut
+  };
+  for (const Case& c : cases) {
+    SettingStrings[146] = c.setting;
+    WorkLong24 = 5;
+    for (int32_t m : {rafter, beam}) {
+      t.Owner[m] = c.owner;
+      t.Owner[m + 2] = c.linked ? 500 : 0;
+      t.Owner[501] = c.linked ? m : 0;
+    }
+    // Row 501 can name one member only: link the rafter to 500 and the beam to 600.
+    if (c.linked) t.Owner[beam + 2] = 600, t.Owner[601] = beam, t.Owner[501] = rafter;
+    EXPECT_EQ(Find(), c.expected) << c.setting << " linked " << c.linked << " owner " << c.owner;
+  }
+  // Outside the wall view the setting does not matter: only the sloped member is tested.
+  PlanMode = 1;
+  SettingStrings[146] = "1";
+  t.Owner[rafter] = t.Owner[beam] = 0;
   EXPECT_EQ(Find(), 1);
 }
 

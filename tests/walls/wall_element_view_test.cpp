@@ -9,6 +9,7 @@
 #include "base/param_block.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/zone_rows.h"
 #include "state/build_up_state.h"
@@ -284,6 +285,10 @@ TEST_F(WallElementViewTest, MembersCutByTheWallPlaneGetTheirOutlinesAndMarks) {
   MemberSpec beam;  // 10 x 20 cm at 2.7 m, crossing at x 2 from one side to the other
   beam.x1 = 2, beam.y1 = -1, beam.z1 = 2.7, beam.x2 = 2, beam.y2 = 1.5, beam.z2 = 2.7;
   const int32_t b = BuildMember(beam);
+  // A level member is cut in the wall view only when the user asked to see penetrations of other
+  // members ("Durchdringungen" = 1); the view is open, so the program is in the wall view.
+  PlanMode = 20;
+  SettingStrings[146] = "1";
   Build();
   const auto outline = Rows([&](int32_t n) { return Layer(n) == 15 && t.Kind[n] < 200 && (t.Ref[n] == 1 || t.Ref[n] == 3); });
   ASSERT_FALSE(outline.empty());
