@@ -8,6 +8,7 @@
 #include "machines/member_converter.h"
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
+#include "state/joint_tool_state.h"
 
 namespace vovida {
 
@@ -20,6 +21,7 @@ void ResetMachinesState() {
   ResetFaceOutlinesState();
   ResetMemberConverterState();
   ResetBirdsmouthState();
+  ResetJointToolState();
 }
 
 }  // namespace vovida

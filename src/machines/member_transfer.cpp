@@ -7,12 +7,16 @@
 #include "base/trig.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
+#include "component/machine_job.h"
 #include "machines/birdsmouth.h"
+#include "machines/board_line_plan.h"
+#include "machines/linked_processings.h"
 #include "machines/member_converter.h"
 #include "machines/member_extras.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/part_cleanup.h"
 #include "machines/part_pre_conversion.h"
+#include "machines/rail_pairs.h"
 #include "machines/transfer_window.h"
 #include "machines/writers/machine_file_dispatch.h"
 #include "model/element_table.h"
@@ -22,11 +26,14 @@
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
+#include "platform/files.h"
+#include "platform/folders.h"
 #include "platform/message_box.h"
 #include "platform/output_files.h"
 #include "state/command_state.h"
 #include "state/cutting_class.h"
 #include "state/interaction_registers.h"
+#include "state/master_data.h"
 #include "state/machine_processing_list.h"
 #include "state/machine_transfer_options.h"
 #include "state/project_state.h"
@@ -68,6 +75,8 @@ struct Run {
   int32_t highestKept = 0;
   std::vector<std::pair<int32_t, bool>> kept;  // stored number, still free
   bool full = false;
+  std::vector<RailCandidate> rails;  // the package's rail candidates
+  std::vector<int32_t> railsDone;     // rails converted in this package (their pairs are done)
 };
 
 // The members of the current package into ElementTable.Mark 1..n; returns n.
@@ -145,22 +154,29 @@ int32_t PositionNumber(Run& run, int32_t h, bool& newNumber) {
   return ++run.counter;
 }
 
-// The part head row of member h with position number p; false when the list is full.
-bool WritePartHead(int32_t h, int32_t p, double& angle) {
+// The part head row of member h with position number p; false when the list is full. angle: the
+// member's direction in plan; top and bottom: the heights the rail pair test compares.
+bool WritePartHead(int32_t h, int32_t p, double& angle, double& top, double& bottom) {
   MemberFrameArgs m;
   m.Row = h;
   GetMemberFrame(m);
   const auto& f = MemberFrame;
   const double plan = std::hypot(m.A1X - m.A0X, m.A1Y - m.A0Y);
   double inclination = 90;
+  const auto& t = ElementTable;
   if (plan < 0.001) {
     angle = SegmentAngle(m.A0X, m.A0Y, m.A0X - f.UX * m.Height, m.A0Y - f.UY * m.Height);
+    top = std::max(m.A0Z, m.A1Z), bottom = std::min(m.A0Z, m.A1Z);
+    for (int32_t r : {h + 2, h + 4, h + 6}) {
+      top = std::max({top, static_cast<double>(t.Z1[r]), static_cast<double>(t.Z2[r])});
+      bottom = std::min({bottom, static_cast<double>(t.Z1[r]), static_cast<double>(t.Z2[r])});
+    }
   } else {
     angle = SegmentAngle(m.A0X, m.A0Y, m.A1X, m.A1Y);
     inclination = std::fabs(SegmentAngle(0.0, -m.A0Z, plan, -m.A1Z));
+    top = m.A1Z, bottom = m.A0Z - m.Height;
   }
   if (!NextMachineListRow()) return false;
-  const auto& t = ElementTable;
   auto& L = MachineProcessingList;
   const int32_t r = MachineProcessingCount;
   L.Kind[r] = -801;
@@ -203,8 +219,8 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   if (!t.IsRef(h - 9) || t.Angle[h - 9] != 0) return;
   bool newNumber = false;
   int32_t p = PositionNumber(run, h, newNumber);
-  double a = 0;
-  if (!WritePartHead(h, p, a)) {
+  double a = 0, top = 0, bottom = 0;
+  if (!WritePartHead(h, p, a, top, bottom)) {
     run.full = true;
     return;
   }
@@ -214,7 +230,15 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   ConvertPartForMachine();
   OpCode = 1, OpArg1 = static_cast<float>(h), OpArg2 = static_cast<float>(p), OpArg3 = static_cast<float>(head);
   ConvertMemberToMachinePart();
-  if (!IsWallRail(h)) {
+  if (IsWallRail(h)) {
+    // Each pair of touching rails once, from the rail met first in the package.
+    const RailCandidate k = RailCandidateOf(h);
+    for (const RailCandidate& l : run.rails) {
+      if (std::find(run.railsDone.begin(), run.railsDone.end(), l.Row) != run.railsDone.end()) continue;
+      if (RailsTouch(k, top, bottom, l)) ConvertLinkedProcessings(h, l.Row, p, 0);
+    }
+    run.railsDone.push_back(h);
+  } else {
     OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
     ConvertBirdsmouths();
   }
@@ -255,6 +279,19 @@ int32_t TransferClass(int32_t h) {
   return t.Owner[h + 2];
 }
 
+// The machine file of machine type 8 handed to the modelling component, which writes the machine's
+// own file from it; nothing while no file was chosen.
+void HandOverMachineFile() {
+  if (MachineFileName.empty()) return;
+  korvovida::MachineJobSwitches s;
+  s.TearOutFree = MachineTransferOptions[8] == 1 ? -1 : 0;
+  s.Switch2 = SettingsMatrix(3, 26) > 0 ? -1 : 0;
+  s.Switch3 = SettingsMatrix(7, 26) > 0 ? -1 : 0;
+  s.Value = SettingsMatrix(3, 30) > 0.001 ? static_cast<float>(SettingsMatrix(3, 30) / 1000) : 0.0f;
+  HandOverMachineFileToComponent(MachineFileName, platform::JoinPath(platform::ExecutableFolder(), "MaschinenAnsteuerung.ini"),
+                                 s, FirmText2);
+}
+
 }  // namespace member_transfer_detail
 
 void TransferMembersToMachine() {
@@ -279,7 +316,10 @@ void TransferMembersToMachine() {
   }
   const bool thousands = (run.type == 1 || run.type >= 6) && MachineTransferOptions[18] == 0;
   auto& t = ElementTable;
+  if (run.type == 8) BeginComponentMachineJob();
+  if (run.type == 7 || run.type == 8) PassMemberOverlayToComponent();
   BirdsmouthReach = MemberSectionReach();
+  int32_t lastEqualCount = 0;
   for (int32_t p = 1; p <= last && !run.full; ++p) {
     if (byPackage && PackageInUse[static_cast<size_t>(p)] != 1) continue;
     if (run.context != 135) {
@@ -304,6 +344,9 @@ void TransferMembersToMachine() {
     for (int32_t i = 1; i <= n; ++i) t.Mark2[i] = t.Mark[i];
     if (run.context != 135 && MachineTransferOptions[19] == 1) BuildKeptNumbers(run, n);
     else run.kept.clear();
+    run.rails.clear();
+    run.railsDone.clear();
+    if (run.context != 135 && WallRailsInTimberList == 1) run.rails = CollectRailCandidates();
     MachineProcessingCount = 0;
     ClearEqualPartIndex();
     int32_t equalCount = 0;
@@ -318,12 +361,17 @@ void TransferMembersToMachine() {
       OpArg2 = static_cast<float>(MachineFileNumber);
       WriteMemberMachineFile(2);
     } else {
-      OpArg1 = static_cast<float>(equalCount);
+      OpCode = 2;
+      FinishMachineTransfer();
     }
+    lastEqualCount = equalCount;
   }
   BirdsmouthReach = -1;
-  if (CancelFlag == 0 && PlanMode != 101 && run.type != 8 && MachineFileNumber > 0)
-    platform::CloseOutputFile(MachineFileNumber);
+  if (CancelFlag == 0 && PlanMode == 101) OpArg1 = static_cast<float>(lastEqualCount);
+  if (CancelFlag == 0 && PlanMode != 101) {
+    if (run.type != 8 && MachineFileNumber > 0) platform::CloseOutputFile(MachineFileNumber);
+    if (run.type == 8) HandOverMachineFile();
+  }
 }
 
 void ResetMemberTransferState() {

@@ -6,6 +6,7 @@
 #include "base/trig.h"
 #include "base/number_text.h"
 #include "geometry/member_frame.h"
+#include "machines/profiled_end_cuts.h"
 #include "machines/transfer_window.h"
 #include "machines/writers/operation_code_lines.h"
 #include "geometry/point_buffer.h"
@@ -269,6 +270,10 @@ void PlaningRows(int32_t h, int32_t part) {
 
 }  // namespace part_pre_conversion_detail
 
+double EndCutTerm(double t, double d) { return part_pre_conversion_detail::Term(t, d); }
+
+double RidgeCutBackSetting() { return part_pre_conversion_detail::RidgeCutBack(); }
+
 void ProjectMemberEdges(int32_t h, double sx, double sy, double sz) {
   const auto& t = ElementTable;
   const auto& f = MemberFrame;
@@ -301,6 +306,7 @@ void ConvertPartForMachine() {
   // Profiled members (an axis row before the head) have their cuts converted with their profile.
   if (ElementTable.IsRef(h - 6) && ElementTable.Kind[h - 6] == 271) {
     WorkLong19 = WorkLong21 = 0;
+    ConvertProfiledEndCuts(h, part, m);
     PurlinMarks(h, part, m);
     PlaningRows(h, part);
     return;

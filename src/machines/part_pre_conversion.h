@@ -15,8 +15,17 @@ namespace vovida {
 // cut-back over the sine of its cut angle. A level purlin (kind 20, 30, 50) gets a row 6 / 1 where
 // a hip or valley rafter crosses it more than 0.25 from its ends (MachineTransferOptions 14 = 0) and
 // a row 2 / 7 where an outer wall line crosses it (option 13 = 0, not in the board processing
-// plan). WorkLong19 and WorkLong21 end at 0.
+// plan). WorkLong19 and WorkLong21 end at 0. A profiled member (axis row of kind 271 before its head)
+// has its cut sub-rows converted instead (profiled_end_cuts.h).
 void ConvertPartForMachine();
+
+// The position term d / tan(t) of an end cut's angle t over a section size d; 0 for an angle within
+// 0.001 of 0, 90 or 180.
+double EndCutTerm(double t, double d);
+
+// The number typed as "Sparrenrückschnitt am First" (mm, one side): the transfer window's box while
+// the window is open, else the value it showed last.
+double RidgeCutBackSetting();
 
 // The side view of edge k (0 the head row, 1 to 7 the edge rows) of member h in the frame of
 // GetMemberFrame: x along the axis from the start point, y the depth below the reference edge;

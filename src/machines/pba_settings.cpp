@@ -2,6 +2,9 @@
 
 namespace vovida {
 
-void ResetPbaSettings() { PbaOptions.fill(0); }
+void ResetPbaSettings() {
+  PbaOptions.fill(0);
+  PbaSettings.fill(0);
+}
 
 }  // namespace vovida

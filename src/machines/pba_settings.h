@@ -9,6 +9,10 @@ namespace vovida {
 // window; option 24 ("Platte") is switched on by the master-data load.
 inline std::array<std::uint8_t, 31> PbaOptions{};
 
+// The board-line settings (entries 0 to 100, from "PBA.ini"): 1 the first column of the board-line
+// plan, 2 its parts per column ("ProSpalte"), further entries the board line's own values.
+inline std::array<float, 101> PbaSettings{};
+
 void ResetPbaSettings();
 
 }  // namespace vovida

@@ -22,6 +22,11 @@ void BoardObjectOps();
 //   5  rebuilds the curve point buffer from the stored rows and draws the board polylines again.
 void DrawPolylines();
 
+// The component's number of board OpArg1 in the running numbering OpArg2 (both whole numbers): the
+// mode is 2 with MachineTransferOptions 12 at 6, 1 at 5, else 0; OpArg2 goes up by one when the
+// component numbered the board.
+void QueryBoardNumber();
+
 void ResetPolylineEditorState();
 
 }  // namespace vovida

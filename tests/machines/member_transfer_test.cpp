@@ -2,7 +2,9 @@
 // equal parts folded together, the file read back by the test reader.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,9 +15,11 @@
 #include "machines/member_transfer.h"
 #include "machines/part_pre_conversion.h"
 #include "model/edit_steps.h"
+#include "model/project_file.h"
 #include "model/element_table.h"
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
+#include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/output_files.h"
 #include "state/command_state.h"
@@ -25,6 +29,10 @@
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
 #include "machines/btl_reader.h"
+#include "component/korvovida_object.h"
+#include "component/machine_job.h"
+#include "korvovida/unavailable_operations.h"
+#include "machines/linked_processings.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 
@@ -337,6 +345,107 @@ TEST_F(MemberTransferTest, PlaningRecordOfTheClassPlanesTheWholeLength) {
       EXPECT_TRUE(rows.empty());
     }
   }
+}
+
+// Touching wall rails: each touching pair is converted once, from the rail met first; rails beside
+// each other, apart along x or at another height do not touch.
+TEST_F(MemberTransferTest, TouchingWallRailsAreConvertedOncePerPair) {
+  MachineTransferOptions[12] = 1;
+  WallRailsInTimberList = 1;
+  auto& t = ElementTable;
+  // A rail: its second edge row names a wall row whose next row names the rail back.
+  auto rail = [&](double x1, double y1, double z, double x2, double y2) {
+    const int32_t h = Member(1, x1, y1, z, x2, y2, z, 170);
+    const int32_t w = t.Count + 1;
+    for (int i = 0; i < 4; ++i) AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    t.Owner[h + 2] = w;
+    t.Owner[w + 1] = h;
+    t.Z1[w + 3] = 1;
+    return h;
+  };
+  const int32_t a = rail(0, 0, 0, 4, 0);
+  const int32_t b = rail(2, 1, 0, 2, -1);   // across a
+  const int32_t c = rail(10, 0, 0, 14, 0);  // beyond a's end along x
+  rail(0, 2, 0, 4, 2);                      // beside a
+  rail(2, 1, 1, 2, -1);                     // across a, one metre higher
+  const int32_t d = rail(13, 1, 0, 13, -1); // across c
+  Transfer();
+  std::vector<std::pair<int32_t, int32_t>> pairs;
+  for (const LinkedProcessingCall& call : LinkedProcessingCalls) {
+    EXPECT_EQ(call.Method, 0);
+    pairs.emplace_back(std::min(call.A, call.B), std::max(call.A, call.B));
+  }
+  std::sort(pairs.begin(), pairs.end());
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{std::min(a, b), std::max(a, b)},
+                                                             {std::min(c, d), std::max(c, d)}};
+  EXPECT_EQ(pairs, expected);
+  // Without rails in the timber list they are not transferred at all.
+  ResetProgramState();
+  SetUp();
+  MachineTransferOptions[12] = 1;
+  WallRailsInTimberList = 0;
+  rail(0, 0, 0, 4, 0);
+  rail(2, 1, 0, 2, -1);
+  Transfer();
+  EXPECT_TRUE(LinkedProcessingCalls.empty());
+  EXPECT_EQ(MachineProcessingCount, 0);
+}
+
+// Machine type 8: the component is told of the job, given the table and the member range, and at
+// the end takes over the chosen file with the switches of the settings.
+TEST_F(MemberTransferTest, ComponentJobOfMachineTypeEight) {
+  struct Recording : korvovida::UnavailableOperations {
+    std::vector<std::string> calls;
+    korvovida::SetMemberRangeCall range;
+    korvovida::HandOverMachineFileCall handOver;
+    korvovida::Result BeginMachineJob(korvovida::BeginMachineJobCall&) override {
+      calls.push_back("begin");
+      return korvovida::Result::Yes;
+    }
+    korvovida::Result SendElementTable(const ElementTableColumns&, int32_t) override {
+      calls.push_back("table");
+      return korvovida::Result::Yes;
+    }
+    korvovida::Result SetMemberRange(korvovida::SetMemberRangeCall& c) override {
+      calls.push_back("range");
+      range = c;
+      return korvovida::Result::Yes;
+    }
+    korvovida::Result HandOverMachineFile(korvovida::HandOverMachineFileCall& c) override {
+      calls.push_back("file");
+      handOver = c;
+      return korvovida::Result::Yes;
+    }
+  };
+  auto owned = std::make_unique<Recording>();
+  Recording* component = owned.get();
+  KorVovidaObject = std::move(owned);
+  SettingsMatrix(5, 26) = 8;
+  SettingStrings[83] = "cambium";  // the fixed file name 00001.bvx in the data folder
+  SettingsMatrix(3, 26) = 1;
+  SettingsMatrix(3, 30) = 2.5f;
+  MachineTransferOptions[8] = 1;
+  MachineTransferOptions[12] = 1;
+  FirmText2 = "Zimmerei";
+  Member(1, 0, 0, 0, 4, 0, 0);
+  TransferMembersToMachine();
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_EQ(component->calls, (std::vector<std::string>{"begin", "table", "range", "file"}));
+  EXPECT_EQ(component->range.Oldest, OverlayTable.MemberChainTail[2]);
+  EXPECT_EQ(component->range.Newest, OverlayTable.MemberChainHead[2]);
+  EXPECT_EQ(component->handOver.File, platform::JoinPath(folder_.string(), "00001.bvx"));
+  EXPECT_NE(component->handOver.IniFile.find("MaschinenAnsteuerung.ini"), std::string::npos);
+  EXPECT_EQ(component->handOver.Switches.TearOutFree, -1);
+  EXPECT_EQ(component->handOver.Switches.Switch2, -1);
+  EXPECT_EQ(component->handOver.Switches.Switch3, 0);
+  EXPECT_FLOAT_EQ(component->handOver.Switches.Value, 0.0025f);
+  EXPECT_EQ(component->handOver.FirmText, "Zimmerei");
+  // Machine type 7 hands over the table and range only.
+  component->calls.clear();
+  SettingsMatrix(5, 26) = 7;
+  TransferMembersToMachine();
+  EXPECT_EQ(component->calls, (std::vector<std::string>{"table", "range"}));
+  KorVovidaObject.reset();
 }
 
 }  // namespace
