@@ -364,6 +364,7 @@ void InstallWallUpcalls() {
   up::EnableAllWallsButton = [](bool on) {
     if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
   };
+  up::ShowCatalogueFolderMenu = [] { MDIForm1->PopupMenu(MDIForm1->mnuPopup); };
   up::ShowNextElementNumber = [](int32_t n) {
     forms::Form1* f = Form1.IfLoaded();
     if (f && f->txtStab.Exists(1) && f->txtStab[1].Visible()) f->txtStab[1].SetText(std::to_string(n));

@@ -33,6 +33,7 @@
 #include "state/selection.h"
 #include "state/work_registers.h"
 #include "state/picture_registers.h"
+#include "walls/build_up_dialog.h"
 #include "drawing/drawing_window.h"
 
 namespace vovida {
@@ -505,6 +506,15 @@ void MDIForm1::WireMenuCommands() {
   mnuInfo.OnClick = [] { vovida::info2.Get().Show(); };
   auto popup = [](const char* action) {
     const int32_t list = CatalogMenuContext / 100;
+    // The build-up definition dialogs run their folder commands themselves.
+    forms::BuildUpDialog* dialog = list == 4   ? static_cast<forms::BuildUpDialog*>(vovida::Form15.IfLoaded())
+                                   : list == 6 ? static_cast<forms::BuildUpDialog*>(vovida::frmDeckdef.IfLoaded())
+                                               : nullptr;
+    if (dialog) {
+      const std::string a(action);
+      a == "Neu" ? dialog->mnuNew_Click() : a == "Umbenennen" ? dialog->munUmbennen_Click() : dialog->munLoeschen_Click();
+      return;
+    }
     static const char* const windows[] = {"", "frmFensterdef", "frmFensterForm", "frmTuerForm", "Form15",
                                           "frmEck", "frmDeckdef", "frmBiblio"};
     if (list >= 1 && list <= 7) Open(std::string(windows[list]) + " " + action);

@@ -39,10 +39,14 @@ inline BuildUpMatrix ActiveWallBuildUp, ActiveCeilingBuildUp, ActiveRoofBuildUp;
 inline std::array<float, 12> WallDefinition{};
 inline float WallValue = 0;
 inline std::array<float, 11> CeilingDefinition{}, RoofDefinition{};
-// The catalogue row (0-based) of the current entry of each family's definition dialog, kept for the
-// run of the program; -1 none.
-inline int32_t WallCatalogueFileIndex = 0;
-inline std::array<int32_t, 2> CeilingRoofCatalogueFileIndex{};  // 0 ceilings, 1 roofs
+// The remembered selection of the definition dialogs' catalogue frames, kept for the run of the
+// program: the item of the first and of the second folder list and the catalogue row (0-based) of
+// the current entry; -1 none. Ceilings and roofs share slot CeilingRoofCatalogueSlot (set to 0
+// whenever frmDeckdef opens).
+inline int32_t WallCatalogueFolderIndex = 0, WallCatalogueSubfolderIndex = 0, WallCatalogueFileIndex = 0;
+inline int32_t CeilingRoofCatalogueSlot = 0;
+inline std::array<int32_t, 2> CeilingRoofCatalogueFolderIndex{}, CeilingRoofCatalogueSubfolderIndex{},
+    CeilingRoofCatalogueFileIndex{};
 
 inline BuildUpNames& BuildUpNamesOf(BuildUpFamily f) {
   return f == BuildUpFamily::Wall ? ActiveWallLayerNames
@@ -106,7 +110,10 @@ inline void ResetBuildUpState() {
   WallValue = 0;
   CeilingDefinition.fill(0);
   RoofDefinition.fill(0);
-  WallCatalogueFileIndex = 0;
+  WallCatalogueFolderIndex = WallCatalogueSubfolderIndex = WallCatalogueFileIndex = 0;
+  CeilingRoofCatalogueSlot = 0;
+  CeilingRoofCatalogueFolderIndex.fill(0);
+  CeilingRoofCatalogueSubfolderIndex.fill(0);
   CeilingRoofCatalogueFileIndex.fill(0);
 }
 

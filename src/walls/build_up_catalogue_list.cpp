@@ -9,10 +9,12 @@
 #include "platform/input_box.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
+#include "state/project_state.h"
 #include "state/work_registers.h"
 #include "walls/build_up_catalogue.h"
 #include "walls/build_up_dialog.h"
 #include "walls/build_up_preview.h"
+#include "walls/upcalls.h"
 
 namespace vovida {
 namespace build_up_catalogue_list {
@@ -27,6 +29,20 @@ void RemoveIfThere(const std::string& path) {
   if (platform::FileExists(path)) platform::RemoveFile(path);
 }
 
+const char* const kNameExists = "Der Name existiert bereits.";
+
+// Whether a folder holds a catalogue entry file.
+bool HoldsEntries(const std::string& folder) {
+  for (const std::string& file : platform::ListFolder(folder))
+    if (IsBuildUpEntryFile(file)) return true;
+  return false;
+}
+
+// The folder chosen in a folder list: the one above for "- - -" or no choice.
+std::string ChosenFolder(const std::string& above, const platform::ComboBox& list) {
+  return list.ListIndex() <= 0 ? above : platform::JoinPath(above, list.List(list.ListIndex()));
+}
+
 }  // namespace build_up_catalogue_list
 
 using namespace build_up_catalogue_list;
@@ -34,9 +50,14 @@ using namespace build_up_catalogue_list;
 namespace forms {
 
 int32_t& BuildUpDialog::EntryIndex() const {
-  const BuildUpFamily f = Family();
-  if (f == BuildUpFamily::Wall) return WallCatalogueFileIndex;
-  return CeilingRoofCatalogueFileIndex[f == BuildUpFamily::Ceiling ? 0 : 1];
+  if (walls_) return WallCatalogueFileIndex;
+  return CeilingRoofCatalogueFileIndex[static_cast<size_t>(CeilingRoofCatalogueSlot & 1)];
+}
+
+int32_t& BuildUpDialog::FolderIndex(int list) const {
+  const size_t slot = static_cast<size_t>(CeilingRoofCatalogueSlot & 1);
+  if (list == 1) return walls_ ? WallCatalogueFolderIndex : CeilingRoofCatalogueFolderIndex[slot];
+  return walls_ ? WallCatalogueSubfolderIndex : CeilingRoofCatalogueSubfolderIndex[slot];
 }
 
 bool BuildUpDialog::Listed(const std::string& name) const {
@@ -152,6 +173,18 @@ void BuildUpDialog::CatalogueGrid_Click(int32_t, int32_t row) {
   Enter_Row();
 }
 
+// A typed entry or folder name names one item of the folder it goes into: a name that would reach
+// another folder (separators, "." or "..") or that no file name can hold is refused.
+bool BuildUpDialog::UsableName(const std::string& name) const {
+  bool usable = name != "." && name != "..";
+  for (const char c : name)
+    if (c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32) usable = false;
+  if (!usable)
+    platform::MsgBox("Dieser Name kann nicht als Datei- oder Ordnername verwendet werden:\n" + name,
+                     platform::MbOk | platform::MbWarning, Ui(926));
+  return usable;
+}
+
 std::string BuildUpDialog::AskName(const std::string& defaultText) const {
   InputBoxOptions options;
   options.CaptionCancel = Ui(911);
@@ -174,9 +207,9 @@ void BuildUpDialog::cmdNeu_Click() {
 
 void BuildUpDialog::cmdSp_un_Click() {
   const std::string name = AskName(CurrentName);
-  if (name.empty()) return;
+  if (name.empty() || !UsableName(name)) return;
   if (Listed(name)) {
-    platform::MsgBox("Der Name existiert bereits.", platform::MbOk | platform::MbWarning, Ui(922));
+    platform::MsgBox(kNameExists, platform::MbOk | platform::MbWarning, Ui(922));
     return;
   }
   if (!SaveBuildUpEntry(fpSpread2, fpSpread1, platform::JoinPath(EntryFolder, name + ".ss"))) return;
@@ -190,10 +223,10 @@ void BuildUpDialog::cmdUm_Click() {
   const std::string name = AskName(CurrentName);
   if (name.empty() || CurrentName.empty()) return;
   if (Listed(name)) {
-    if (name != CurrentName)
-      platform::MsgBox("Der Name existiert bereits.", platform::MbOk | platform::MbWarning, Ui(926));
+    if (name != CurrentName) platform::MsgBox(kNameExists, platform::MbOk | platform::MbWarning, Ui(926));
     return;
   }
+  if (!UsableName(name)) return;
   const std::string from = platform::JoinPath(EntryFolder, CurrentName), to = platform::JoinPath(EntryFolder, name);
   if (platform::RenameFile(from + ".ss", to + ".ss") != 0) {
     platform::MsgBox("Die Datei konnte nicht umbenannt werden:\n" + from + ".ss", platform::MbOk | platform::MbWarning, Ui(926));
@@ -221,6 +254,166 @@ void BuildUpDialog::cmdlösch_Click() {
     LoadBuildUpEntry(fpSpread2, platform::JoinPath(EntryFolder, CurrentName + ".ss"), Family());
     for (platform::CommandButton* b : {&cmdSp, &cmdUm, &cmdlösch, &cmdSp_un}) b->SetVisible(true);
   }
+}
+
+
+void BuildUpDialog::FillFolderList(platform::ComboBox& list, const std::string& folder, int32_t& index) {
+  list.Clear();
+  list.AddItem("- - -");
+  for (const std::string& name : platform::ListFolder(folder, true))
+    if (platform::FolderExists(platform::JoinPath(folder, name))) list.AddItem(name);
+  list.SetVisible(list.ListCount() > 1);
+  const int code = static_cast<int>(OpCode);
+  if (code == 1 || code == 4) {
+    OpText.clear();
+    if (index >= list.ListCount()) index = -1;
+  }
+  FillingLists = true;
+  if (index < 0) {
+    index = 0;
+    list.SetListIndex(0);
+  } else if (!OpText.empty()) {
+    int32_t found = -1;
+    for (int32_t i = 0; i < list.ListCount() && found < 0; ++i)
+      if (list.List(i) == OpText) found = i;
+    if (found >= 0) index = found;
+    list.SetListIndex(found);
+  } else {
+    list.SetListIndex(index < list.ListCount() ? index : -1);
+  }
+  // A root that holds no entries of its own opens on its first folder.
+  if (code == 1 && index == 0 && list.ListCount() > 1 && !HoldsEntries(folder)) {
+    index = 1;
+    list.SetListIndex(1);
+  }
+  FillingLists = false;
+}
+
+void BuildUpDialog::Dir1_Refresh() { FillFolderList(cmbDir, CatalogueRoot, FolderIndex(1)); }
+
+void BuildUpDialog::Dir2_Refresh() {
+  int32_t& index = FolderIndex(2);
+  if (FolderIndex(1) == 0) {
+    FillingLists = true;
+    cmbDir2.Clear();
+    cmbDir2.AddItem("- - -");
+    index = 0;
+    cmbDir2.SetListIndex(0);
+    cmbDir2.SetVisible(false);
+    FillingLists = false;
+  } else {
+    FillFolderList(cmbDir2, FirstLevelFolder, index);
+  }
+  cmdOrdner2.SetVisible(cmbDir2.Visible());
+}
+
+// The folder of list 1 or 2 was chosen (by the user or a folder command): the folders below it
+// follow, the catalogue list is refilled and its current entry loaded.
+void BuildUpDialog::FolderChosen(int list) {
+  if (list == 1) {
+    FirstLevelFolder = ChosenFolder(CatalogueRoot, cmbDir);
+    OpText.clear();
+    OpCode = 1;
+    Dir2_Refresh();
+  }
+  EntryFolder = ChosenFolder(FirstLevelFolder, cmbDir2);
+  OpText.clear();
+  OpCode = 1;
+  OpFlag1 = 0;
+  File1_Refresh();
+  const int32_t row = EntryIndex() + 1;
+  if (row >= 1 && row <= fpSpread4.MaxRows() && !fpSpread4.Text(1, row).empty()) {
+    LoadBuildUpEntry(fpSpread2, EntryPath(), Family());
+    Check_Staerke();
+  }
+}
+
+void BuildUpDialog::cmbDir_Click() {
+  if (FillingLists) return;
+  if (cmbDir.ListIndex() != FolderIndex(1)) {
+    FolderIndex(1) = cmbDir.ListIndex();
+    FolderChosen(1);
+  }
+}
+
+void BuildUpDialog::cmbDir2_Click() {
+  if (FillingLists) return;
+  if (cmbDir2.ListIndex() != FolderIndex(2)) {
+    FolderIndex(2) = cmbDir2.ListIndex();
+    FolderChosen(2);
+  }
+}
+
+void BuildUpDialog::cmdOrdner_Click() {
+  CatalogMenuContext = walls_ ? 400 : 600;
+  up::ShowCatalogueFolderMenu();
+}
+
+void BuildUpDialog::cmdOrdner2_Click() {
+  CatalogMenuContext = walls_ ? 401 : 601;
+  up::ShowCatalogueFolderMenu();
+}
+
+int BuildUpDialog::MenuList() const { return CatalogMenuContext % 100 == 1 ? 2 : 1; }
+
+void BuildUpDialog::mnuNew_Click() {
+  const int list = MenuList();
+  const std::string name = AskName("");
+  if (name.empty() || !UsableName(name)) return;
+  const std::string path = platform::JoinPath(list == 1 ? CatalogueRoot : FirstLevelFolder, name);
+  if (platform::FolderExists(path) || platform::FileExists(path)) {
+    platform::MsgBox(kNameExists, platform::MbOk | platform::MbWarning, Ui(922));
+    return;
+  }
+  platform::CreateFolders(path);
+  OpText = name;
+  OpCode = 2;
+  list == 1 ? Dir1_Refresh() : Dir2_Refresh();
+  FolderChosen(list);
+}
+
+void BuildUpDialog::munUmbennen_Click() {
+  const int list = MenuList();
+  platform::ComboBox& box = list == 1 ? cmbDir : cmbDir2;
+  if (box.ListIndex() <= 0) return;
+  const std::string old = box.List(box.ListIndex());
+  const std::string name = AskName(old);
+  if (name.empty() || !UsableName(name)) return;
+  const std::string above = list == 1 ? CatalogueRoot : FirstLevelFolder;
+  const std::string path = platform::JoinPath(above, name);
+  if (platform::FolderExists(path) || platform::FileExists(path)) {
+    platform::MsgBox(kNameExists, platform::MbOk | platform::MbWarning, Ui(922));
+    return;
+  }
+  if (platform::RenameFile(platform::JoinPath(above, old), path) != 0) {
+    platform::MsgBox("Der Ordner konnte nicht umbenannt werden:\n" + platform::JoinPath(above, old),
+                     platform::MbOk | platform::MbWarning, Ui(926));
+    return;
+  }
+  OpText = name;
+  OpCode = 3;
+  list == 1 ? Dir1_Refresh() : Dir2_Refresh();
+  FolderChosen(list);
+}
+
+void BuildUpDialog::munLoeschen_Click() {
+  const int list = MenuList();
+  platform::ComboBox& box = list == 1 ? cmbDir : cmbDir2;
+  if (box.ListIndex() <= 0) return;
+  const std::string name = box.List(box.ListIndex());
+  if (platform::MsgBox(Ui(906) + " " + name + " " + Ui(3187), platform::MbOkCancel | platform::MbWarning, Ui(3188)) !=
+      platform::MbResultOk)
+    return;
+  // Only an empty folder goes: its entries and pictures must be deleted first.
+  if (platform::RemoveFile(platform::JoinPath(list == 1 ? CatalogueRoot : FirstLevelFolder, name)) != 0) {
+    platform::MsgBox("Der Ordner kann erst gelöscht werden, wenn alle enthaltenen Datei gelöscht sind.",
+                     platform::MbOk | platform::MbWarning, Ui(3188));
+    return;
+  }
+  OpText.clear();
+  OpCode = 4;
+  list == 1 ? Dir1_Refresh() : Dir2_Refresh();
+  FolderChosen(list);
 }
 
 }  // namespace forms

@@ -63,7 +63,7 @@ BuildUpDialog::BuildUpDialog(std::string name, platform::CommandButton& clearLay
   Command11.OnClick = [this] { Command11_Click(); };
   Command4.OnClick = [this] { Command4_Click(); };
   Command5.OnClick = [this] { cmdSp_Click(); };
-  fpSpread4.Move(10000, 1200, 1900, 4500);
+  fpSpread4.Move(10000, 1950, 1900, 3750);
   cmdSp.Move(10000, 120, 900, 330);
   cmdNeu.Move(10950, 120, 900, 330);
   cmdSp_un.Move(10000, 480, 900, 330);
@@ -76,6 +76,18 @@ BuildUpDialog::BuildUpDialog(std::string name, platform::CommandButton& clearLay
   Command7.OnClick = [this] { cmdSp_un_Click(); };
   cmdUm.OnClick = [this] { cmdUm_Click(); };
   cmdlösch.OnClick = [this] { cmdlösch_Click(); };
+  cmbDir.SetStyle(2);
+  cmbDir2.SetStyle(2);
+  cmbDir.Move(10000, 1200, 1500, 315);
+  cmbDir2.Move(10000, 1560, 1500, 315);
+  cmdOrdner.Move(11550, 1200, 350, 315);
+  cmdOrdner2.Move(11550, 1560, 350, 315);
+  cmdOrdner.SetCaption("...");
+  cmdOrdner2.SetCaption("...");
+  cmbDir.OnClick = [this] { cmbDir_Click(); };
+  cmbDir2.OnClick = [this] { cmbDir2_Click(); };
+  cmdOrdner.OnClick = [this] { cmdOrdner_Click(); };
+  cmdOrdner2.OnClick = [this] { cmdOrdner2_Click(); };
   fpSpread4.OnCellClick = [this](int32_t c, int32_t r) { CatalogueGrid_Click(c, r); };
   fpSpread4.OnLeaveCell = [this](int32_t c, int32_t r, int32_t nc, int32_t nr, bool&) { CatalogueGrid_LeaveCell(c, r, nc, nr); };
 }
@@ -131,16 +143,26 @@ void BuildUpDialog::Form_Load() {
     fpSpread1.Format(c, 1, c, 7, [](platform::CellStyle& s) { s.type = platform::CellType::StaticText; });
   SetUpLayerGrid(fpSpread2, f);
 
-  // The catalogue root with its first entry when it is missing; the catalogue list chooses the
-  // current entry (the one of the last opening, or the first).
-  EntryFolder = BuildUpCatalogueRoot(f);
-  if (!platform::FolderExists(EntryFolder)) {
-    platform::CreateFolders(EntryFolder);
+  // The catalogue root with its first entry when it is missing; the folder lists and the catalogue
+  // list stand on the folders and the entry of the last opening (ceilings and roofs share them).
+  if (!walls_) CeilingRoofCatalogueSlot = 0;
+  CatalogueRoot = FirstLevelFolder = EntryFolder = BuildUpCatalogueRoot(f);
+  if (!platform::FolderExists(CatalogueRoot)) {
+    platform::CreateFolders(CatalogueRoot);
     const std::string first(BuildUpFirstEntryName(f));
     CurrentName = first.substr(0, first.size() - 3);
-    if (platform::FolderExists(EntryFolder)) SaveBuildUpEntry(fpSpread2, fpSpread1, EntryPath());
-    EntryIndex() = 0;
+    if (platform::FolderExists(CatalogueRoot)) SaveBuildUpEntry(fpSpread2, fpSpread1, EntryPath());
+    FolderIndex(1) = FolderIndex(2) = EntryIndex() = 0;
   }
+  OpText.clear();
+  OpCode = 1;
+  OpFlag1 = 0;
+  Dir1_Refresh();
+  FirstLevelFolder = FolderIndex(1) == 0 ? CatalogueRoot : platform::JoinPath(CatalogueRoot, cmbDir.Text());
+  OpText.clear();
+  OpCode = 1;
+  Dir2_Refresh();
+  EntryFolder = FolderIndex(2) == 0 ? FirstLevelFolder : platform::JoinPath(FirstLevelFolder, cmbDir2.Text());
   OpText.clear();
   OpCode = 1;
   OpFlag1 = 0;

@@ -3,9 +3,9 @@
 // layer), the layer colour table (layer kinds tied to colours and line styles) with its one-row
 // slot editor, and the buttons that apply the grid as the active build-up ("Ok"), switch it off
 // ("Keine Wand"), save the current catalogue entry and save the colour table, and the catalogue
-// list of the family's root folder with its entry commands (new, save under a new name, rename,
-// delete). The folder lists of the catalogue frame are not built yet: the entries are those of the
-// family's catalogue root (created with its first entry when it is missing).
+// frame: two folder lists (a folder of the family's catalogue root and one of its sub-folders, each
+// with a folder menu: new, rename, delete) and the catalogue list of the chosen folder with its
+// entry commands (new, save under a new name, rename, delete).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -42,11 +42,17 @@ class BuildUpDialog : public platform::Form {
   platform::CommandButton Command7{this, "Command7"};  // save under a new name
   platform::CommandButton cmdUm{this, "cmdUm"};        // rename the current entry
   platform::CommandButton cmdlösch{this, "cmdlösch"};  // delete the current entry
+  // The folder lists: item 0 "- - -" stands for the folder above, then the folders found.
+  platform::ComboBox cmbDir{this, "cmbDir"}, cmbDir2{this, "cmbDir2"};
+  platform::CommandButton cmdOrdner{this, "cmdOrdner"}, cmdOrdner2{this, "cmdOrdner2"};  // "..."
 
   // The family the dialog works on (Form15 walls; frmDeckdef ceilings or roofs by RoofPlanTool).
   BuildUpFamily Family() const;
-  // The folder of the current entry and its name.
-  std::string EntryFolder, CurrentName;
+  // The family's root, the folder chosen in the first list (or the root) and the folder of the
+  // entries (the one chosen in the second list, or the first-level one), and the current entry.
+  std::string CatalogueRoot, FirstLevelFolder, EntryFolder, CurrentName;
+  // Set while the program fills a folder list or sets its selection: the lists' clicks then wait.
+  bool FillingLists = false;
   // The entries of the entry folder in the order found (names without ".ss").
   std::vector<std::string> ItemNameList;
 
@@ -76,6 +82,17 @@ class BuildUpDialog : public platform::Form {
   void cmdSp_un_Click();
   void cmdUm_Click();
   void cmdlösch_Click();
+  // The folder lists refilled by OpCode as File1_Refresh is (OpText the folder to select).
+  void Dir1_Refresh();
+  void Dir2_Refresh();
+  void cmbDir_Click();
+  void cmbDir2_Click();
+  // The folder menu of the first / second list (CatalogMenuContext tells which) and its items.
+  void cmdOrdner_Click();
+  void cmdOrdner2_Click();
+  void mnuNew_Click();
+  void munUmbennen_Click();
+  void munLoeschen_Click();
 
  protected:
   BuildUpDialog(std::string name, platform::CommandButton& clearLayer, platform::CommandButton& clearSlot,
@@ -90,6 +107,11 @@ class BuildUpDialog : public platform::Form {
   void PlainRow(int32_t row);
   void MarkRow(int32_t row);
   int32_t& EntryIndex() const;
+  int32_t& FolderIndex(int list) const;
+  void FillFolderList(platform::ComboBox& list, const std::string& folder, int32_t& index);
+  void FolderChosen(int list);
+  int MenuList() const;
+  bool UsableName(const std::string& name) const;
   bool Listed(const std::string& name) const;
   std::string AskName(const std::string& defaultText) const;
   void SetHint(bool layerSelected);

@@ -22,4 +22,8 @@ inline void (*BuildGlulamLayupList)(int32_t op) = [](int32_t) {};
 // OpArg1 the profile link row).
 inline void (*ApplyBuildUp)() = [] {};
 
+// The main window's folder pop-up menu ("Neu", "Umbenennen", "Löschen") shown for the catalogue
+// frame of a definition dialog; CatalogMenuContext tells the dialog and list.
+inline void (*ShowCatalogueFolderMenu)() = [] {};
+
 }  // namespace vovida::up
