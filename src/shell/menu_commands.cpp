@@ -23,6 +23,7 @@
 #include "shell/stairs_handover.h"
 #include "shell/main_window.h"
 #include "shell/name_list_ops.h"
+#include "shell/plate_view.h"
 #include "shell/tool_panel.h"
 #include "shell/user_data_folder.h"
 #include "state/plot_context.h"
@@ -312,7 +313,7 @@ void mnuSchnitklasse_Click() {
 
 void mnuPaket_Click() {
   HelpContext = 150;
-  if (PlanMode == 20 || PlanMode == 40 || (PlanMode == 50 && SettingsMatrix(6, 26) == 1)) return Open("mnuPlatte");
+  if (PlanMode == 20 || PlanMode == 40 || (PlanMode == 50 && SettingsMatrix(6, 26) == 1)) return ShowPlateView();
   if (CurrentOverlay < 3) return SortWindow(150, 1740);
   Warn(1898, 1740);
 }
@@ -461,6 +462,7 @@ void MDIForm1::WireMenuCommands() {
   };
   mnuSchnitklasse.OnClick = [] { mnuSchnitklasse_Click(); };
   mnuPaket.OnClick = [] { mnuPaket_Click(); };
+  mnuPLatte.OnClick = [] { ShowPlateView(); };
   mnuVordachschalung.OnClick = [] {
     HelpContext = 152;
     Plan(0);

@@ -1,5 +1,6 @@
 #include "shell/name_list_ops.h"
 #include "shell/member_band_search.h"
+#include "shell/element_member_display.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -173,6 +174,14 @@ void NameListOps() {
     ComputeLayerOffsetsAlt();
   } else if (code == 5) {
     ReadLegendLabels();
+  } else if (code == 13) {
+    ReserveMemberBoxRows();
+  } else if (code == 14) {
+    StoreMemberBoxParams();
+  } else if (code == 15) {
+    DrawMemberBox();
+  } else if (code == 16 || code == 116) {
+    RegenerateElementMemberDisplay(code == 16);
   }
 }
 

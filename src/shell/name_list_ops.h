@@ -21,6 +21,8 @@ namespace vovida {
 //   20  OpArg1 = a wall element's head row: its running layer offsets into LayerOffsetsAlt.
 //   5   OpArg1 = an element's overlay: the layer names of its legend into NameList 1 to 11 and
 //       their codes into PointBuffer.Attr5 1 to 11, by legend slot (ReadLegendLabels).
+//   13, 14, 15, 16, 116  the member boxes and the member display of the element views
+//       (element_member_display.h).
 // Any other code does nothing.
 void NameListOps();
 void AdaptDrawingScale();
