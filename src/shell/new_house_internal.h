@@ -41,6 +41,14 @@ int32_t& NewHouseRoofLineEnd();
 // The fixed sketch of the page shown into Picture3(0) (footprints, roof-part section, rafters).
 void DrawNewHousePageSketch();
 
+// The footprint's segments copied for the preview of the roof-part pages: PointBuffer entries from
+// here, ended by an entry with x = y = -1000, their role tags in EdgeList.State; entries with
+// EdgeList.Index 73 are drawn but do not count for the extent.
+inline constexpr int32_t FootprintPreviewZone = 90301;
+// The roof generator's operation 3: that footprint drawn small in the lower part of Picture3(0),
+// the edges of the page's roof part in red.
+void DrawFootprintPreview();
+
 // The field the page asks now (SelectedIndex of the wizard; 50 = page complete), for callers that
 // must not include the profile tools' registers.
 int32_t NewHouseAskedField();

@@ -4,11 +4,13 @@
 // is placed through the roof's single-rafter division, as a user's field division places it.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "editing/tie_placement.h"
 #include "geometry/kernel_registers.h"
 #include "geometry/point_buffer.h"
 #include "model/element_table.h"
@@ -19,6 +21,8 @@
 #include "state/element_input_registers.h"
 #include "state/main_window_state.h"
 #include "state/new_house_state.h"
+#include "state/roof_plan_state.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -190,6 +194,107 @@ void FieldDivision(const Face& face, double w) {
   }
 }
 
+// The outer-wall outline through the mark's wall line as plan points (closed: the first point
+// repeated at the end); empty when there is none.
+std::vector<std::pair<double, double>> WallOutline(int32_t mark) {
+  const auto& t = ElementTable;
+  std::vector<std::pair<double, double>> out;
+  const int32_t line = static_cast<int32_t>(std::lround(t.Z2[mark]));
+  if (!t.IsRef(line) || t.Kind[line] != 2) return out;
+  const int32_t kept = CurrentOverlay;
+  CurrentOverlay = 2;
+  CollectPolygonFromRows(line, 2, 2, 2, 2, 0, 0, 2);
+  CurrentOverlay = kept;
+  if (FaceCount < 3) return out;
+  for (int32_t k = 2; k <= FaceCount + 1 && k < static_cast<int32_t>(RoofFaceValues.A.size()); ++k)
+    out.push_back({RoofFaceValues.A[k], RoofFaceValues.B[k]});
+  if (!out.empty()) out.push_back(out.front());
+  return out;
+}
+
+// The parts of the line from a to b inside the outline, as parameter ranges 0..1 along it.
+std::vector<std::pair<double, double>> InsideParts(const std::vector<std::pair<double, double>>& outline, double ax,
+                                                   double ay, double bx, double by) {
+  std::vector<double> cuts{0, 1};
+  const double dx = bx - ax, dy = by - ay;
+  for (size_t k = 0; k + 1 < outline.size(); ++k) {
+    const auto [px, py] = outline[k];
+    const auto [qx, qy] = outline[k + 1];
+    const double ex = qx - px, ey = qy - py, den = dx * ey - dy * ex;
+    if (std::fabs(den) < 1e-12) continue;
+    const double s = ((px - ax) * ey - (py - ay) * ex) / den, u = ((px - ax) * dy - (py - ay) * dx) / den;
+    if (s > 0 && s < 1 && u >= 0 && u <= 1) cuts.push_back(s);
+  }
+  std::sort(cuts.begin(), cuts.end());
+  std::vector<std::pair<double, double>> parts;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    const double m = (cuts[k] + cuts[k + 1]) / 2, mx = ax + m * dx, my = ay + m * dy;
+    bool inside = false;
+    for (size_t i = 0; i + 1 < outline.size(); ++i) {
+      const auto [px, py] = outline[i];
+      const auto [qx, qy] = outline[i + 1];
+      if ((py > my) != (qy > my) && mx < px + (my - py) * (qx - px) / (qy - py)) inside = !inside;
+    }
+    if (inside) parts.push_back({cuts[k], cuts[k + 1]});
+  }
+  return parts;
+}
+
+// The tie member of the mark's profile: a live wall-element member of category 40.
+int32_t ProfileTie(int32_t mark) {
+  const auto& t = ElementTable;
+  const int32_t profile = static_cast<int32_t>(std::lround(t.Z1[mark]));
+  if (!OverlayTableColumns::IsOverlay(profile)) return 0;
+  int32_t found = 0;
+  WalkChain(OverlayTable.MemberChainHead[profile], OverlayTable.MemberChainTail[profile], [&](int32_t r) {
+    if (t.Kind[r] == 145 && t.IsRef(r + 1) && t.Kind[r + 1] == 146 && t.Param[r] == 40 && Live(r) &&
+        (t.Owner[r] == mark || t.Ref[r] == mark))
+      found = r;
+    return found == 0;
+  });
+  return found;
+}
+
+// The tie run of a face: ties on its rafters, from the first to the last rafter, clipped to the
+// building, at the height and along the slope as the profile's tie member says.
+void TieRun(int32_t mark, double w, int variant) {
+  const auto& t = ElementTable;
+  const int32_t tie = ProfileTie(mark);
+  if (tie == 0 || !t.IsRef(mark + 3)) return;
+  const Frame f = FrameOf(mark);
+  int32_t first = 0, last = 0;
+  double lo = 1e30, hi = -1e30;
+  ForPlanMembers([&](int32_t h) {
+    if (!IsRafterHead(h) || t.Owner[h] != mark) return;
+    const double p = f.P(t.X1[h], t.Y1[h]);
+    if (p < lo) lo = p, first = h;
+    if (p > hi) hi = p, last = h;
+  });
+  if (first == 0) return;
+  double start = lo - 0.08 - std::max(w, 0.2), end = hi + 0.08;
+  // The plan line of the run: the mark's line moved up the slope to the middle of the tie member.
+  const double d = (t.X1[tie] + t.X2[tie]) / 2.0 - t.X1[mark + 3];
+  const double A = t.Angle[mark], ux = CosDeg(A) * d, uy = -SinDeg(A) * d;
+  const auto outline = WallOutline(mark);
+  if (outline.size() < 4) return;
+  const double ax = f.X(start) + ux, ay = f.Y(start) + uy, bx = f.X(end) + ux, by = f.Y(end) + uy;
+  double from = 1e30, to = -1e30;
+  for (auto [s0, s1] : InsideParts(outline, ax, ay, bx, by)) {
+    if ((s1 - s0) * (end - start) <= 0.2) continue;
+    from = std::min(from, start + s0 * (end - start));
+    to = std::max(to, start + s1 * (end - start));
+  }
+  if (from > to) return;
+  start = from, end = to;
+  WorkLong1 = mark, WorkLong3 = tie, WorkLong4 = first, WorkLong6 = last;
+  WorkLong10 = 0;
+  CurrentRefRecord = mark;
+  OpCode = 2;
+  OpArg1 = static_cast<float>(variant);
+  OpArg2 = static_cast<float>(start), OpArg3 = static_cast<float>(end);
+  TiePlacementOps();
+}
+
 }  // namespace new_house_rafters
 
 void NewHouseRafterDivision() {
@@ -241,6 +346,16 @@ void NewHouseRafterDivision() {
       });
     }
     FieldDivision(face, w);
+  }
+  // The tie runs, on the faces whose profile side is the first one.
+  if (Rafter(5) > 0.001) {
+    const int option = static_cast<int>(std::lround(Rafter(58)));
+    const int variant = option >= 0 && option <= 3 ? option + 1 : 1;
+    TieWidth = Rafter(5);
+    for (int32_t m : marks) {
+      if (!Live(m) || t.Kind[m] != 231 || !t.IsRef(t.Owner[m]) || !(t.Angle[t.Owner[m]] > 0)) continue;
+      TieRun(m, w, variant);
+    }
   }
   CurrentRefRecord = 0;
 }

@@ -287,6 +287,7 @@ void NewHouseRoofOps() {
   switch (static_cast<int>(std::lround(OpCode))) {
     case 1: NewHouseValueStep(NewHouseLevelLeft); break;
     case 2: NewHouseValueStep(NewHouseLevelRight); break;
+    case 3: DrawFootprintPreview(); break;
     case 4: MeetRoofLines(); break;
     case 5: RoofLineAtHeight(); break;
     case 6: BuildNewHouse(); break;

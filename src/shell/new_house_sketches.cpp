@@ -288,7 +288,10 @@ void DrawNewHousePageSketch() {
     case 1: StraightHouseSketch(); break;
     case 2: LShapedHouseSketch(); break;
     case 3: GarageHouseSketch(); break;
-    case 5: case 6: case 7: case 8: case 9: case 10: RoofProfileSketch(col); break;
+    case 5: case 6: case 7: case 8: case 9: case 10:
+      RoofProfileSketch(col);
+      DrawFootprintPreview();
+      break;
     case 11: RafterSketch(); break;
     default: break;
   }
