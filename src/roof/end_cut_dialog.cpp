@@ -125,7 +125,7 @@ void DrawSketch() {
       s.Length(5, c - l, h + 600, c, h + 600, c - l / 2 - 200, h + 690);
     }
   } else {
-    f->Text2.SetText(StrText(cell[19]));
+    f->Text2.SetText(SingleText(cell[19]));
   }
   {  // Shape 5: two parts at 90 and 135 degrees, broken 0.1 below the top.
     const double c = 3800, h = 1200, d = 0.1 * G;
@@ -169,7 +169,7 @@ void FinishBox(forms::frmAbschnitt& f) {
   box.SetBackColor(BoxOfShape(k, EndCutKind) ? QBColor(11) : f.BackColor());
   box.SetLeft(OpArg7);
   box.SetTop(OpArg8);
-  box.SetText(StrText(EndCutSettings[k + 1]));
+  box.SetText(SingleText(EndCutSettings[k + 1]));
 }
 
 void Dimension(int32_t code) {
@@ -295,7 +295,7 @@ void frmAbschnitt::Form_Activate() {
   EndCutDialogOps(1);
   const int32_t row = WorkLong6;
   if (row > 3 && ElementTable.IsRef(row - 2))
-    Label1.SetCaption(UiText[1230] + StrText(RoundToDisplayUnit(ElementTable.Z2[row - 2])) + UiText[2229]);
+    Label1.SetCaption(UiText[1230] + NumberText(RoundToDisplayUnit(ElementTable.Z2[row - 2])) + UiText[2229]);
   DrawPreview();
 }
 

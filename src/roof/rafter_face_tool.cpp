@@ -87,7 +87,7 @@ double ReadLength(const std::string& text) {
 }
 
 // A metre value as the panel shows it: thousandths of the display unit.
-std::string MetricText(double v) { return StrText(std::lround(v / UnitFactor * 1000) / 1000.0); }
+std::string MetricText(double v) { return NumberText(std::lround(v / UnitFactor * 1000) / 1000.0); }
 
 std::string WidthText(double w) { return FeetInchDisplay() ? FormatFeetInch(w) : MetricText(w); }
 
@@ -138,7 +138,7 @@ void FillDistanceBox() {
   box->Clear();
   const bool feet = FeetInchDisplay();
   for (int i = 0; i < 9; ++i) box->AddItem(feet ? std::string(fixed[i]) : MetricText(values[i]));
-  if (ReadLength(RafterWidthText) == 0 && SettingsMatrix(6, 3) > 0) RafterWidthText = StrText(SettingsMatrix(6, 3));
+  if (ReadLength(RafterWidthText) == 0 && SettingsMatrix(6, 3) > 0) RafterWidthText = NumberText(SettingsMatrix(6, 3));
   std::string text = RafterWidthText;
   if (!feet && !text.empty()) {
     std::string s = text;
@@ -154,7 +154,7 @@ void SetUpPanel() {
   if (platform::Label* b = RoofPanel<platform::Label>("Bz4", 0)) {
     b->SetBorderStyle(1);
     b->SetVisible(true);
-    b->SetCaption(UiText[2160] + StrText(PickedHeight));
+    b->SetCaption(UiText[2160] + SingleText(PickedHeight));
   }
   if (platform::CommandButton* b = RoofPanel<platform::CommandButton>("Befehl18")) {
     b->SetWidth(2000);

@@ -216,8 +216,10 @@ TEST_F(TwistedFaceTest, RafterToolAimsAtTheFanPointHalfARafterAside) {
 }
 
 // One rafter on a parallel twisted face: the rafter division hands the point to the face; clicked at
-// mark P the rafter takes P's 30 degree profile from the eaves (0.5 outside) to the ridge, its
-// section the larger profile rafter depth in whole centimetres.
+// mark P the rafter starts on P's 30 degree profile at the eaves (0.5 outside); towards the ridge
+// its other side (0.1 towards Q, a fortieth of the 4 m gap) lies higher, and the rafter's top is
+// raised to it there (the twist is taken off by its top cut). Its section is the larger profile
+// rafter depth in whole centimetres.
 TEST_F(TwistedFaceTest, RafterOnAParallelFaceTakesTheProfileAtItsSide) {
   const Pair p = MakePair(9, 90);
   CurrentRefRecord = p.P;
@@ -236,7 +238,7 @@ TEST_F(TwistedFaceTest, RafterOnAParallelFaceTakesTheProfileAtItsSide) {
   EXPECT_NEAR(f.A0Y, 8.5, 1e-4);
   EXPECT_NEAR(f.A0Z, 2.5, 1e-4);
   EXPECT_NEAR(f.A1Y, 4, 1e-4);
-  EXPECT_NEAR(f.A1Z, H30(4), 1e-3);
+  EXPECT_NEAR(f.A1Z, 0.975 * H30(4) + 0.025 * H45(4), 1e-3);
   EXPECT_NEAR(f.Height, 0.2, 1e-5);
   EXPECT_NEAR(f.Width, 0.1, 1e-5);
 }
