@@ -25,6 +25,10 @@
 #include "roof/profile_tools/rail_wall_tool.h"
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
+#include "roof/roof_layer_stack.h"
+#include "roof/trim_plane_pick.h"
+#include "roof/end_cut_dialog.h"
+#include "walls/wall_framing.h"
 #include "print/printer_profile.h"
 #include "print/library_dialog.h"
 #include "model/upcalls.h"
@@ -225,6 +229,10 @@ void InstallUpcalls() {
     DivideRafters(x, y, third, fourth, mode);
   };
   up::NameListOps = NameListOps;
+  up::PreviewQuery = [](int32_t routine, int32_t event, float, float) {
+    float x = 0, y = 0, third = 0, fourth = 0;
+    if (routine == up::PreviewDivideRafters) DivideRafters(x, y, third, fourth, event);
+  };
   up::HandleLineTool = [](int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, int32_t setUp,
                           float modelX, float modelY) {
     HandleLineTool(event, x, y, record, key, pick, setUp, modelX, modelY);
@@ -320,6 +328,11 @@ void InstallTrimUpcalls() {
     f.chkFortmass.SetVisible(true);
   };
   up::UpdateProfileMarks = UpdateProfileMarks;
+  up::UpdateWallFraming = UpdateWallFraming;
+  up::TrimElementDimensions = RegenerateElementDimensions;
+  up::TrimRoofLayerStack = RoofLayerStackOps;
+  up::TrimPlanePick = TrimPlanePickOps;
+  up::EndCutDialog = EndCutDialogOps;
   up::RoofFaceOps = RoofFaceOps;
   up::DrawPurlinPanel = [] {
     forms::Form1& f = *Form1;
@@ -426,6 +439,7 @@ void ResetProgramState() {
   ResetOpeningToolState();
   LayerLegendCalls = 0;
   ProfileToolEditRequests.clear();
+  WallFramingRequests.clear();
   ProfileEditAxisFlag = 0;
   ResetProfileUpdateState();
   RoundRafterCalls.clear();

@@ -12,6 +12,7 @@
 #include "editing/element_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/upcalls.h"
+#include "geometry/upcalls.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
@@ -488,7 +489,10 @@ void HandleLineTool(int32_t event, float x, float y, int32_t record, int32_t key
     return;
   }
   if (ToolStep == 4 && event == 30) {
-    if (CurrentTool == 20) HandOver("DivideRafters 2");
+    if (CurrentTool == 20) {
+      HandOver("DivideRafters 2");
+      up::DivideRafters(2, 0, 0);
+    }
     else if (CurrentTool == 116) HandOver("InputDormer 2");
     else if (CurrentTool == 115) HandOver("BuildRoofWindowTrimmer 2");
     FreeClickState = 1;

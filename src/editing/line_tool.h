@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "state/line_input_state.h"
+
 namespace vovida {
 
 // 2 length entry (the main mode), 4 second point, 5 trim target, 11 rafter length choice.
 inline int32_t LineInputMode = 0;
-// 1 after the set-up; above 3 while the rafter length options are offered.
-inline int32_t LineToolInputState = 0;
 // The events the tool received, in order.
 inline std::vector<int32_t> LineToolEvents;
 // Direction plus side last shown by the direction marker.

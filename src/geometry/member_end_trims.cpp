@@ -1,4 +1,5 @@
 #include "geometry/member_end_trims.h"
+#include "geometry/trim_upcalls.h"
 
 #include <cmath>
 #include <string>
@@ -337,7 +338,8 @@ void TrimMemberEnds() {
   switch (code) {
     case 4: member_end_trims::CutMemberEnd(); break;
     case 19: member_end_trims::OutwardDirection(); break;
-    case 1: case 2: case 3: case 5: case 6: case 7: case 8: case 10: case 11: case 12: case 13: case 14: case 15:
+    case 1: case 2: case 3: case 11: up::EndCutDialog(code); break;
+    case 5: case 6: case 7: case 8: case 10: case 12: case 13: case 14: case 15:
     case 16:
       PendingTrimRequests.push_back("TrimMemberEnds " + std::to_string(code));
       break;

@@ -9,6 +9,7 @@
 #include "base/trig.h"
 #include "geometry/base_lines.h"
 #include "geometry/line_geometry.h"
+#include "geometry/plane_cut.h"
 #include "geometry/point_buffer.h"
 #include "geometry/trim_upcalls.h"
 #include "model/edit_steps.h"
@@ -138,6 +139,10 @@ void SquareCorner() {
 
 void TrimLinesToPlane() {
   switch (static_cast<int32_t>(OpCode)) {
+    case 1: CutMemberEndAtPlane(); break;
+    case 7: CentreMemberLabels(); break;
+    case 2:
+    case 13: up::TrimPlanePick(static_cast<int32_t>(OpCode)); break;
     case 3: plane_trim::ProfileEndMoved(true); break;
     case 4: plane_trim::ProfileEndMoved(false); break;
     case 14: plane_trim::SquareCorner(); break;

@@ -19,4 +19,17 @@ inline void (*UpdateProfileMarks)(int32_t mode, int32_t a, int32_t b) = [](int32
 inline void (*ProfileEavesTrim)(float dx, float dy, int32_t p) = [](float, float, int32_t) {};
 inline void (*ProfileRidgeTrim)(float x, float y, int32_t p) = [](float, float, int32_t) {};
 
+// After a member end moved (the clean-up of the trims): walls/ UpdateWallFraming (the framing of
+// the wall or opening of member row `member` rebuilt), the element dimensions regenerated
+// (RegenerateElementDimensions with OpCode 1) and the roof layer of row OpArg1 recomputed
+// (RoofLayerStackOps with OpCode 2).
+inline void (*UpdateWallFraming)(int32_t member) = [](int32_t) {};
+inline void (*TrimElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
+inline void (*TrimRoofLayerStack)() = [] {};
+// roof/: the trim tool's picks in a 3D view (TrimLinesToPlane 13) and the end of a trim (2).
+inline void (*TrimPlanePick)(int32_t code) = [](int32_t) {};
+// roof/: the end-cut dialog's sketch (TrimMemberEnds 1) with its length and angle dimensions (2, 3)
+// and the trim panel's set-up at the start of the trim tool (11).
+inline void (*EndCutDialog)(int32_t code) = [](int32_t) {};
+
 }  // namespace vovida::up

@@ -1,5 +1,7 @@
 #include "roof/rafter_division.h"
+#include "roof/rafter_division_parts.h"
 #include "roof/rafter_takeover.h"
+#include "roof/twisted_face.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "geometry/member_frame.h"
 #include "geometry/line_geometry.h"
 #include "geometry/point_buffer.h"
+#include "geometry/vector3.h"
 #include "model/dimension_ops.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
@@ -27,30 +30,6 @@
 
 namespace vovida {
 namespace rafter_division {
-
-int32_t RowOf(float v) { return static_cast<int32_t>(std::lround(v)); }
-
-// The face of mark P as the rafter extent sees it.
-struct Face {
-  int32_t P = 0, R = 0;
-  double A = 0, alpha = 0;
-  bool positive = true;
-  double ref = 0;
-  double d1 = 0, h1 = 0, d2 = 0, h2 = 0;
-  double S = 0;
-  int32_t wall = 0;
-  double m = 0, o = 0;  // sin and cos of the rotation of the rafter frame
-
-  double K(double x) const { return positive ? x - ref : ref - x; }
-  double Z(double d) const { return h2 + std::fabs(TanDeg(alpha)) * (d - d2); }
-  double T(double x, double y) const { return o * y - m * x; }
-  double Sx(double x, double y) const { return o * x + m * y; }
-  // u(A) and n(A).
-  double UX() const { return CosDeg(A); }
-  double UY() const { return -SinDeg(A); }
-  double NX() const { return SinDeg(A); }
-  double NY() const { return CosDeg(A); }
-};
 
 bool ReadFace(int32_t P, Face& f) {
   const auto& t = ElementTable;
@@ -78,12 +57,6 @@ bool ReadFace(int32_t P, Face& f) {
   return true;
 }
 
-struct Extent {
-  double B = 0, E = 0, C = 0, D = 0;
-  double fx = 0, fy = 0;
-  int32_t lifted = 0;  // the member that lifted the lower end (1 a wall or plain member)
-  bool missed = false;
-};
 
 // The extent of the rafter whose first edge has its foot at (fx, fy) (steps 2, 4 and 5 of the
 // plain case); strict: edges parallel to the rafter (|N - G| <= 0.001) are skipped.
@@ -203,19 +176,68 @@ void Point(const Face& f, double fx, double fy, double d, double& x, double& y) 
   y = fy + d * f.UY();
 }
 
-// Operation 21: one rafter at the point (x, y).
-void Create21(float& x, float& y, int32_t c1) {
+// The lower cut points of a rafter whose lower end was lifted by the member `member` (kind 153): the
+// rafter's lower end against the member's side, on each of the rafter's two bottom edges. False when
+// the rafter's axis is shorter than 0.001 (no rafter can be made).
+bool CutAgainstMember(int32_t member, double L1x, double L1y, double zl, double U1x, double U1y, double zu,
+                      double nx, double ny, double w, double S, double& c1x, double& c1y, double& c2x,
+                      double& c2y) {
+  const auto& t = ElementTable;
+  const Vector3 a{L1x, L1y, zl}, b{U1x, U1y, zu};
+  const Vector3 e = b - a;
+  const double L = Length(e);
+  if (L < 0.001) return false;
+  const Vector3 eu = (1.0 / L) * e;
+  // v: horizontal, square to the axis, pointing to the rafter's first side (the second side lies
+  // at -w v); tt: square to the axis and to v, pointing up (the bottom lies at -|S| tt).
+  Vector3 v{};
+  PlaneNormal(a, a + eu, a - Vector3{0, 0, 10}, v);
+  if (v.x * nx + v.y * ny < 0) v = -v;
+  Vector3 tt{};
+  PlaneNormal(eu, v, Vector3{}, tt);
+  if (tt.z < 0) tt = -tt;
+  MemberFrameArgs fr;
+  fr.Row = member;
+  GetMemberFrame(fr);
+  Vector3 p, q, r;
+  if (t.IsRef(member - 6) && t.Angle[member - 6] < 0) {
+    p = {fr.A0X, fr.A0Y, fr.A0Z}, q = {fr.A1X, fr.A1Y, fr.A1Z}, r = {fr.C0X, fr.C0Y, CutPoint.Z1};
+  } else {
+    p = {fr.B0X, fr.B0Y, CutPoint.Y1}, q = {fr.B1X, fr.B1Y, CutPoint.X1}, r = {fr.D0X, fr.D0Y, CutPoint.Z2};
+  }
+  const Vector3 down = std::fabs(S) * tt;
+  const Vector3 a1 = a - down, b1 = b - down, a2 = a1 - w * v, b2 = b1 - w * v;
+  Vector3 x1{L1x, L1y, zl}, x2{L1x - w * nx, L1y - w * ny, zl};
+  LinePlanePoint(a1, b1, r, p, q, x1);
+  LinePlanePoint(a2, b2, r, p, q, x2);
+  c1x = x1.x, c1y = x1.y, c2x = x2.x, c2y = x2.y;
+  return true;
+}
+
+// One rafter at the point (x, y): created (refit 0) or rewritten in place (refit = its head row).
+void FitRafter(float& x, float& y, int32_t c1, int32_t refit) {
   auto& t = ElementTable;
+  if (refit == 0) {
+    // A rafter on a twisted face is built from the two marks' profiles.
+    twisted_face::Pair pair;
+    if (twisted_face::ReadPair(CurrentRefRecord, pair)) {
+      float third = static_cast<float>(c1), fourth = 0;
+      int32_t mode = 5;
+      TwistedFaceMembers(x, y, third, fourth, mode);
+      WorkLong19 = WorkLong21 = 0;
+      return;
+    }
+  }
   Face f;
   if (!ReadFace(CurrentRefRecord, f)) return;
   double fx = x, fy = y;
   ProjectPointOntoRecordLine(f.wall, x, y, fx, fy);
   Extent e = Clip(f, fx, fy, false);
-  if (e.missed) return;
+  if (e.missed && refit == 0) return;
   const double w = PickedHeight;
   const double f2x = fx - w * f.NX(), f2y = fy - w * f.NY();
   double zl = f.Z(e.B), zu = f.Z(e.C);
-  if (zl > zu) {
+  if (zl > zu && refit == 0) {
     std::swap(e.B, e.C);
     std::swap(e.D, e.E);
     std::swap(zl, zu);
@@ -230,7 +252,7 @@ void Create21(float& x, float& y, int32_t c1) {
   double cu1x = U1x, cu1y = U1y, cu2x = U2x, cu2y = U2y, cl1x = L1x, cl1y = L1y, cl2x = L2x, cl2y = L2y;
   const int32_t ridge = std::fabs(e.D - e.C) < 0.001 ? RidgeMember(f, e.C) : 0;
   // Rafters of a linked profile rafter are built with the roof face.
-  if (t.IsRef(f.R + 2) && t.Param[f.R + 1] == 4114 && t.Z1[f.R + 2] > CurrentOwnerRecord) {
+  if (refit == 0 && t.IsRef(f.R + 2) && t.Param[f.R + 1] == 4114 && t.Z1[f.R + 2] > CurrentOwnerRecord) {
     OpPoint1X = static_cast<float>(fx), OpPoint1Y = static_cast<float>(fy);
     OpArg1 = static_cast<float>(e.B), OpArg2 = static_cast<float>(e.C);
     OpArg3 = static_cast<float>(e.E), OpArg4 = static_cast<float>(e.D);
@@ -266,9 +288,8 @@ void Create21(float& x, float& y, int32_t c1) {
     }
   }
   // The lower end on an eaves member of the profile (square lower ends only).
-  int32_t lowerCut = 0;
+  int32_t lowerCut = 0, row = 0;
   if (c1 > 0 && std::fabs(e.E - e.B) < 0.001) {
-    int32_t row = 0;
     for (int32_t k = 1; k <= std::min(c1, 99) && k < static_cast<int32_t>(EdgeList.Flags.size()); ++k) {
       const int32_t r = EdgeList.Flags[k];
       if (!t.IsRef(r)) continue;
@@ -331,6 +352,11 @@ void Create21(float& x, float& y, int32_t c1) {
       Point(f, f2x, f2y, b, cl2x, cl2y);
     }
   }
+  // A lower end lifted by a hip or valley member of kind 153 is cut against that member's side.
+  bool buildable = true;
+  if (row == 0 && e.lifted > 1 && t.IsRef(e.lifted) && t.Kind[e.lifted] == 153)
+    buildable = CutAgainstMember(e.lifted, L1x, L1y, zl, U1x, U1y, zu, f.NX(), f.NY(), w, f.S, cl1x, cl1y, cl2x,
+                                 cl2y);
   double a = f.A;
   int32_t hf = 0, he = 0;
   if (a > 90) a -= 180, hf = he = 1;
@@ -342,11 +368,13 @@ void Create21(float& x, float& y, int32_t c1) {
   // The dimension row, then the two labels (or their placeholders): the dimension row is always the
   // twelfth row before the member's head.
   const float fa = static_cast<float>(a);
+  const int32_t savedStorey = CurrentStorey;
+  int32_t dimension = 0;
+  if (refit == 0) {
   AppendRecord(static_cast<float>((std::max(e.C, e.D) - std::min(e.B, e.E)) / cosA), 0, static_cast<float>(L1x),
                static_cast<float>(-L1y), static_cast<float>(U1x), static_cast<float>(-U1y), fa, 8, 226, 1);
-  const int32_t dimension = t.Count;
+  dimension = t.Count;
   t.State[dimension] = StateDeleted;
-  const int32_t savedStorey = CurrentStorey;
   CurrentStorey = UpperStoreyCount;
   auto label = [&](double z1, double px, double py) {
     AppendRecord(static_cast<float>(z1), 0, static_cast<float>(px), static_cast<float>(-py), 0,
@@ -369,6 +397,13 @@ void Create21(float& x, float& y, int32_t c1) {
   } else {
     placeholder();
   }
+  }
+  CurrentStorey = UpperStoreyCount;
+  if (!buildable) {
+    CurrentStorey = savedStorey;
+    WorkLong19 = WorkLong21 = 0;
+    return;
+  }
   CreateMemberArgs m;
   m.X1 = static_cast<float>(L1x), m.Y1 = static_cast<float>(L1y), m.Z1 = static_cast<float>(zl);
   m.X2 = static_cast<float>(U1x), m.Y2 = static_cast<float>(U1y), m.Z2 = static_cast<float>(zu);
@@ -383,10 +418,21 @@ void Create21(float& x, float& y, int32_t c1) {
   m.Result = 0;
   WorkLong19 = lowerCut;
   WorkLong21 = 0;
-  CreateMember(m);
-  const int32_t head = m.Result;
+  int32_t head = 0;
+  if (refit == 0) {
+    CreateMember(m);
+    head = m.Result;
+  } else {
+    // Outline points left by the base-line readers must not reach the rewrite.
+    SegmentList.X1[3] = SegmentList.X1[13] = SegmentList.X1[23] = SegmentListEnd;
+    m.CodeValue = t.SubCode[refit];
+    m.Width = static_cast<float>(w), m.Height = static_cast<float>(std::fabs(f.S));
+    m.Layer = m.Storey = m.RefRow = 1000;
+    ChangeMember(refit, m);
+    head = refit;
+  }
   if (head > 12 && head < t.Capacity - 10 && t.Kind[head + 1] == -1) {
-    t.Param[head - 9] = 1;
+    if (refit == 0) t.Param[head - 9] = 1;
     if (upperCut) {
       // The extra upper cut: the member rewritten with the ridge line of its two-plane end.
       MemberFrameArgs fr;
@@ -404,6 +450,11 @@ void Create21(float& x, float& y, int32_t c1) {
       c.Category = c.CodeValue = c.Layer = c.Storey = c.RefRow = 1000;
       ChangeMember(head, c);
     }
+    if (refit != 0) {
+      CurrentStorey = savedStorey;
+      WorkLong19 = WorkLong21 = 0;
+      return;
+    }
     t.Ref[dimension] = head;
     // The dimension is shown for a rafter cut at an angle at one end and not square at the other.
     const bool show = (std::fabs(e.E - e.B) > 0.001 && (std::fabs(e2 - e.C) > 0.001 || std::fabs(e2 - e.D) > 0.001)) ||
@@ -418,9 +469,8 @@ void Create21(float& x, float& y, int32_t c1) {
 
 }  // namespace rafter_division
 
-void CollectFaceNeighbours(int32_t p) {
+int32_t FaceBoundaryRow(int32_t p) {
   const auto& t = ElementTable;
-  // The boundary row: the last live roof-face row of the mark in the floor plan or the upper zone.
   int32_t boundary = 0;
   auto look = [&](int32_t r) {
     if (t.Kind[r] >= 5 && t.Kind[r] <= 8 && t.State[r] > 0 && t.Ref[r] < 30 && t.Ref[r] != 21 && t.Owner[r] == p)
@@ -429,6 +479,12 @@ void CollectFaceNeighbours(int32_t p) {
   };
   WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], look);
   if (t.UpperZoneEnd != 0) WalkChain(t.UpperZoneEnd, 0, look);
+  return boundary;
+}
+
+void CollectFaceNeighbours(int32_t p) {
+  const auto& t = ElementTable;
+  const int32_t boundary = FaceBoundaryRow(p);
   MemberList.assign(2, 0);
   int32_t count = 0;
   WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
@@ -468,28 +524,28 @@ void CollectFaceNeighbours(int32_t p) {
 }
 
 void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode) {
-  const auto& t = ElementTable;
   switch (mode) {
     case 20: rafter_division::Extent20(x, y); break;
     case 21: {
       const float c1 = third;
-      rafter_division::Create21(x, y, static_cast<int32_t>(std::lround(c1)));
+      rafter_division::FitRafter(x, y, static_cast<int32_t>(std::lround(c1)), 0);
       third = c1;
       break;
     }
-    case 14: {
-      const int32_t face = rafter_division::RowOf(x);
-      WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t h) {
-        if (h <= 7 || !t.IsRow(static_cast<int64_t>(h) + 1) || t.Kind[h + 1] != -1) return true;
-        if (t.Kind[h] < 150 || t.Kind[h] > 153 || t.State[h] < -2) return true;
-        if ((t.Owner[h - 6] == face || t.Param[h - 6] == face) &&
-            FoundRecordCount + 1 < static_cast<int32_t>(FoundRecords.size()))
-          FoundRecords[++FoundRecordCount] = h;
-        return true;
-      });
+    case 22:
+    case 14: RefitRafters(x, y, third, fourth, mode); break;
+    case 13:
+      RafterDivisionRequests.push_back(FoundRecordCount);
+      RefitRafters(x, y, third, fourth, mode);
       break;
-    }
-    case 13: RafterDivisionRequests.push_back(FoundRecordCount); break;
+    case 1:
+    case 2:
+    case 4:
+    case 7:
+    case 10:
+    case 11:
+    case 19:
+    case 301: RafterFaceTool(x, y, third, fourth, mode); break;
     case 71:
     case 72:
     case 77: TakeOverRafterDivision(mode, rafter_division::RowOf(x)); break;

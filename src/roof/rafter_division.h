@@ -14,7 +14,7 @@ namespace vovida {
 inline std::vector<int32_t> MemberList;
 inline int32_t CollectedCountA = 0, CollectedCountB = 100;
 
-// Requests of mode 13 (each the number of fields recorded at that time).
+// Calls of mode 13 (each the number of rafters listed at that time).
 inline std::vector<int32_t> RafterDivisionRequests;
 
 // Operations by mode (x, y, third, fourth by reference):
@@ -24,17 +24,27 @@ inline std::vector<int32_t> RafterDivisionRequests;
 //       RoofValueE, RoofValueF the heights of the lower and upper end; MachValueA the section depth.
 //       MachValueB = -10000 when the rafter's centre line misses the face.
 //   21  one rafter created at the point (x, y); third = the number of filled eaves slots.
-//   14  the hip, valley and gable members of the floor plan that belong to the mark x, into
-//       FoundRecords (recorded for a re-division); 13 the re-division of the recorded fields (kept as
-//       a request: the refit comes with the rafter tool).
+//   22  rafter `third` (its head row) refitted to its face in place, its foot shifted by (x, y) in the
+//       sign of the drawing rows; a rafter that no longer has the corners the division would give it
+//       is left alone: fourth = 4711 (and third = the row). BuildStartRecord2 -1112: the caller
+//       prepared the working lists (OpArg1 the filled eaves slots, OpArg2 CollectedCountB); -1111:
+//       no fitted test.
+//   14  the fitted rafters of mark x within 0.5 of the line of row y appended to FoundRecords;
+//   13  every rafter in FoundRecords refitted (RafterDivisionRequests records each call).
 //   72  the division of the face across the ridge previewed on this face; 77 taken over from it;
 //       71 taken over from the face of mark x (roof/rafter_takeover.h).
-// The interactive tool's operations (1, 2, 4, 7, 10, 11, 19, 301) are not built yet.
+// The rafter tool on one face, driven by the line tool (roof/rafter_face_tool.cpp): 1 start on mark
+// CurrentRefRecord (panel, width, face lists), 2 a click on the face (SnapX, SnapY), 4 a rafter at
+// the current point, 7 row x picked (third, fourth the mouse in screen units), 10 the point (x, y)
+// clicked, 11 back to click mode, 19 arrow key x, 301 the preview of the rafter at the current point.
 void DivideRafters(float& x, float& y, float& third, float& fourth, int32_t mode);
 
 // Fills MemberList, the eaves and ridge slots and the face polygon (RoofFaceValues, FaceCount) of
 // the face of mark p.
 void CollectFaceNeighbours(int32_t p);
+// The face's boundary row: the last live roof-face row (kinds 5 to 8) of mark p in the floor plan or
+// the upper zone; 0 when the face has none.
+int32_t FaceBoundaryRow(int32_t p);
 
 void ResetRafterDivisionState();
 

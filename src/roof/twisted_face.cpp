@@ -265,10 +265,7 @@ void TwistedFaceMembers(float& a1, float& a2, float& a3, float& a4, int32_t& mod
   Pair pair;
   if (!ReadPair(CurrentRefRecord, pair)) return;
   switch (mode) {
-    case 5:
-      // One rafter on the face: not built yet, the request is kept.
-      ProfileMarkGeometryRequests.push_back({mode, CurrentRefRecord, a1});
-      break;
+    case 5: TwistedFaceRafter(pair, a1, a2, a3, a4); break;
     case 6: Purlins(pair, static_cast<int32_t>(std::lround(a1))); break;
     case 7: AimRafterTool(pair, a1, a2); break;
     default: break;

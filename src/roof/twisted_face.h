@@ -89,6 +89,10 @@ void WalkChainRows(int32_t head, int32_t oldest, Fn&& fn) {
   WalkChain(head, oldest, fn);
 }
 
+// One rafter on the face at the plan point (a1, a2) (parallel pair) or at the current point of the
+// rafter tool (fanned pair; a1 to a3 come back as the last point computed), width PickedHeight.
+void TwistedFaceRafter(const Pair& pair, float& a1, float& a2, float& a3, float& a4);
+
 }  // namespace twisted_face
 
 // The members of a twisted face (modes 5 rafter at a point, 6 purlins, 7 aim of the rafter tool);

@@ -1,4 +1,5 @@
 // The events of the tool panel's roof-plan pages Bild6 and Bild10, handed to the roof-plan menu.
+#include "roof/end_cut_dialog.h"
 #include "roof/roof_plan_options.h"
 #include "roof/roof_plan_panel.h"
 #include "roof/purlin_read_in.h"
@@ -57,6 +58,7 @@ void BindRoofPlanPanel(forms::Form1& f) {
   f.Bild10.OnClick = [&f] { f.Bild10.SetWidth(3810); };
   f.Check8.Bind([](platform::CheckBox& c, int16_t i) { c.OnClick = [i] { RoofPlanLayerOptionBits(i); }; });
   f.grtoolb1.Bind([](platform::Label& l, int16_t i) { l.OnClick = [i] { Dispatch(3, i); }; });
+  f.Combo2.OnClick = [] { TrimTargetChosen(); };
 }
 
 }  // namespace vovida

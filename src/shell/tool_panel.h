@@ -104,6 +104,8 @@ class Form1 : public platform::Form {
       Bezeichnung35{&Bild8, "Bezeichnung35"}, Bezeichnung38{&Bild8, "Bezeichnung38"};
   // The rafter shape (trimmer variant, layer type) and the profile combo.
   platform::ComboBox cmbWechsel{&Bild8, "cmbWechsel"}, Combo2{&Bild8, "Combo2"};
+  // The trim target chosen in Combo2 while the trim tool runs.
+  platform::TextBox txtCombo{&Bild8, "txtCombo"};
 
   // ---- Bild12: wall ----
   platform::PictureBox Bild12{this, "Bild12"};

@@ -11,6 +11,10 @@ namespace vovida {
 
 // 1 draw mode ("Zeichnen"), 0 move mode ("Verschieben"): selects DimensionValues (1) or (0).
 inline int32_t FreeClickState = 1;
+// The line tool's input state: 1 click input (after the set-up); 7 a length option is offered to a
+// tool that runs under the line tool (the roof-face rafter tool); above 3 while the rafter length
+// options are offered. The line tool resets it.
+inline int32_t LineToolInputState = 0;
 // The last value the measuring tool took (metres); key M and command 16 hand it to the line tool.
 inline float MeasuredValue = 0;
 // Start point of the line appended last.

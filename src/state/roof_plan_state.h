@@ -26,6 +26,10 @@ inline int32_t ShowCheekBevel = 0, ShowPlumbBevel = 0, ShowBaseAngle = 0, ShowMi
 inline std::array<int32_t, 501> FoundRecords{};
 inline int32_t FoundRecordCount = 0;
 
+// How a rafter refit finds its working lists: -1112 the caller prepared them, -1111 refit without
+// the fitted test, other values the refit collects them itself.
+inline int32_t BuildStartRecord2 = 0;
+
 // Recompute flags of the roof profiles (entries 1 to 200) and further users' entries.
 inline std::array<int32_t, 1001> ProfileDirty{};
 
@@ -59,6 +63,7 @@ inline void ResetRoofPlanState() {
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
   FoundRecords.fill(0);
   FoundRecordCount = 0;
+  BuildStartRecord2 = 0;
   ProfileDirty.fill(0);
 }
 

@@ -34,6 +34,11 @@ inline std::array<int32_t, 5> TrimOptionChosen{};
 // 1 while the panel's check box "Beide als Eck" is ticked.
 inline int32_t TrimBothAsCorner = 0;
 
+// 1 asks the trim panel's set-up to bring back its first option and the default target (cleared
+// there); the target chosen before the last trim in a 3D view, restored by that reset.
+inline int32_t TrimPanelReset = 0;
+inline std::string RememberedTrimChoice;
+
 // The end-cut shape: 1 to 7 as chosen in the end-cut dialog; 18 and 19 for one call with a three-
 // or four-point profile supplied by the caller.
 inline int16_t EndCutKind = 1;
@@ -59,6 +64,8 @@ inline void ResetTrimState() {
   TrimTargetText.clear();
   TrimOptionChosen.fill(0);
   TrimBothAsCorner = 0;
+  TrimPanelReset = 0;
+  RememberedTrimChoice.clear();
   EndCutKind = 1;
   SetEndCutDefaults();
   PickedMemberEnd = Roof3DViewMode = 0;

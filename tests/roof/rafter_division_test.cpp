@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "geometry/change_member.h"
 #include "geometry/member_frame.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -17,6 +18,7 @@
 #include "state/element_input_registers.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
 #include "state/tool_values.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
@@ -211,6 +213,100 @@ TEST_F(RafterDivisionTest, LowerEndOnAnEavesMemberOrAStepOfTheEaves) {
   // Read back, the member carries the two-plane lower end through the step's joint.
   EXPECT_EQ(WorkLong19, 1);
   EXPECT_NEAR(SegA.Z, 2.2, 1e-4);
+}
+
+// Refit: a fitted rafter follows a shift along the eaves and stays on its face; a rafter edited by
+// hand is left alone and reported (4711); a rafter with a height offset is not refitted at all.
+TEST_F(RafterDivisionTest, RefitFollowsTheFaceAndLeavesEditedRaftersAlone) {
+  const int32_t face = Roof(true);
+  MemberFrameArgs f = MiddleRafter(face, static_cast<float>(CollectedCountA));
+  ASSERT_GT(f.Row, 0);
+  const int32_t h = f.Row;
+  auto refit = [&](float dx, float dy) {
+    float x = dx, y = dy, third = static_cast<float>(h), fourth = 0;
+    DivideRafters(x, y, third, fourth, 22);
+    return fourth;
+  };
+  auto frame = [&] {
+    MemberFrameArgs r;
+    r.Row = h;
+    GetMemberFrame(r);
+    return r;
+  };
+  // In place: nothing moves.
+  EXPECT_EQ(refit(0, 0), 0);
+  MemberFrameArgs g = frame();
+  EXPECT_NEAR(g.A0X, f.A0X, 1e-4);
+  EXPECT_NEAR(g.A1Y, f.A1Y, 1e-4);
+  // Shifted by 3.5 towards the hip at x 0: the foot moves along the eaves to x 1.5 and the rafter
+  // now ends on the hip (1.5 in from the wall at y 8), its second edge 0.08 earlier.
+  EXPECT_EQ(refit(-3.5f, 0), 0);
+  g = frame();
+  EXPECT_NEAR(g.A0X, 1.5, 1e-4);
+  EXPECT_NEAR(g.A0Y, 8.5, 1e-4);
+  EXPECT_NEAR(g.A1Y, 8 - 1.5, 1e-4);
+  EXPECT_NEAR(g.B1Y, 8 - 1.42, 1e-4);
+  // Edited by hand (the upper end pulled down by 0.3): 4711, the member stays as edited.
+  CreateMemberArgs c = MemberArgsFromFrame(g);
+  c.Y2 += 0.3f;
+  c.Y3 += 0.3f;
+  ChangeMember(h, c);
+  const MemberFrameArgs edited = frame();
+  float x = 0.5f, y = 0, third = static_cast<float>(h), fourth = 0;
+  DivideRafters(x, y, third, fourth, 22);
+  EXPECT_EQ(fourth, 4711);
+  EXPECT_EQ(third, h);
+  EXPECT_NEAR(frame().A0X, edited.A0X, 1e-5);
+  EXPECT_NEAR(frame().A1Y, edited.A1Y, 1e-5);
+  // Without the fitted test (a cut applied meanwhile) the same rafter is fitted again.
+  BuildStartRecord2 = -1111;
+  EXPECT_EQ(refit(0, 0), 0);
+  BuildStartRecord2 = 0;
+  EXPECT_NEAR(frame().A1Y, 8 - 1.5, 1e-4);
+  // A height offset in the length row: not refittable, no answer.
+  ElementTable.Z2[h - 3] = 0.2f;
+  const MemberFrameArgs before = frame();
+  EXPECT_EQ(refit(1, 0), 0);
+  EXPECT_NEAR(frame().A0X, before.A0X, 1e-5);
+}
+
+// Before a hip is cut, the fitted jack rafters within 0.5 of its line are listed; rafters further
+// away or edited by hand are not; the listed ones are refitted afterwards.
+TEST_F(RafterDivisionTest, RaftersNearACutLineAreListedAndRefitted) {
+  const int32_t face = Roof(true);
+  auto& t = ElementTable;
+  auto place = [&](float px) {
+    CurrentRefRecord = face;
+    CollectFaceNeighbours(face);
+    const int32_t count = t.Count;
+    float x = px, y = 7, third = static_cast<float>(CollectedCountA), fourth = 0;
+    DivideRafters(x, y, third, fourth, 21);
+    for (int32_t r = t.Count; r > count; --r)
+      if (t.Kind[r] == 10 && t.Kind[r + 1] == -1) return r;
+    return 0;
+  };
+  const int32_t nearHip = place(1), farAway = place(5), edited = place(1.3f);
+  ASSERT_TRUE(nearHip && farAway && edited);
+  MemberFrameArgs e;
+  e.Row = edited;
+  GetMemberFrame(e);
+  CreateMemberArgs c = MemberArgsFromFrame(e);
+  c.Y2 += 0.2f;
+  c.Y3 += 0.2f;
+  ChangeMember(edited, c);
+  // The hip's line: a row from the wall corner (0, 8) towards the ridge (4, 4), as drawn.
+  EditStepOps(0, 8, 4, 4, 1, 1, 0, 0);
+  const int32_t line = t.Count;
+  FoundRecordCount = 0;
+  float x = static_cast<float>(face), y = static_cast<float>(line), third = 0, fourth = 0;
+  DivideRafters(x, y, third, fourth, 14);
+  ASSERT_EQ(FoundRecordCount, 1);
+  EXPECT_EQ(FoundRecords[1], nearHip);
+  DivideRafters(x, y, third, fourth, 13);
+  MemberFrameArgs n;
+  n.Row = nearHip;
+  GetMemberFrame(n);
+  EXPECT_NEAR(n.A1Y, 8 - 1, 1e-4);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "model/element_table.h"
 #include "model/record_chains.h"
 #include "roof/profile_mark_geometry.h"
+#include "roof/rafter_division.h"
 #include "roof_plan_builder.h"
 #include "state/command_state.h"
 #include "state/element_input_registers.h"
@@ -212,6 +213,34 @@ TEST_F(TwistedFaceTest, RafterToolAimsAtTheFanPointHalfARafterAside) {
   mode = 7;
   ProfileMarkGeometryOps(o, a1, a2, a3, mode);
   EXPECT_EQ(ToolAngle, 12);
+}
+
+// One rafter on a parallel twisted face: the rafter division hands the point to the face; clicked at
+// mark P the rafter starts on P's 30 degree profile at the eaves (0.5 outside); towards the ridge
+// its other side (0.1 towards Q, a fortieth of the 4 m gap) lies higher, and the rafter's top is
+// raised to it there (the twist is taken off by its top cut). Its section is the larger profile
+// rafter depth in whole centimetres.
+TEST_F(TwistedFaceTest, RafterOnAParallelFaceTakesTheProfileAtItsSide) {
+  const Pair p = MakePair(9, 90);
+  CurrentRefRecord = p.P;
+  PickedHeight = 0.1f;
+  const int32_t before = ElementTable.Count;
+  float x = 9, y = 7, third = 0, fourth = 0;
+  DivideRafters(x, y, third, fourth, 21);
+  int32_t head = 0;
+  for (int32_t r = ElementTable.Count; r > before; --r)
+    if (ElementTable.Kind[r] == 10 && ElementTable.Kind[r + 1] == -1) head = r;
+  ASSERT_GT(head, 0);
+  MemberFrameArgs f;
+  f.Row = head;
+  GetMemberFrame(f);
+  EXPECT_NEAR(f.A0X, 9, 1e-4);
+  EXPECT_NEAR(f.A0Y, 8.5, 1e-4);
+  EXPECT_NEAR(f.A0Z, 2.5, 1e-4);
+  EXPECT_NEAR(f.A1Y, 4, 1e-4);
+  EXPECT_NEAR(f.A1Z, 0.975 * H30(4) + 0.025 * H45(4), 1e-3);
+  EXPECT_NEAR(f.Height, 0.2, 1e-5);
+  EXPECT_NEAR(f.Width, 0.1, 1e-5);
 }
 
 }  // namespace
