@@ -173,6 +173,7 @@
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/round_rafters.h"
+#include "roof/profile_support/eaves_members.h"
 
 namespace vovida {
 
@@ -395,6 +396,9 @@ void InstallProfileToolUpcalls() {
     c.Bezeichnung10 = &f.Bezeichnung10;
     c.Bezeichnung14 = &f.Bezeichnung14;
     c.Bezeichnung35 = &f.Bezeichnung35;
+    c.chkBlatt = &f.chkBlatt, c.chkWechsel_l = &f.chkWechsel_l, c.chkWechsel_r = &f.chkWechsel_r;
+    c.Bezeichnung19 = &f.Bezeichnung19, c.Bezeichnung20 = &f.Bezeichnung20, c.Bezeichnung21 = &f.Bezeichnung21;
+    c.Bezeichnung13 = &f.Bezeichnung13, c.Bezeichnung34 = &f.Bezeichnung34;
     return c;
   };
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
@@ -433,6 +437,7 @@ void ResetProgramState() {
   ResetActiveBuildUpState();
   ResetProfileToolState();
   ResetChimneyPanelState();
+  ResetEavesMembersState();
   ResetChimneyBuildState();
   ResetRailWallState();
   ResetNewHouseState();

@@ -24,6 +24,11 @@ struct ProfilePanelControls {
   platform::Label* Bezeichnung10 = nullptr;  // " Schräger First"
   platform::Label* Bezeichnung14 = nullptr;  // " First(2 Seiten)"
   platform::Label* Bezeichnung35 = nullptr;  // " Senkrechter First"
+  // The eaves tool's boxes ("mit Ziegel", "2.Latte", "Senkr."), its three result labels (canopy,
+  // rafter length, tile count) and the labels it hides or offers at its end.
+  platform::CheckBox *chkBlatt = nullptr, *chkWechsel_l = nullptr, *chkWechsel_r = nullptr;
+  platform::Label *Bezeichnung19 = nullptr, *Bezeichnung20 = nullptr, *Bezeichnung21 = nullptr;
+  platform::Label *Bezeichnung13 = nullptr, *Bezeichnung34 = nullptr;
 };
 
 // The controls of the tool panel's chimney, trimmer and post area (Picture2) and the trimmer

@@ -129,6 +129,13 @@ inline float PendingHeight = 0, PendingWidth = 0;
 inline int32_t ToolBatchRun = 0, SkipProfileUpdateFlag = 0, ProfileReplayFlag = 0, KeepFocusFlag = 0,
                EndsSwappedFlag = 0;
 
+// The eaves tool: the tile division's first batten from its reference along the slope and its batten
+// spacing, the slope length from the eaves reference to the eaves end, the number of batten spaces
+// (tiles) between the new eaves and the division, the shift along the slope that count implies, and
+// parameter 2 as the tool found it at its start.
+inline float TileFirstBattenRef = 0, TileBattenSpacing = 0, EavesSlopeLength = 0, EavesTileCount = 0,
+             EavesShift = 0, EavesSavedParam2 = 0;
+
 inline void ResetProfileToolState() {
   SelectedIndex = -1;
   ProfileToolParams.fill(1000.0f);
@@ -165,6 +172,7 @@ inline void ResetProfileToolState() {
   HeightPending = WidthPending = false;
   PendingHeight = PendingWidth = 0;
   ToolBatchRun = SkipProfileUpdateFlag = ProfileReplayFlag = KeepFocusFlag = EndsSwappedFlag = 0;
+  TileFirstBattenRef = TileBattenSpacing = EavesSlopeLength = EavesTileCount = EavesShift = EavesSavedParam2 = 0;
 }
 
 }  // namespace vovida

@@ -1,0 +1,231 @@
+// The eaves tool of the roof profile driven as the roof plan, the wizard and the profile update
+// drive it: the rows of one plain eaves (marker, parameter rows, measures, the two eaves pieces and
+// the hidden member slots), the pieces cut at the new end, the floor-plan line linked and marked,
+// the change of an existing eaves in place, and undo of a whole build.
+#include "roof/profile_tools/eaves_tool.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "base/param_block.h"
+#include "drawing/redraw.h"
+#include "model/edit_steps.h"
+#include "model/element_table.h"
+#include "model/settings_matrix.h"
+#include "roof/profile_mark_records.h"
+#include "roof/profile_support/eaves_members.h"
+#include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/rafter_tool.h"
+#include "roof_plan_builder.h"
+#include "state/interaction_registers.h"
+#include "state/main_window_state.h"
+#include "state/profile_tool_state.h"
+#include "state/roof_tool_presets.h"
+#include "state/trim_state.h"
+#include "state/work_registers.h"
+#include "support/fixture.h"
+#include "support/row_snapshot.h"
+
+namespace vovida {
+namespace {
+
+class EavesToolTest : public test::ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    WriteProjectStartRows();
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+    CurrentOverlay = 2;
+    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+    OpCode = static_cast<float>(plan_->Wall(2));
+    int16_t six = 6;
+    schnittmarke(six);
+    mark_ = CurrentRefRecord;
+    NotchDepth = 1000;
+    ProfileMemberInput in;
+    in.Tool = 1;
+    in.Mark = mark_;
+    in.Options = {1, 8, 9, 11, 5, 5};
+    auto& p = in.Params;
+    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
+    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
+    rafter_ = BuildProfileMember(in);
+    base_ = ProfileBaseX;
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+
+  // The driver's contract: first call from outside, then parameter 4 and the build.
+  int32_t DrivePlain(float overhang, float eavesX, int32_t option = 1, bool quiet = true) {
+    ProfileTool = 16;
+    SelectedIndex = -1;
+    WallFlag = 0;
+    CurrentRefRecord = mark_;
+    CurrentOwnerRecord = rafter_;
+    CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
+    SetToolFlag(ToolFlagsA, 0, 16, option);
+    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+    WorkLong17 = quiet ? 4712 : 0;
+    ToolBatchRun = 1;
+    int32_t ev = 0, inp = 0;
+    float a = eavesX, b = static_cast<float>(plan_->Wall(2));
+    EditRoofProfileEaves(ev, inp, a, b);
+    ProfileToolParams[4] = overhang;
+    ProfileToolParams[10] = 1000;
+    WorkLong6 = 0;
+    SelectedIndex = 4;
+    EditRoofProfileEaves(ev, inp, a, b);
+    WorkLong17 = 0;
+    ToolBatchRun = 0;
+    return static_cast<int32_t>(std::lround(OpArg4));
+  }
+
+  std::unique_ptr<test::RoofPlan> plan_;
+  int32_t mark_ = 0, rafter_ = 0;
+  float base_ = 0;
+};
+
+// The first point of the row n..n+3 outline nearest to x (its end there).
+struct Corner {
+  float x, y;
+};
+Corner TopAtEnd(int32_t head, bool low) {
+  const auto& t = ElementTable;
+  Corner best{t.X1[head], t.Y1[head]};
+  for (float x : {t.X1[head], t.X2[head]}) {
+    const float y = x == t.X1[head] ? t.Y1[head] : t.Y2[head];
+    if (low ? x < best.x : x > best.x) best = {x, y};
+  }
+  return best;
+}
+bool HiddenEdgeAt(int32_t head, float x) {
+  const auto& t = ElementTable;
+  for (int32_t r = head; r < head + 4; ++r)
+    if (std::fabs(t.X1[r] - x) < 1e-4f && std::fabs(t.X2[r] - x) < 1e-4f) return t.State[r] == StateDeleted;
+  return false;
+}
+
+// One plain eaves: the layout of its rows, the measures, the two pieces ending at the new eaves end
+// and cut plumb 0.3 inside the rafter's foot, and the floor-plan line linked. The rafter's top
+// runs from (-0.6, height 1.769) at 30 degrees; the wall's outer face (the eaves reference) is x 0.
+TEST_F(EavesToolTest, PlainEavesRowsPiecesAndLink) {
+  struct Case {
+    int32_t option;
+    float value;       // overhang (option 1) or eaves height (option 2)
+    float endX, endH;  // the new end of the pieces' top edge
+  } cases[] = {
+      {1, 0.8f, -0.8f, 1.769060f - 0.2f * 0.577350f},
+      {1, 0.6f, -0.6f, 1.769060f},  // no shift: the pieces keep the rafter's own end
+      {2, 1.5f, -0.6f - (1.769060f - 1.5f) / 0.577350f, 1.5f},
+  };
+  const auto& t = ElementTable;
+  const int32_t wall = plan_->Wall(2);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    const int32_t before = t.Count;
+    SetToolFlag(ToolFlagsA, 0, 16, c.option);
+    const int32_t v = DrivePlain(c.value, base_, c.option);
+    ASSERT_EQ(v, before + 11);
+    EXPECT_EQ(SelectedIndex, 16);
+    const int32_t kinds[] = {202, 110, 256, 256, 206, 202, 201, 226, 222, 213};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(t.Kind[before + 1 + k], kinds[k]) << "row h" << k - 10;
+    EXPECT_EQ(t.State[v - 3], StateDeleted);
+    EXPECT_EQ(t.State[v - 2], StateDeleted);
+    EXPECT_EQ(t.Param[v - 9], 110);
+    EXPECT_EQ(t.Param[v], 12);
+    EXPECT_EQ(t.Param[v + 4], 13);
+    EXPECT_EQ(t.Count, v + 23);  // four hidden member slots follow the pieces
+    for (int32_t n = v + 8; n <= v + 23; ++n) EXPECT_EQ(t.State[n], StateDeleted);
+    EXPECT_EQ(t.Owner[v + 9], v - 2);
+    // Measures: height of the new end, horizontal and sloped rafter length, distance to the wall.
+    const float run = 4.0f - c.endX;
+    EXPECT_NEAR(t.Z1[v - 6], c.endH, 1e-4);
+    EXPECT_NEAR(t.Z1[v - 5], run, 1e-4);
+    EXPECT_NEAR(t.Z1[v - 4], -c.endX, 1e-4);
+    EXPECT_NEAR(t.Z1[v - 1], run / 0.866025f, 1e-4);
+    // Both pieces end at the new eaves end and are cut plumb at x -0.2.
+    for (int32_t piece : {v, v + 4}) {
+      const Corner e = TopAtEnd(piece, true), u = TopAtEnd(piece, false);
+      EXPECT_NEAR(e.x, c.endX, 1e-4);
+      EXPECT_NEAR(-e.y, c.endH, 1e-4);
+      EXPECT_NEAR(u.x, -0.2f, 1e-4);
+      EXPECT_TRUE(HiddenEdgeAt(piece, -0.2f));
+    }
+    // The floor-plan line knows the eaves, the eaves its line.
+    EXPECT_EQ(t.Z2[wall], static_cast<float>(v));
+    EXPECT_EQ(t.Owner[wall], mark_);
+    EXPECT_EQ(t.Z2[v + 1], static_cast<float>(wall));
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  }
+}
+
+// A whole build is one step: taking it back restores every row bit for bit.
+TEST_F(EavesToolTest, BuildStepsBackBitForBit) {
+  const int32_t count = ElementTable.Count;
+  const test::RowSnapshot before = test::TakeRows(1, count);
+  ASSERT_GT(DrivePlain(0.8f, base_), 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  EXPECT_EQ(ElementTable.Count, count);
+  test::ReportRowDifferences(before, test::TakeRows(1, count));
+}
+
+// Outside a driven run the floor plan gets one eaves mark per profile and line; building again
+// changes it in place.
+TEST_F(EavesToolTest, FloorPlanMarkOncePerLine) {
+  const auto& t = ElementTable;
+  const int32_t wall = plan_->Wall(2);
+  auto marks = [&] {
+    std::vector<int32_t> rows;
+    for (int32_t n = 1; n <= t.Count; ++n)
+      if (t.Kind[n] == 280 && IsLiveState(t.State[n])) rows.push_back(n);
+    return rows;
+  };
+  for (float overhang : {0.8f, 0.5f}) {
+    DrivePlain(overhang, base_, 1, false);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+  const std::vector<int32_t> rows = marks();
+  ASSERT_EQ(rows.size(), 1u);
+  const int32_t m = rows[0];
+  EXPECT_EQ(t.Param[m], wall);
+  EXPECT_EQ(t.Owner[m], mark_);
+  EXPECT_NEAR(t.X1[m], (t.X1[wall] + t.X2[wall]) / 2, 1e-5);
+  EXPECT_NEAR(t.Y1[m], -(t.Y1[wall] + t.Y2[wall]) / 2, 1e-5);
+}
+
+// An existing eaves changed in place: its marker rows and pieces are rewritten, nothing is appended.
+TEST_F(EavesToolTest, EditRewritesInPlace) {
+  const auto& t = ElementTable;
+  const int32_t v = DrivePlain(0.8f, base_);
+  ASSERT_GT(v, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const int32_t count = t.Count;
+  ProfileTool = 16;
+  WallFlag = 1;
+  WallLoopIndex = v;
+  SelectedIndex = -1;
+  WorkLong17 = 4712;
+  ToolBatchRun = 1;
+  int32_t row = v - 8, mode = 3;
+  ToolParamRecordLoadOps(row, mode);
+  ASSERT_EQ(mode, 0);
+  EXPECT_NEAR(ProfileToolParams[4], 0.8f, 1e-6);
+  ProfileToolParams[4] = 0.5f;
+  int32_t ev = 0, inp = 0;
+  float a = static_cast<float>(v), b = 0;
+  EditRoofProfileEaves(ev, inp, a, b);
+  WorkLong17 = 0;
+  ToolBatchRun = 0;
+  EXPECT_EQ(SelectedIndex, 16);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_EQ(t.Kind[v - 9], 110);
+  EXPECT_NEAR(TopAtEnd(v, true).x, -0.5f, 1e-4);
+  EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.5f, 1e-4);
+  EXPECT_NEAR(t.Z1[v - 5], 4.5f, 1e-4);
+}
+
+}  // namespace
+}  // namespace vovida
