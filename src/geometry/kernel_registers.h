@@ -3,11 +3,9 @@
 #pragma once
 #include <cstdint>
 
-namespace vovida {
+#include "state/member_cut_state.h"
 
-// Status of the last plane computation that was handed this register (PlaneFromPoints: 0 found,
-// 1 coinciding points, 2 collinear points).
-inline int16_t MemberCutState = 0;
+namespace vovida {
 
 // Running write indexes into PointBuffer zones; each user sets one to the start of its zone before
 // a pass. Closing a face appends its extent record at PointCursor4 + 1.

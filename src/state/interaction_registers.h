@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "state/member_cut_state.h"
 #include "state/project_state.h"
 
 namespace vovida {
@@ -17,8 +18,6 @@ inline int32_t WallToolState = 0;
 inline int32_t WallPanelStep = 0;
 inline int32_t WallFlag = 0;
 inline int32_t WallLoopIndex = 0;
-// The cut step of the profile tools.
-inline int32_t MemberCutState = 0;
 // The chimney, trimmer and post input's type; 0 none, 99 switches the profile-mark handle off.
 inline int32_t ChimneyType = 0;
 // 1 while the numeric entry window frmInput is open.
