@@ -28,7 +28,28 @@ void FillBuildUpOffsets(BuildUpFamily f);
 //   11  the same with the element running along x and its layers offset in y (ceilings and roofs).
 //   15  OpArg5 = a row: OpArg6 = the layer thickness it keeps in twentieths of a cm (0 for a
 //       deleted row).
-// Any other code does nothing yet.
+//   The section rows of an element view (rows counted from the view's oldest member row T: the
+//   vertical section's ten layer outlines at T + 15, their dimension pairs at T + 55, the
+//   horizontal section's at T + 81 and T + 121; BuildUpOffsets holds the layer distances):
+//   8, 19, 20  the whole vertical section: OpArg1 core thickness, OpArg4 the element's length,
+//       OpArg5 first outline row, OpArg6 first dimension row, OpArg7 (19) a row of the element
+//       outline; 8 keeps each layer's stored overhangs, angles and style, 19 lays the roof
+//       build-up with the element's end angles, 20 the ceiling build-up with square ends;
+//   16, 26, 27, 29  one layer of it (16 given overhangs, 26 the wall, 27 the roof, 29 the ceiling
+//       build-up): OpArg2 its first row, OpArg3 thickness (below 0.0001 absent: rows hidden),
+//       OpArg4 style, OpArg5/OpArg6 boundaries, OpArg7/OpArg8 overhangs (16), OpArg11/OpArg12
+//       end angles, OpArg13 its dimension pair (16, 26), OpArg14 the dimension line's offset,
+//       OpArg15 the layer, OpFlag1 (26) the dimension pair shown;
+//   18, 28, 30  one layer of the horizontal section (BuildUpHelper).
+// Any other code does nothing.
 void LayerContourOps();
+
+// The section rows of an element view by OpCode: 1, 5, 6 the horizontal section (OpArg1 core
+// thickness, OpArg3 length, OpArg4 height of the reference line, OpArg5/OpArg6 the first outline
+// and dimension rows) from the stored values (1), the roof (5) or the ceiling build-up (6); 3, 4 the
+// vertical wall section from the scaled thicknesses (cm x 20) in OpArg3..OpArg12 (OpArg1 = the
+// first outline row + 45, OpArg2 core thickness; 3 given overhangs from OutlineBuffer.X, 4 the wall
+// build-up); 18, 28, 30 one layer of the horizontal section. Other codes do nothing.
+void BuildUpHelper();
 
 }  // namespace vovida

@@ -1,12 +1,12 @@
 #include "geometry/polygon_edges.h"
 
 #include <algorithm>
-
 #include <cmath>
 #include <vector>
 
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
+#include "geometry/polygon_contours.h"
 #include "state/view_state.h"
 
 namespace vovida {
@@ -87,9 +87,12 @@ void NormaliseRing() {
 
 void ProcessPolygonEdges() {
   using namespace polygon_edges_detail;
-  if (static_cast<int>(OpCode) == 3) {
-    NormaliseRing();
-    return;
+  switch (static_cast<int>(OpCode)) {
+    case 1: ContourBoolean(true); return;
+    case 2: ContourBoolean(false); return;
+    case 12: SplitAndClassifyContours(); return;
+    case 3: NormaliseRing(); return;
+    default: break;
   }
   if (static_cast<int>(OpCode) != 4) return;
   const int n = static_cast<int>(OpArg21);

@@ -7,7 +7,7 @@
 // Operation 3 normalises the ring in PointBuffer slots OpArg1 to OpArg1 + OpArg2 - 1: clockwise (y
 // up, reversed when its area sum is negative) and started at its top-left vertex (later vertices win
 // ties within 0.0001); slot OpArg1 + OpArg2 keeps a copy of the first point as it was.
-// Other operations of the build-ups come with them.
+// Operations 1, 2 and 12 are the contour Boolean (geometry/polygon_contours.h).
 #pragma once
 
 namespace vovida {

@@ -22,7 +22,9 @@
 #include "state/picture_registers.h"
 #include "state/project_state.h"
 #include "state/work_registers.h"
+#include "walls/ceiling_dialog.h"
 #include "walls/wall_tools.h"
+#include "state/wall_creation_state.h"
 
 namespace vovida {
 namespace window_mode_dispatch {
@@ -139,8 +141,15 @@ void Click(ToolHandOver& h) {
     case 7: Record(p, "apara", h, 10, h.PX, h.PY); break;
     case 8: Record(p, "adrei", h, 10, h.PX, h.PY); break;
     case 10:
-      if (RoofPlanTool == 26) {
-        Registers(p, "CeilingOps", h, 3, h.PX, h.PY);
+      if (RoofPlanTool == 26 || (RoofPlanTool == 27 && RoofElementPointwise != 0 && RoofElementAllFaces == 0)) {
+        // The ceiling dialog's outline input: the picked record, the click, the pick option and the point.
+        Record(p, "CeilingOps", h, 3, h.PX, h.PY);
+        OpCode = 3;
+        OpArg1 = static_cast<float>(h.Record);
+        OpArg2 = 10;
+        OpArg3 = static_cast<float>(h.Priority);
+        OpArg4 = h.PX, OpArg5 = h.PY;
+        CeilingOps();
       } else if (RoofPlanTool == 27 || RoofPlanTool > 29) {
       } else {
         RoofValueD = h.PX;

@@ -28,6 +28,13 @@ inline int16_t CeilingType = 0;
 inline bool CeilingBottomEdge = false;
 // The thickness that shifts the ceiling section labels of layers 7 to 11 (m).
 inline float CeilingElementThickness = 0;
+// The ceiling dialog's roof-element choices: -1 when the outline is drawn point by point on the
+// active face, and -1 when roof elements go on all faces (0 the active face only).
+inline int16_t RoofElementPointwise = 0, RoofElementAllFaces = 0;
+// The layer thicknesses (cm) of the dialog's build-up sketch, entries 0 to 9 (0 to 2 the layers
+// below the core from the core outwards, 3 to 7 the layers above it from the core outwards, 8 and
+// 9 the two outermost below).
+inline std::array<float, 10> CeilingLayerThickness{}, RoofLayerThickness{};
 
 inline void ResetWallCreationState() {
   StoreyEdgeHeights.fill(0);
@@ -37,6 +44,9 @@ inline void ResetWallCreationState() {
   CeilingThickness = RoofElementThickness = CeilingBeamDirection = CeilingElementThickness = 0;
   CeilingType = 0;
   CeilingBottomEdge = false;
+  RoofElementPointwise = RoofElementAllFaces = 0;
+  CeilingLayerThickness.fill(0);
+  RoofLayerThickness.fill(0);
 }
 
 }  // namespace vovida
