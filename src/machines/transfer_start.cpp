@@ -8,6 +8,9 @@
 #include <string>
 
 #include "base/param_block.h"
+#include "base/trig.h"
+#include "geometry/base_lines.h"
+#include "geometry/member_frame.h"
 #include "geometry/point_buffer.h"
 #include "machines/element_transfer.h"
 #include "machines/machine_transfer_state.h"
@@ -104,11 +107,69 @@ int32_t CuttingClass(int32_t m) {
   return t.IsRow(m + 2) ? t.Owner[m + 2] : -1;
 }
 
+// The position label of floor-plan member m of an element (block E, element row W = Owner of m)
+// placed at the end of the member its axis points away from, clear of the other labels of the
+// current overlay, with the member's position number. Only elements of wall rows (kind 246) when
+// wallsOnly is set; ceiling and roof elements (283 followed by 232) besides.
+void PlaceElementLabel(int32_t m, bool wallsOnly) {
+  auto& t = ElementTable;
+  const int32_t e = ElementBlock(m);
+  if (e == 0) return;
+  const int32_t L = static_cast<int32_t>(t.Z2[e + 3]);
+  if (!(t.Z2[e + 3] > 1) || !t.IsRef(static_cast<int64_t>(L) + 2) || t.Kind[L] != 255 || t.Kind[L + 1] != 248 ||
+      t.Kind[L + 2] != 247)
+    return;
+  const int32_t W = t.Owner[m];
+  if (!t.IsRef(static_cast<int64_t>(W) + 1)) return;
+  const bool wall = t.Kind[W] == 246, ceiling = t.Kind[W] == 283 && t.Kind[W + 1] == 232;
+  if (!wall && !(ceiling && !wallsOnly)) return;
+  MemberFrameArgs frame;
+  frame.Row = m;
+  GetMemberFrame(frame);
+  ElementBaseLines b;
+  if (!base_lines_detail::ReadElementBaseLines(e, b)) return;
+  // Face line A from A to B, face line B from C back to D.
+  const double a1x = b.Ax, a1y = b.Ay, a2x = b.Bx, a2y = b.By, b1x = b.Cx, b1y = b.Cy, b2x = b.Dx, b2y = b.Dy;
+  const double d = SegmentAngle(a1x, a1y, a2x, a2y);
+  const auto& f = MemberFrame;
+  const double ex = SinDeg(t.Angle[W + 1] - 90.0) * -CosDeg(d), ey = -CosDeg(t.Angle[W] - 90.0) * CosDeg(d), ez = SinDeg(d);
+  const bool forward = std::fabs(f.WX - ex) < 0.001 && std::fabs(f.WY - ey) < 0.001 && std::fabs(f.WZ - ez) < 0.001;
+  double x = 0, y = 0;
+  if (forward) {
+    x = ((a1x + 0.1 * (a2x - a1x)) + (b2x + 0.1 * (b1x - b2x))) / 2;
+    y = ((a1y + 0.1 * (a2y - a1y)) + (b2y + 0.1 * (b1y - b2y))) / 2;
+  } else {
+    x = ((a2x + 0.1 * (a1x - a2x)) + (b1x + 0.1 * (b2x - b1x))) / 2;
+    y = ((a2y + 0.1 * (a1y - a2y)) + (b1y + 0.1 * (b2y - b1y))) / 2;
+  }
+  t.Z2[L] = forward || ceiling ? 0.0f : 1122.0f;
+  int32_t colour = t.SubCode[m];
+  const auto o = static_cast<size_t>(CurrentOverlay);
+  for (int pass = 0; pass < 5 && o < OverlayTable.LineChainLast.size(); ++pass) {
+    bool moved = false;
+    auto near = [&](int32_t r) {
+      if (r == L || t.Kind[r] != 255 || t.State[r] <= 0) return true;
+      if (std::hypot(t.X1[r] - x, -t.Y1[r] - y) >= 0.1) return true;
+      x += 0.18 * CosDeg(t.Angle[m]), y -= 0.18 * SinDeg(t.Angle[m]);
+      colour = 12;
+      moved = true;
+      return false;
+    };
+    WalkChain(OverlayTable.LineChainLast[o], OverlayTable.LineChainFirst[o], near);
+    if (!moved && t.UpperZoneEnd2 != 0) WalkChain(t.UpperZoneEnd2, 0, near);
+    if (!moved) break;
+  }
+  t.State[L] = 1;
+  t.SubCode[L] = colour;
+  t.Z1[L] = static_cast<float>(std::nearbyint(t.Z1[m - 4]));
+  t.X1[L] = static_cast<float>(x), t.Y1[L] = static_cast<float>(-y);
+}
+
 enum class LabelPass { List, Package };
 
-// The label pass without sketch: the position numbers of the transferred members shown again.
-// Returns false when the floor plan has no member row. Members of elements keep their labels as
-// they are (their placement in the element's view is not redone here).
+// The label pass without sketch: the position numbers of the transferred members shown again, the
+// members of walls with their labels placed anew. Returns false when the floor plan has no member
+// row.
 bool RefreshPositionLabels(LabelPass pass) {
   auto& t = ElementTable;
   if (OverlayTable.MemberChainHead[2] == 0) return false;
@@ -127,7 +188,11 @@ bool RefreshPositionLabels(LabelPass pass) {
       const int32_t p = Package(m);
       if (p < 0 || (CurrentCuttingClass != -1 && p != CurrentCuttingClass)) return true;
     }
-    if (inElement) return true;
+    if (inElement) {
+      t.State[m - 4] = -3;
+      PlaceElementLabel(m, true);
+      return true;
+    }
     if (t.Z1[m - 4] > 0 && t.State[m - 4] >= 0) t.State[m - 4] = 1;
     return true;
   });

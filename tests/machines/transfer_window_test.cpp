@@ -270,6 +270,49 @@ TEST_F(TransferWindowTest, ListStartTransfersTheCuttingClass) {
   EXPECT_EQ(bildname->txtBildname.Text(), "BTL (" + GridText + ")");
 }
 
+// A member of a wall: its plan number is hidden and its element label placed at the end its axis
+// points away from (moved along the member off another label), with the part's position number.
+TEST_F(TransferWindowTest, ListStartPlacesTheLabelsOfWallMembers) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  WallRailsInTimberList = 1;
+  const int32_t m = Member(1, 0);
+  auto row = [&](float kind, float x1, float y1, float x2, float y2) {
+    AppendRecord(0, 0, x1, y1, x2, y2, 0, 0, kind, 1);
+    return t.Count;
+  };
+  // The member's outline in the element: A to B, B to C, D to C (along A B), D to A.
+  const int32_t e = row(272, 0, 0, 4, 0);
+  row(272, 4, 0, 4, -0.1f);
+  row(272, 0, -0.1f, 4, -0.1f);
+  row(272, 0, -0.1f, 0, 0);
+  const int32_t label = row(255, 0, 0, 0, 0);
+  row(248, 0, 0, 0, 0);
+  row(247, 0, 0, 0, 0);
+  const int32_t wall = row(246, 0, 0, 0, 0);
+  row(272, 0, 0, 0, 0);
+  t.Angle[wall + 1] = 180;  // the member's axis does not point along the wall: the label goes to its far end
+  const int32_t other = row(255, 0, 0, 0, 0);  // a label already where this one would go
+  t.X1[other] = 3.6f, t.Y1[other] = 0.05f, t.State[other] = 1;
+  t.Owner[m + 2] = e, t.Owner[e + 1] = m;
+  t.Z1[e + 3] = 4;  // the element's cutting class
+  t.Z2[e + 3] = static_cast<float>(label);
+  t.Owner[m] = wall;
+  CurrentCuttingClass = 4;
+  MachineTransferOptions[23] = 2;
+  OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  headless::ExpectMsgBox(platform::MbResultOk);  // the wall-rail question
+  headless::ExpectFileDialog((folder_ / "Wand.btl").string());
+  frmMasch->Command1_Click();
+  EXPECT_EQ(t.State[m - 4], -3);
+  EXPECT_EQ(t.State[label], 1);
+  EXPECT_FLOAT_EQ(t.Z1[label], 4001);
+  EXPECT_NEAR(t.X1[label], 3.78, 1e-4);
+  EXPECT_NEAR(t.Y1[label], 0.05, 1e-4);
+  EXPECT_EQ(t.SubCode[label], 12);  // moved
+  EXPECT_FLOAT_EQ(t.Z2[label], 1122);
+}
+
 // Walls: none found is said; the listed walls are handed to the element transfer sorted by number.
 TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
   HelpContext = 117;
