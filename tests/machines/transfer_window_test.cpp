@@ -35,6 +35,8 @@
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
 #include "state/segment_buffers.h"
+#include "model/edit_steps.h"
+#include "geometry/point_buffer.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 
@@ -322,6 +324,55 @@ TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
   frmMasch->Command2_Click();
   EXPECT_NE(frmMasch.IfLoaded(), nullptr);
   EXPECT_TRUE(ElementTransferRequests.empty());
+}
+
+// All walls: after the element transfer each wall's view places the labels of its members; the
+// walls whose numbers changed are listed and the window stays open with that list.
+TEST_F(TransferWindowTest, WallTransferRefreshesTheLabelsOfEachWallView) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  const int32_t a = Member(1, 0), b = Member(1, 2);
+  t.Z1[a - 4] = 17, t.Z1[b - 4] = 18;
+  // Wall n (view overlay 2 + n) with member m drawn in its view; its label holds `shown`.
+  auto wall = [&](int32_t n, int32_t m, float shown) {
+    const int32_t overlay = 2 + n;
+    CurrentOverlay = 1;
+    AppendRecord(static_cast<float>(overlay), 0, 0, 0, 0, 0, 0, 0, 246, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 232, 1);
+    CurrentOverlay = overlay;
+    for (int i = 0; i < 12; ++i) EditStepOps(0, 0, 0, 1, 0, 1, 0, 0);  // the view's header rows (no log wall)
+    const int32_t tail = OverlayTable.MemberChainTail[static_cast<size_t>(overlay)];
+    t.Z1[tail + 11] = static_cast<float>(n);
+    EditStepOps(0, 0, 4, 0, 0, 145, 0, 0);
+    const int32_t r = t.Count;
+    EditStepOps(4, 0, 4, -0.1, 0, 146, 0, 0);
+    EditStepOps(0, -0.1, 4, -0.1, 0, 147, 0, 0);
+    EditStepOps(0, -0.1, 0, 0, 0, 148, 0, 0);
+    t.Param[r] = 70, t.State[r] = 1, t.Owner[r + 1] = m;
+    AppendRecord(shown, 0, 0, 0, 0, 0, 0, 0, 255, 1);
+    const int32_t label = t.Count;
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 248, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 247, 1);
+    t.Z2[r + 3] = static_cast<float>(label);
+    return label;
+  };
+  const int32_t la = wall(1, a, 0);
+  const int32_t lb = wall(2, b, 18);
+  CurrentOverlay = 2;
+  HelpContext = 117;
+  MachineTransferOptions[12] = 3;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  frmMasch->Command2_Click();
+  ASSERT_EQ(ElementTransferRequests.size(), 1u);
+  EXPECT_FLOAT_EQ(t.Z1[la], 17);
+  EXPECT_FLOAT_EQ(t.Z1[lb], 18);
+  EXPECT_EQ(t.State[la], 1);
+  EXPECT_NEAR(t.X1[la], 0.4, 1e-4);  // forward: at the start end of the member
+  EXPECT_EQ(EdgeList.State[18001], 1);
+  EXPECT_EQ(EdgeList.State[18002], 0);
+  ASSERT_NE(frmMasch.IfLoaded(), nullptr);
+  EXPECT_TRUE(frmMasch->Picture4.Visible());
+  EXPECT_EQ(frmMasch->RichTextBox1.Text(), " 1, ");
 }
 
 // The finder: "-" stops at 1, and a number highlights the members that carry it.
