@@ -7,7 +7,8 @@
 // The raw reference does, on the same members in the same run, what any transfer must do at least:
 // read each member's rows, write a head row and two cut rows, and write the same file's bytes
 // durably. A second pair measures the search for an equal earlier part alone: the index by length
-// against the walk over every earlier part.
+// against the walk over every earlier part; a third the contact search of members that all touch
+// others, with the members around each from the member index against the walk.
 #include <benchmark/benchmark.h>
 
 #include "ratio_report.h"
@@ -20,9 +21,12 @@
 #include <random>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "base/param_block.h"
 #include "geometry/create_member.h"
+#include "geometry/member_faces.h"
+#include "machines/birdsmouth.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/member_transfer.h"
 #include "machines/part_cleanup.h"
@@ -38,6 +42,7 @@
 #include "state/machine_processing_list.h"
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 namespace {
@@ -198,6 +203,67 @@ void BM_TransferRaw(benchmark::State& state) {
 BENCHMARK(BM_Transfer)->ArgName("members")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransferRaw)->ArgName("members")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// n members in tiles of six level beams 3 m long, three along x and three along y resting on them,
+// the tiles 6 m apart: every member touches three others. The contact search of each member (the
+// members around it, their faces clipped by its body, the contacts converted) with the candidates
+// from the member index against the walk over the whole member chain.
+int builtGrid = -1;
+void BuildGrid(int n) {
+  if (builtGrid == n) return;
+  ResetProgramState();
+  WriteProjectStartRows();
+  CurrentOverlay = 2;
+  auto beam = [](float x1, float y1, float x2, float y2, float z) {
+    CreateMemberArgs a;
+    const bool alongX = y1 == y2;
+    const float bx = alongX ? 0.0f : 0.1f, by = alongX ? -0.1f : 0.0f;  // B = A - width V
+    a.X1 = x1, a.Y1 = y1, a.Z1 = z, a.X2 = x2, a.Y2 = y2, a.Z2 = z;
+    a.Category = 70, a.CodeValue = 3, a.Width = 0.1f, a.Height = 0.2f;
+    a.X3 = x2 + bx, a.Y3 = y2 + by, a.X4 = x1 + bx, a.Y4 = y1 + by;
+    a.X5 = x1, a.Y5 = y1, a.X6 = x2, a.Y6 = y2, a.X7 = x2 + bx, a.Y7 = y2 + by, a.X8 = x1 + bx, a.Y8 = y1 + by;
+    CreateMember(a);
+  };
+  for (int tile = 0; tile * 6 < n; ++tile) {
+    const float ox = static_cast<float>(tile % 40) * 6.0f, oy = static_cast<float>(tile / 40) * 6.0f;
+    for (int j = 0; j < 3; ++j) beam(ox, oy + 1.0f + j, ox + 3.0f, oy + 1.0f + j, 2.5f);
+    for (int i = 0; i < 3; ++i) beam(ox + 0.5f + i, oy + 0.5f, ox + 0.5f + i, oy + 3.5f, 2.7f);
+  }
+  builtGrid = n;
+}
+
+template <bool kWalk>
+void ContactSearch(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  BuildGrid(n);
+  SettingsMatrix(5, 26) = 7;
+  std::vector<int32_t> members;
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t h) {
+    if (h > 3 && ElementTable.IsRow(h + 1) && ElementTable.Kind[h + 1] == -1) members.push_back(h);
+    return true;
+  });
+  const double reach = MemberSectionReach();
+  int64_t rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    BirdsmouthReach = reach;
+    MembersAroundReach = kWalk ? -1.0 : reach;
+    for (int32_t h : members) {
+      MachineProcessingCount = 1;
+      MachineProcessingList.Kind[1] = -801;
+      WorkLong25 = 1;
+      OpCode = static_cast<float>(h), OpArg9 = 1, OpArg1 = 0;
+      ConvertBirdsmouths();
+      rows += MachineProcessingCount - 1;
+    }
+  }
+  BirdsmouthReach = MembersAroundReach = -1;
+  state.counters["rows"] = static_cast<double>(rows);
+}
+void BM_ContactSearchIndex(benchmark::State& state) { ContactSearch<false>(state); }
+void BM_ContactSearchWalk(benchmark::State& state) { ContactSearch<true>(state); }
+BENCHMARK(BM_ContactSearchIndex)->ArgName("members")->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContactSearchWalk)->ArgName("members")->Arg(600)->Arg(1200)->Arg(2400)->Unit(benchmark::kMillisecond);
+
 // A list of n distinct parts of three rows (lengths 1 mm apart), then the search for each part's
 // equal earlier part as the clean-up runs it part by part.
 void FillDistinctParts(int n) {
@@ -247,6 +313,8 @@ BENCHMARK(BM_EqualPartWalk)->ArgName("parts")->Arg(1000)->Arg(3000)->Arg(6000)->
 
 int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
-                              {{"BM_Transfer", {"BM_TransferRaw"}}, {"BM_EqualPartIndex", {"BM_EqualPartWalk"}}},
+                              {{"BM_Transfer", {"BM_TransferRaw"}},
+                               {"BM_EqualPartIndex", {"BM_EqualPartWalk"}},
+                               {"BM_ContactSearchIndex", {"BM_ContactSearchWalk"}}},
                               "members");
 }

@@ -506,6 +506,7 @@ void BuildModelFaces(int32_t member, int32_t mode) {
 
 void ResetMemberFacesState() {
   CutPlaneFirst = CutPlaneLast = 0;
+  MembersAroundReach = -1;
   FaceCollectionCount = 0;
   FaceNormal.X.assign(FaceNormalLast + 1, 0.0f);
   FaceNormal.Y.assign(FaceNormalLast + 1, 0.0f);

@@ -19,6 +19,13 @@ namespace vovida {
 inline int32_t CutPlaneFirst = 0, CutPlaneLast = 0;
 inline int32_t FaceCollectionCount = 0;
 
+// Mode 13 for callers whose cut planes lie within the given member's body: the largest section
+// diagonal of the floor plan's members. Mode 13 then takes its candidates from the member index
+// (the members whose top edges come within the member's top edges widened by its own diagonal and
+// this reach, the only ones whose bodies can meet it) instead of walking the whole member chain.
+// -1: unknown, the chain is walked.
+inline double MembersAroundReach = -1;
+
 // Normals of the head entries of the face collection, entries 0 to FaceNormalLast.
 inline constexpr int32_t FaceNormalLast = 20000;
 struct FaceNormalColumns {

@@ -1,9 +1,11 @@
 // The faces of the members around one member (BuildMemberFaces mode 13): every member of the floor
 // plan whose axis passes near the given member's axis within their section diagonals, its faces
 // clipped by the caller's cut planes into the face collection and projected. Leaves the given
-// member's frame in MemberFrame.
+// member's frame in MemberFrame. With MembersAroundReach set the candidates come from the member
+// index (only members whose bodies can meet the given one's).
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -14,6 +16,7 @@
 #include "geometry/upcalls.h"
 #include "geometry/vector3.h"
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "model/record_chains.h"
 #include "model/settings_matrix.h"
 #include "state/picture_registers.h"
@@ -101,7 +104,7 @@ void BuildFacesAroundMember(int32_t h) {
   // The candidates near the given member.
   int32_t count = 0;
   const double length = Dot(given.e - given.s, given.d);
-  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t c) {
+  auto near = [&](int32_t c) {
     if (c <= 7 || c == h || !IsLiveState(t.State[c]) || !IsMemberHead(c) || !Candidate(t.Kind[c], true)) return true;
     Axis ca;
     if (!AxisOf(c, ca)) return true;
@@ -138,7 +141,28 @@ void BuildFacesAroundMember(int32_t h) {
     if ((t1 < lower && t2 < lower) || (t1 > upper && t2 > upper)) return true;
     if (count + 1 < static_cast<int32_t>(t.Mark3.size())) t.Mark3[++count] = c;
     return true;
-  });
+  };
+  if (MembersAroundReach >= 0 && t.IsRow(static_cast<int64_t>(h) + 2)) {
+    // A member's body lies within the box of its two top edges widened by its section diagonal.
+    const double reach = given.g + MembersAroundReach + 0.01;
+    const double x0 = std::min({t.X1[h], t.X2[h], t.X1[h + 2], t.X2[h + 2]}) - reach;
+    const double x1 = std::max({t.X1[h], t.X2[h], t.X1[h + 2], t.X2[h + 2]}) + reach;
+    const double y0 = std::min({t.Y1[h], t.Y2[h], t.Y1[h + 2], t.Y2[h + 2]}) - reach;
+    const double y1 = std::max({t.Y1[h], t.Y2[h], t.Y1[h + 2], t.Y2[h + 2]}) + reach;
+    std::vector<int32_t> heads;
+    MembersNear(x0, y0, x1, y1, heads);
+    // The index answers by cells: each answer's top edges are tested here.
+    for (int32_t c : heads) {
+      if (!t.IsRow(static_cast<int64_t>(c) + 2)) continue;
+      const double cx0 = std::min({t.X1[c], t.X2[c], t.X1[c + 2], t.X2[c + 2]});
+      const double cx1 = std::max({t.X1[c], t.X2[c], t.X1[c + 2], t.X2[c + 2]});
+      const double cy0 = std::min({t.Y1[c], t.Y2[c], t.Y1[c + 2], t.Y2[c + 2]});
+      const double cy1 = std::max({t.Y1[c], t.Y2[c], t.Y1[c + 2], t.Y2[c + 2]});
+      if (cx0 <= x1 && cx1 >= x0 && cy0 <= y1 && cy1 >= y0) near(c);
+    }
+  } else {
+    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], near);
+  }
   for (int32_t i = 1; i <= count; ++i) {
     const int32_t c = t.Mark3[i];
     if (!Candidate(t.Kind[c], false)) continue;

@@ -5,6 +5,7 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "geometry/member_faces.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
 #include "component/machine_job.h"
@@ -319,6 +320,8 @@ void TransferMembersToMachine() {
   if (run.type == 8) BeginComponentMachineJob();
   if (run.type == 7 || run.type == 8) PassMemberOverlayToComponent();
   BirdsmouthReach = MemberSectionReach();
+  // The contact search clips the members around each member by its own body.
+  MembersAroundReach = BirdsmouthReach;
   int32_t lastEqualCount = 0;
   for (int32_t p = 1; p <= last && !run.full; ++p) {
     if (byPackage && PackageInUse[static_cast<size_t>(p)] != 1) continue;
@@ -367,6 +370,7 @@ void TransferMembersToMachine() {
     lastEqualCount = equalCount;
   }
   BirdsmouthReach = -1;
+  MembersAroundReach = -1;
   if (CancelFlag == 0 && PlanMode == 101) OpArg1 = static_cast<float>(lastEqualCount);
   if (CancelFlag == 0 && PlanMode != 101) {
     if (run.type != 8 && MachineFileNumber > 0) platform::CloseOutputFile(MachineFileNumber);

@@ -8,6 +8,9 @@
 #include <string>
 
 #include "base/param_block.h"
+#include "base/trig.h"
+#include "geometry/base_lines.h"
+#include "geometry/member_frame.h"
 #include "geometry/point_buffer.h"
 #include "machines/element_transfer.h"
 #include "machines/machine_transfer_state.h"
@@ -29,6 +32,7 @@
 #include "state/machine_transfer_options.h"
 #include "state/project_state.h"
 #include "state/view_state.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -104,11 +108,96 @@ int32_t CuttingClass(int32_t m) {
   return t.IsRow(m + 2) ? t.Owner[m + 2] : -1;
 }
 
+// The position label of member m of an element placed at the end of the member its axis points
+// away from, clear of the other labels of overlay `overlay`, with the member's position number.
+// r: the row that gives the direction and colour (m in the floor plan, the member's block row in an
+// element view); e: the block whose rows give the outline and name the label rows; w: the element
+// row (a wall, kind 246, or a ceiling or roof element, 283 followed by 232). In the floor plan only
+// the kinds allowed are placed (walls only with wallsOnly). Returns true when the label's number
+// changed.
+bool PlaceElementLabel(int32_t m, int32_t r, int32_t e, int32_t w, int32_t overlay, bool floorPlan, bool wallsOnly) {
+  auto& t = ElementTable;
+  if (e <= 0 || !t.IsRef(static_cast<int64_t>(e) + 3)) return false;
+  const int32_t L = static_cast<int32_t>(t.Z2[e + 3]);
+  if (!(t.Z2[e + 3] > 1) || !t.IsRef(static_cast<int64_t>(L) + 2) || t.Kind[L] != 255 || t.Kind[L + 1] != 248 ||
+      t.Kind[L + 2] != 247)
+    return false;
+  if (!t.IsRef(static_cast<int64_t>(w) + 1)) return false;
+  const bool wall = t.Kind[w] == 246, ceiling = t.Kind[w] == 283 && t.Kind[w + 1] == 232;
+  if (floorPlan && !wall && !(ceiling && !wallsOnly)) return false;
+  MemberFrameArgs frame;
+  frame.Row = m;
+  GetMemberFrame(frame);
+  ElementBaseLines b;
+  if (!base_lines_detail::ReadElementBaseLines(e, b)) return false;
+  // Face line A from A to B, face line B from C back to D.
+  const double a1x = b.Ax, a1y = b.Ay, a2x = b.Bx, a2y = b.By, b1x = b.Cx, b1y = b.Cy, b2x = b.Dx, b2y = b.Dy;
+  const double d = SegmentAngle(a1x, a1y, a2x, a2y);
+  const auto& f = MemberFrame;
+  const double ex = SinDeg(t.Angle[w + 1] - 90.0) * -CosDeg(d), ey = -CosDeg(t.Angle[w] - 90.0) * CosDeg(d), ez = SinDeg(d);
+  const bool forward = std::fabs(f.WX - ex) < 0.001 && std::fabs(f.WY - ey) < 0.001 && std::fabs(f.WZ - ez) < 0.001;
+  double x = 0, y = 0;
+  if (forward) {
+    x = ((a1x + 0.1 * (a2x - a1x)) + (b2x + 0.1 * (b1x - b2x))) / 2;
+    y = ((a1y + 0.1 * (a2y - a1y)) + (b2y + 0.1 * (b1y - b2y))) / 2;
+  } else {
+    x = ((a2x + 0.1 * (a1x - a2x)) + (b1x + 0.1 * (b2x - b1x))) / 2;
+    y = ((a2y + 0.1 * (a1y - a2y)) + (b1y + 0.1 * (b2y - b1y))) / 2;
+  }
+  t.Z2[L] = forward || ceiling ? 0.0f : 1122.0f;
+  int32_t colour = t.SubCode[r];
+  const auto o = static_cast<size_t>(overlay);
+  for (int pass = 0; pass < 5 && o < OverlayTable.LineChainLast.size(); ++pass) {
+    bool moved = false;
+    auto near = [&](int32_t k) {
+      if (k == L || t.Kind[k] != 255 || t.State[k] <= 0) return true;
+      if (std::hypot(t.X1[k] - x, -t.Y1[k] - y) >= 0.1) return true;
+      x += 0.18 * CosDeg(t.Angle[r]), y -= 0.18 * SinDeg(t.Angle[r]);
+      colour = 12;
+      moved = true;
+      return false;
+    };
+    WalkChain(OverlayTable.LineChainLast[o], OverlayTable.LineChainFirst[o], near);
+    if (!moved && t.UpperZoneEnd2 != 0) WalkChain(t.UpperZoneEnd2, 0, near);
+    if (!moved) break;
+  }
+  const float number = static_cast<float>(std::nearbyint(t.Z1[m - 4]));
+  const bool changed = t.Z1[L] != number;
+  t.State[L] = 1;
+  t.SubCode[L] = colour;
+  t.Z1[L] = number;
+  t.X1[L] = static_cast<float>(x), t.Y1[L] = static_cast<float>(-y);
+  return changed;
+}
+
+// The labels of the element members in the view of listed element w (number `number`, its overlay
+// the Z1 of its row): every live
+// block of kind 145 of a rail, member, post or beam (Param 170, 70, 60, 90) whose member has label
+// rows. Returns true when a label's number changed.
+bool RefreshElementViewLabels(int32_t w, int32_t number) {
+  auto& t = ElementTable;
+  const int32_t o = static_cast<int32_t>(t.Z1[w]);
+  if (!OverlayTableColumns::IsOverlay(o) || o < 3) return false;
+  bool changed = false;
+  WorkLong11 = number;
+  WalkChain(OverlayTable.MemberChainHead[static_cast<size_t>(o)], OverlayTable.MemberChainTail[static_cast<size_t>(o)],
+            [&](int32_t r) {
+              if (t.Kind[r] != 145 || t.State[r] < -2 || !t.IsRef(static_cast<int64_t>(r) + 3)) return true;
+              const int32_t p = t.Param[r];
+              if (p != 170 && p != 70 && p != 60 && p != 90) return true;
+              const int32_t m = t.Owner[r + 1];
+              if (m <= 4 || !t.IsRow(static_cast<int64_t>(m) + 1) || t.Kind[m + 1] != -1) return true;
+              if (PlaceElementLabel(m, r, r, w, o, false, false)) changed = true;
+              return true;
+            });
+  return changed;
+}
+
 enum class LabelPass { List, Package };
 
-// The label pass without sketch: the position numbers of the transferred members shown again.
-// Returns false when the floor plan has no member row. Members of elements keep their labels as
-// they are (their placement in the element's view is not redone here).
+// The label pass without sketch: the position numbers of the transferred members shown again, the
+// members of walls with their labels placed anew. Returns false when the floor plan has no member
+// row.
 bool RefreshPositionLabels(LabelPass pass) {
   auto& t = ElementTable;
   if (OverlayTable.MemberChainHead[2] == 0) return false;
@@ -127,7 +216,11 @@ bool RefreshPositionLabels(LabelPass pass) {
       const int32_t p = Package(m);
       if (p < 0 || (CurrentCuttingClass != -1 && p != CurrentCuttingClass)) return true;
     }
-    if (inElement) return true;
+    if (inElement) {
+      t.State[m - 4] = -3;
+      PlaceElementLabel(m, m, ElementBlock(m), t.Owner[m], CurrentOverlay, true, true);
+      return true;
+    }
     if (t.Z1[m - 4] > 0 && t.State[m - 4] >= 0) t.State[m - 4] = 1;
     return true;
   });
@@ -289,7 +382,22 @@ void frmMasch::Command2_Click() {
       RoofChangedFlag = 0;
       return;
     }
+    size_t changed = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (RefreshElementViewLabels(list[i].row, list[i].number)) {
+        EdgeList.State[18001 + i] = 1;
+        ++changed;
+      }
+    }
     if (PlanMode == 20) RedrawShownView();
+    if (changed > 0 && changed < list.size()) {
+      // "Geänderte Wände": the elements whose position numbers changed.
+      std::string text;
+      for (size_t i = 0; i < list.size(); ++i)
+        if (EdgeList.State[18001 + i] == 1) text += " " + std::to_string(list[i].number) + ", ";
+      RichTextBox1.SetText(text);
+      Picture4.SetVisible(true);
+    }
   } else {
     RoofChangedFlag = 0;
     return;

@@ -9,6 +9,7 @@
 
 #include "base/param_block.h"
 #include "geometry/point_buffer.h"
+#include "geometry/member_faces.h"
 #include "machines/birdsmouth.h"
 #include "machines/birdsmouth_geometry.h"
 #include "machines/linked_processings.h"
@@ -302,6 +303,37 @@ TEST_F(BirdsmouthTest, ProcessingPairOfTheTwoMembersKeepsTheContactOut) {
       EXPECT_TRUE(HasJointPairWithMember()) << x.name << ", from the other member";
     }
   }
+}
+
+// With the plan's largest section diagonal known, the members around each member come from the
+// member index: every member's rows are the same as with the walk over the whole chain, also for a
+// far purlin nearly in line with a near one.
+TEST_F(BirdsmouthTest, MembersAroundFromTheIndexGiveTheSameRows) {
+  const double z0 = 2.79 - 0.93 * std::tan(30 * Deg) + 0.2 / std::cos(30 * Deg);
+  std::vector<int32_t> members;
+  for (int i = 0; i < 6; ++i)
+    members.push_back(Member(0.8 * i, 1, z0, 0.8 * i, -3, z0 + 4 * std::tan(30 * Deg), 0.1, 0.2, 10));
+  members.push_back(Member(-1, 0.07, 2.84, 5, 0.07, 2.84, 0.14, 0.14, 30));
+  members.push_back(Member(20, 0.07, 2.84, 26, 0.0701, 2.84, 0.14, 0.14, 30));  // far, nearly in line
+  members.push_back(Member(-1, -2.5, 4.5, 5, -2.5, 4.5, 0.16, 0.2, 20));
+  auto rows = [&](double reach) {
+    std::vector<std::vector<float>> all;
+    for (int32_t m : members) {
+      MachineProcessingCount = 1;
+      BirdsmouthReach = reach;
+      MembersAroundReach = reach;
+      Convert(m);
+      const auto& L = MachineProcessingList;
+      for (int32_t r = 2; r <= MachineProcessingCount; ++r)
+        all.push_back({static_cast<float>(m), L.P1[r], L.P2[r], L.P3[r], L.P4[r], L.P5[r], L.P6[r], L.P8[r], L.P9[r],
+                       static_cast<float>(L.Side[r]), static_cast<float>(L.Flag[r])});
+    }
+    BirdsmouthReach = MembersAroundReach = -1;
+    return all;
+  };
+  const auto walked = rows(-1);
+  EXPECT_GT(walked.size(), 6u);
+  EXPECT_EQ(rows(MemberSectionReach()), walked);
 }
 
 }  // namespace

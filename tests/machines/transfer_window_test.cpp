@@ -35,6 +35,8 @@
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
 #include "state/segment_buffers.h"
+#include "model/edit_steps.h"
+#include "geometry/point_buffer.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 
@@ -270,6 +272,49 @@ TEST_F(TransferWindowTest, ListStartTransfersTheCuttingClass) {
   EXPECT_EQ(bildname->txtBildname.Text(), "BTL (" + GridText + ")");
 }
 
+// A member of a wall: its plan number is hidden and its element label placed at the end its axis
+// points away from (moved along the member off another label), with the part's position number.
+TEST_F(TransferWindowTest, ListStartPlacesTheLabelsOfWallMembers) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  WallRailsInTimberList = 1;
+  const int32_t m = Member(1, 0);
+  auto row = [&](float kind, float x1, float y1, float x2, float y2) {
+    AppendRecord(0, 0, x1, y1, x2, y2, 0, 0, kind, 1);
+    return t.Count;
+  };
+  // The member's outline in the element: A to B, B to C, D to C (along A B), D to A.
+  const int32_t e = row(272, 0, 0, 4, 0);
+  row(272, 4, 0, 4, -0.1f);
+  row(272, 0, -0.1f, 4, -0.1f);
+  row(272, 0, -0.1f, 0, 0);
+  const int32_t label = row(255, 0, 0, 0, 0);
+  row(248, 0, 0, 0, 0);
+  row(247, 0, 0, 0, 0);
+  const int32_t wall = row(246, 0, 0, 0, 0);
+  row(272, 0, 0, 0, 0);
+  t.Angle[wall + 1] = 180;  // the member's axis does not point along the wall: the label goes to its far end
+  const int32_t other = row(255, 0, 0, 0, 0);  // a label already where this one would go
+  t.X1[other] = 3.6f, t.Y1[other] = 0.05f, t.State[other] = 1;
+  t.Owner[m + 2] = e, t.Owner[e + 1] = m;
+  t.Z1[e + 3] = 4;  // the element's cutting class
+  t.Z2[e + 3] = static_cast<float>(label);
+  t.Owner[m] = wall;
+  CurrentCuttingClass = 4;
+  MachineTransferOptions[23] = 2;
+  OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  headless::ExpectMsgBox(platform::MbResultOk);  // the wall-rail question
+  headless::ExpectFileDialog((folder_ / "Wand.btl").string());
+  frmMasch->Command1_Click();
+  EXPECT_EQ(t.State[m - 4], -3);
+  EXPECT_EQ(t.State[label], 1);
+  EXPECT_FLOAT_EQ(t.Z1[label], 4001);
+  EXPECT_NEAR(t.X1[label], 3.78, 1e-4);
+  EXPECT_NEAR(t.Y1[label], 0.05, 1e-4);
+  EXPECT_EQ(t.SubCode[label], 12);  // moved
+  EXPECT_FLOAT_EQ(t.Z2[label], 1122);
+}
+
 // Walls: none found is said; the listed walls are handed to the element transfer sorted by number.
 TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
   HelpContext = 117;
@@ -279,6 +324,55 @@ TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
   frmMasch->Command2_Click();
   EXPECT_NE(frmMasch.IfLoaded(), nullptr);
   EXPECT_TRUE(ElementTransferRequests.empty());
+}
+
+// All walls: after the element transfer each wall's view places the labels of its members; the
+// walls whose numbers changed are listed and the window stays open with that list.
+TEST_F(TransferWindowTest, WallTransferRefreshesTheLabelsOfEachWallView) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  const int32_t a = Member(1, 0), b = Member(1, 2);
+  t.Z1[a - 4] = 17, t.Z1[b - 4] = 18;
+  // Wall n (view overlay 2 + n) with member m drawn in its view; its label holds `shown`.
+  auto wall = [&](int32_t n, int32_t m, float shown) {
+    const int32_t overlay = 2 + n;
+    CurrentOverlay = 1;
+    AppendRecord(static_cast<float>(overlay), 0, 0, 0, 0, 0, 0, 0, 246, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 232, 1);
+    CurrentOverlay = overlay;
+    for (int i = 0; i < 12; ++i) EditStepOps(0, 0, 0, 1, 0, 1, 0, 0);  // the view's header rows (no log wall)
+    const int32_t tail = OverlayTable.MemberChainTail[static_cast<size_t>(overlay)];
+    t.Z1[tail + 11] = static_cast<float>(n);
+    EditStepOps(0, 0, 4, 0, 0, 145, 0, 0);
+    const int32_t r = t.Count;
+    EditStepOps(4, 0, 4, -0.1, 0, 146, 0, 0);
+    EditStepOps(0, -0.1, 4, -0.1, 0, 147, 0, 0);
+    EditStepOps(0, -0.1, 0, 0, 0, 148, 0, 0);
+    t.Param[r] = 70, t.State[r] = 1, t.Owner[r + 1] = m;
+    AppendRecord(shown, 0, 0, 0, 0, 0, 0, 0, 255, 1);
+    const int32_t label = t.Count;
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 248, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 247, 1);
+    t.Z2[r + 3] = static_cast<float>(label);
+    return label;
+  };
+  const int32_t la = wall(1, a, 0);
+  const int32_t lb = wall(2, b, 18);
+  CurrentOverlay = 2;
+  HelpContext = 117;
+  MachineTransferOptions[12] = 3;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  frmMasch->Command2_Click();
+  ASSERT_EQ(ElementTransferRequests.size(), 1u);
+  EXPECT_FLOAT_EQ(t.Z1[la], 17);
+  EXPECT_FLOAT_EQ(t.Z1[lb], 18);
+  EXPECT_EQ(t.State[la], 1);
+  EXPECT_NEAR(t.X1[la], 0.4, 1e-4);  // forward: at the start end of the member
+  EXPECT_EQ(EdgeList.State[18001], 1);
+  EXPECT_EQ(EdgeList.State[18002], 0);
+  ASSERT_NE(frmMasch.IfLoaded(), nullptr);
+  EXPECT_TRUE(frmMasch->Picture4.Visible());
+  EXPECT_EQ(frmMasch->RichTextBox1.Text(), " 1, ");
 }
 
 // The finder: "-" stops at 1, and a number highlights the members that carry it.
