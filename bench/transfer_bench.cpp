@@ -203,7 +203,8 @@ void BM_TransferRaw(benchmark::State& state) {
 BENCHMARK(BM_Transfer)->ArgName("members")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransferRaw)->ArgName("members")->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-// n members in tiles of six level beams 3 m long, three along x and three along y resting on them,
+// n members in tiles of six level members 3 m long, three purlins along x and three rafters along y
+// housed 0.04 in them,
 // the tiles 6 m apart: every member touches three others. The contact search of each member (the
 // members around it, their faces clipped by its body, the contacts converted) with the candidates
 // from the member index against the walk over the whole member chain.
@@ -213,20 +214,20 @@ void BuildGrid(int n) {
   ResetProgramState();
   WriteProjectStartRows();
   CurrentOverlay = 2;
-  auto beam = [](float x1, float y1, float x2, float y2, float z) {
+  auto beam = [](float x1, float y1, float x2, float y2, float z, int32_t kind) {
     CreateMemberArgs a;
     const bool alongX = y1 == y2;
     const float bx = alongX ? 0.0f : 0.1f, by = alongX ? -0.1f : 0.0f;  // B = A - width V
     a.X1 = x1, a.Y1 = y1, a.Z1 = z, a.X2 = x2, a.Y2 = y2, a.Z2 = z;
-    a.Category = 70, a.CodeValue = 3, a.Width = 0.1f, a.Height = 0.2f;
+    a.Category = kind, a.CodeValue = 3, a.Width = 0.1f, a.Height = 0.2f;
     a.X3 = x2 + bx, a.Y3 = y2 + by, a.X4 = x1 + bx, a.Y4 = y1 + by;
     a.X5 = x1, a.Y5 = y1, a.X6 = x2, a.Y6 = y2, a.X7 = x2 + bx, a.Y7 = y2 + by, a.X8 = x1 + bx, a.Y8 = y1 + by;
     CreateMember(a);
   };
   for (int tile = 0; tile * 6 < n; ++tile) {
     const float ox = static_cast<float>(tile % 40) * 6.0f, oy = static_cast<float>(tile / 40) * 6.0f;
-    for (int j = 0; j < 3; ++j) beam(ox, oy + 1.0f + j, ox + 3.0f, oy + 1.0f + j, 2.5f);
-    for (int i = 0; i < 3; ++i) beam(ox + 0.5f + i, oy + 0.5f, ox + 0.5f + i, oy + 3.5f, 2.7f);
+    for (int j = 0; j < 3; ++j) beam(ox, oy + 1.0f + j, ox + 3.0f, oy + 1.0f + j, 2.5f, 30);
+    for (int i = 0; i < 3; ++i) beam(ox + 0.5f + i, oy + 0.5f, ox + 0.5f + i, oy + 3.5f, 2.66f, 10);  // housed 0.04
   }
   builtGrid = n;
 }

@@ -9,10 +9,17 @@
 
 #include "base/param_block.h"
 #include "machines/board_line_plan.h"
+#include "machines/member_transfer.h"
 #include "machines/pba_settings.h"
 #include "model/element_table.h"
+#include "model/settings_loader.h"
+#include "model/settings_matrix.h"
 #include "model/text_blocks.h"
+#include "state/command_state.h"
+#include "state/cutting_class.h"
+#include "state/interaction_registers.h"
 #include "state/machine_processing_list.h"
+#include "state/machine_transfer_options.h"
 #include "state/main_window_state.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
@@ -136,6 +143,32 @@ TEST_F(BoardLinePlanTest, NoPartsPerColumnOpensAColumnForEachPart) {
   EXPECT_EQ(boxes[0].place, 1);
   EXPECT_EQ(boxes[1].place, 1);
   EXPECT_NEAR(boxes[1].minX, boxes[0].maxX + 1, 1e-4);
+}
+
+// The member transfer while the board-line plan is shown: no file, each package's parts laid out,
+// equal members folded into one box whose number carries their count.
+TEST_F(BoardLinePlanTest, TransferInThePlanLaysOutThePackageWithoutAFile) {
+  PbaSettings[1] = 1, PbaSettings[2] = 4;
+  for (double y : {10.0, 12.0}) {
+    test::MemberSpec s;
+    s.x1 = 0, s.y1 = y, s.x2 = 3, s.y2 = y;
+    const int32_t h = test::BuildMember(s);
+    ElementTable.SubCode[h - 5] = -1;  // package 1
+  }
+  PackageInUse[1] = 1;
+  PlanMode = 101;
+  OpText2 = "Plan";
+  SettingsMatrix(5, 26) = 7;
+  MachineTransferOptions[12] = 1;
+  HelpContext = 117;
+  CurrentOverlay = 2;
+  TransferMembersToMachine();
+  EXPECT_EQ(CancelFlag, 0);
+  EXPECT_FLOAT_EQ(OpArg1, 1);  // one member folded into the first part
+  ASSERT_EQ(Boxes().size(), 1u);
+  const std::vector<std::string> texts = Texts();
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[1], "1001002");
 }
 
 }  // namespace
