@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/param_block.h"
 #include "geometry/wall_element_part.h"
@@ -26,6 +28,7 @@
 #include "state/roof_plan_state.h"
 #include "state/work_registers.h"
 #include "walls/wall_creation.h"
+#include "walls/wall_element_view.h"
 
 namespace vovida {
 namespace {
@@ -152,6 +155,81 @@ void BM_Raw_WallElements(benchmark::State& state) {
   state.counters["rows"] = static_cast<double>(int64_t{n} * per);
 }
 
+// The element views of n walls, one after the other as the user opens them: each view is built
+// in the upper zone from its wall and the floor plan around it (the other walls' plan rows).
+struct WallViewSet {
+  std::vector<int32_t> rows, overlays;
+};
+WallViewSet WallViewSetUp(int n) {
+  WallElementSetUp();
+  OverlayTable.ViewX1[2] = 0, OverlayTable.ViewY1[2] = 0, OverlayTable.ViewX2[2] = 20, OverlayTable.ViewY2[2] = 0.5f * n;
+  WallViewSet set;
+  for (int i = 0; i < n; ++i) {
+    CurrentOverlay = 2;
+    const double y = 0.5 * i;
+    CreateWallElement(0, 0, y, 4, y, 4, y + 0.2, 0, y + 0.2, 0, 0);
+    const int32_t e = static_cast<int32_t>(OpCode) - 2;
+    set.rows.push_back(e);
+    set.overlays.push_back(static_cast<int32_t>(ElementTable.Z1[e]));
+  }
+  return set;
+}
+
+int64_t OpenWallView(const WallViewSet& set, int i) {
+  auto& t = ElementTable;
+  const double y = 0.5 * i;
+  CurrentOverlay = set.overlays[static_cast<size_t>(i)];
+  t.UpperZoneEnd = t.UpperZoneEnd2 = 0;
+  OpArg1 = 0;
+  BuildWallElementView(0, 0, y, 4, y, 4, y + 0.2, 0, y + 0.2, 1, set.rows[static_cast<size_t>(i)]);
+  return t.UpperZoneNext - (t.Capacity - UpperZoneRows);
+}
+
+void BM_Vovida_WallViews(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  int64_t rows = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const WallViewSet set = WallViewSetUp(n);
+    state.ResumeTiming();
+    rows = 0;
+    for (int i = 0; i < n; ++i) rows += OpenWallView(set, i);
+    benchmark::DoNotOptimize(ElementTable.UpperZoneNext);
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+// The same view rows written raw into the upper zone, view after view.
+void BM_Raw_WallViews(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  static std::map<int, int64_t> perView;
+  if (!perView.count(n)) {
+    const WallViewSet set = WallViewSetUp(n);
+    perView[n] = OpenWallView(set, n / 2);
+  }
+  const int64_t per = perView[n];
+  for (auto _ : state) {
+    state.PauseTiming();
+    WallViewSetUp(n);
+    state.ResumeTiming();
+    auto& t = ElementTable;
+    for (int i = 0; i < n; ++i) {
+      int32_t r = t.Capacity - UpperZoneRows;
+      for (int64_t k = 0; k < per; ++k) {
+        ++r;
+        t.X1[r] = static_cast<float>(k), t.Y1[r] = 0, t.X2[r] = static_cast<float>(k + 1), t.Y2[r] = 1;
+        t.Kind[r] = 1, t.State[r] = 1, t.Code[r] = 8;
+      }
+      t.UpperZoneNext = r;
+    }
+    benchmark::DoNotOptimize(t.UpperZoneNext);
+  }
+  state.counters["rows"] = static_cast<double>(per * n);
+}
+
+BENCHMARK(BM_Vovida_WallViews)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Raw_WallViews)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond)->Iterations(3);
+
 BENCHMARK(BM_Vovida_WallElements)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Raw_WallElements)->Arg(120)->Arg(240)->Arg(480)->ArgName("n")->Unit(benchmark::kMillisecond);
 
@@ -237,6 +315,7 @@ int main(int argc, char** argv) {
   return bench::RunWithRatios(argc, argv,
                               {{"BM_Vovida_Walls", {"BM_Raw_Walls"}},
                                {"BM_Vovida_WallElements", {"BM_Raw_WallElements"}},
+                               {"BM_Vovida_WallViews", {"BM_Raw_WallViews"}},
                                {"BM_Vovida_GridWrite", {"BM_Raw_GridWrite"}},
                                {"BM_Vovida_GridRead", {"BM_Raw_GridRead"}}},
                               "n");

@@ -6,6 +6,7 @@
 #include "state/new_house_state.h"
 #include "state/wall_creation_state.h"
 #include "walls/upcalls.h"
+#include "walls/ceiling_dialog.h"
 #include "walls/active_build_up.h"
 #include "walls/wall_recompute.h"
 #include "state/project_state.h"
@@ -379,6 +380,12 @@ void InstallWallUpcalls() {
     if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
   };
   up::ShowCatalogueFolderMenu = [] { MDIForm1->PopupMenu(MDIForm1->mnuPopup); };
+  up::ShowCeilingDialog = [] {
+    // The tool panel closes; the dialog stands below the mode menu window.
+    if (forms::Form1* panel = Form1.IfLoaded()) panel->Unload();
+    const forms::frmMenü* menu = frmMenü.IfLoaded();
+    ShowCeilingDialog(menu ? menu->Top() + menu->Height() : 0.0f);
+  };
   up::ShowNextElementNumber = [](int32_t n) {
     forms::Form1* f = Form1.IfLoaded();
     if (f && f->txtStab.Exists(1) && f->txtStab[1].Visible()) f->txtStab[1].SetText(std::to_string(n));

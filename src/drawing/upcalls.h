@@ -153,4 +153,7 @@ inline void (*UnloadInputWindow)() = [] {};
 // cleared, the length box, "M" and "Länge " shown, the three length options for a sloped tool).
 inline void (*RestoreLengthEntry)() = [] {};
 
+// walls: the roof-plan tools 26 (ceiling) and 27 (roof element) open the ceiling dialog.
+inline void (*ShowCeilingDialog)() = [] {};
+
 }  // namespace vovida::up

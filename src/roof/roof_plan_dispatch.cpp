@@ -92,6 +92,7 @@ bool ChooseTool(int32_t& event) {
   const int32_t s = RoofPlanTool;
   if (IsPlanElementTool(s)) {
     Record("PlanElementToolSetUp", 0);
+    if (s == 26 || s == 27) up::ShowCeilingDialog();
     if (s == 25 || s == 26 || s == 27) return false;
   } else if (s == 16) {
     SetUpRoofPlanTies();

@@ -8,6 +8,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/profile_marks.h"
 #include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "geometry/base_lines.h"
@@ -504,4 +505,33 @@ void frmDecke::Command1_Click() {
 }
 
 }  // namespace forms
+
+bool ShowCeilingDialog(float top) {
+  const bool ceilings = RoofPlanTool == 26;
+  if (ceilings && CurrentStorey == 0 && UpperStoreyCount > 1) {
+    platform::MsgBox(T(4231), platform::MbOk | platform::MbWarning, T(3422));
+    return false;
+  }
+  if (!ceilings && CurrentStorey != UpperStoreyCount && CurrentStorey != 0) {
+    platform::MsgBox(T(3424), platform::MbOk | platform::MbWarning, T(3425));
+    return false;
+  }
+  // Loaded afresh, so that its captions and frames follow the tool.
+  if (forms::frmDecke* open = frmDecke.IfLoaded()) open->Unload();
+  if (ceilings) {
+    HelpContext = 62;
+  } else {
+    ChimneyType = 23;
+    HelpContext = 63;
+    DrawProfileMarks();
+  }
+  forms::frmDecke& d = *frmDecke;
+  d.Move(0, top, 3800, ceilings ? 7100 : 5100);
+  d.Frame4.SetVisible(!ceilings);
+  if (!ceilings)
+    for (platform::Frame* f : {&d.Frame5, &d.Frame2, &d.Frame1}) f->SetVisible(false);
+  d.Show();
+  return true;
+}
+
 }  // namespace vovida

@@ -72,6 +72,11 @@ class frmDecke : public platform::Form {
 
 inline platform::FormRef<forms::frmDecke> frmDecke;
 
+// The roof-plan tools 26 (ceiling) and 27 (roof element) open the dialog at (0, top): a ceiling is
+// refused in storey 0 of a house with more than one upper storey, a roof element outside the top
+// storey (and storey 0); the dialog is loaded afresh for the tool. false when refused.
+bool ShowCeilingDialog(float top);
+
 // The ceiling dialog's operations by OpCode:
 //   1  one dimension of the build-up sketch: OpArg1 its number n (1 to 11), OpArg2..OpArg5 the
 //      dimension line, OpArg6/OpArg7 the left and top of box n, OpArg8 1 draw and fill the box,

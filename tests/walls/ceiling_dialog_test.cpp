@@ -225,5 +225,32 @@ TEST_F(CeilingDialogTest, RoofElementThicknessLimitsAndNoActiveFace) {
   EXPECT_EQ(ElementTable.Count, count);
 }
 
+TEST_F(CeilingDialogTest, TheRoofPlanToolsOpenTheDialogInTheirStoreysOnly) {
+  // A ceiling in storey 0 of a house with two upper storeys, a roof element below the top storey.
+  CurrentStorey = 0;
+  hl::ExpectMsgBox(platform::MbResultOk, UiText[4231]);
+  EXPECT_FALSE(ShowCeilingDialog(500));
+  RoofPlanTool = 27, CurrentStorey = 1;
+  hl::ExpectMsgBox(platform::MbResultOk, UiText[3424]);
+  EXPECT_FALSE(ShowCeilingDialog(500));
+  EXPECT_FALSE(frmDecke.Loaded());
+  // In the top storey the roof element dialog opens with its own frames and caption.
+  CurrentStorey = 2;
+  ASSERT_TRUE(ShowCeilingDialog(500));
+  forms::frmDecke& d = *frmDecke;
+  EXPECT_EQ(d.Caption(), UiText[4414]);
+  EXPECT_TRUE(d.Frame4.Visible());
+  EXPECT_FALSE(d.Frame5.Visible());
+  EXPECT_EQ(d.Top(), 500);
+  EXPECT_EQ(d.Height(), 5100);
+  // Switching to the ceiling tool loads it afresh as the ceiling dialog.
+  RoofPlanTool = 26, CurrentStorey = 1;
+  ASSERT_TRUE(ShowCeilingDialog(500));
+  EXPECT_EQ(frmDecke->Caption(), UiText[3422]);
+  EXPECT_FALSE(frmDecke->Frame4.Visible());
+  EXPECT_TRUE(frmDecke->Frame5.Visible());
+  EXPECT_EQ(frmDecke->Height(), 7100);
+}
+
 }  // namespace
 }  // namespace vovida::test
