@@ -5,9 +5,11 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "base/vb_math.h"
 #include "geometry/member_faces.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_list_order.h"
+#include "geometry/member_processing_ops.h"
 #include "component/machine_job.h"
 #include "machines/birdsmouth.h"
 #include "machines/board_line_plan.h"
@@ -20,6 +22,7 @@
 #include "machines/rail_pairs.h"
 #include "machines/transfer_window.h"
 #include "machines/writers/machine_file_dispatch.h"
+#include "machines/writers/processing_list_ops.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "model/record_chains.h"
@@ -209,6 +212,33 @@ void ListFull() {
                    platform::MbOk | platform::MbWarning, UiText[3167]);
 }
 
+// Machine type 3 makes a part only as it lies: a part with a ridge cut that lies inside the
+// section, or a lap cut from below, is turned end for end; one that has such rows but needs no
+// turn is mirrored by the processing editor.
+void TurnOrMirrorForTypeThree(int32_t head) {
+  const auto& L = MachineProcessingList;
+  bool turn = false, mirror = false;
+  for (int32_t r = head + 1; r <= MachineProcessingCount && !turn; ++r) {
+    if (L.State[r] < -2) continue;
+    const int32_t p1 = VbRoundInt32(L.P1[r]), p2 = VbRoundInt32(L.P2[r]);
+    if (p1 == 1 && p2 >= 10 && p2 <= 13) {
+      if (std::fabs(L.P6[r]) > 0.001 && std::fabs(L.P6[r] - L.P5[head]) > 0.001) turn = true;
+      else mirror = true;
+    } else if (p1 == 2 && (p2 == 1 || p2 == 3)) {
+      if (L.Flag[r] < 10) turn = true;
+      else mirror = true;
+    }
+  }
+  if (turn) {
+    MachinePartStart = head;
+    OpCode = 2;
+    MachineProcessingListOps();
+  } else if (mirror) {
+    OpCode = 29;
+    MemberProcessingOps();
+  }
+}
+
 // One member of the package's list.
 void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   const auto& t = ElementTable;
@@ -243,6 +273,7 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
     OpCode = static_cast<float>(h), OpArg9 = static_cast<float>(p), OpArg1 = 0;
     ConvertBirdsmouths();
   }
+  if (run.type == 3) TurnOrMirrorForTypeThree(head);
   if (run.type == 5 && SettingStrings[55] == "1") {
     OpCode = 1;
     ConvertMemberExtras();

@@ -3,16 +3,29 @@
 // hand per machine type.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "base/param_block.h"
 #include "geometry/member_parts.h"
+#include "geometry/member_processing_ops.h"
+#include "machines/member_transfer.h"
 #include "machines/part_pre_conversion.h"
 #include "machines/profiled_end_cuts.h"
 #include "model/element_table.h"
+#include "model/settings_loader.h"
 #include "model/settings_matrix.h"
+#include "platform/headless/headless.h"
+#include "state/command_state.h"
+#include "state/cutting_class.h"
+#include "state/interaction_registers.h"
 #include "state/machine_processing_list.h"
+#include "state/machine_transfer_options.h"
+#include "state/master_data.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
 
@@ -191,6 +204,42 @@ TEST_F(ProfiledEndCutTest, TurnedSinglesCompoundRowsAndLaps) {
   EXPECT_EQ(lap[0].p1, 305);
   EXPECT_ROW(lap[0], 0, 0, 0, 3.5, 0.1, 0.5, 0.15);
   EXPECT_EQ(lap[0].side, 3);
+}
+
+// Machine type 3 in the transfer: a ridge cut inside the section turns the part end for end (the
+// ridge row then stands at the part's other end); a ridge on the section's edge asks the processing
+// editor for the mirror instead.
+TEST_F(ProfiledEndCutTest, MachineTypeThreeTurnsOrMirrorsThePart) {
+  struct Case {
+    const char* name;
+    double z2;  // where the second face meets the reference edge
+    bool turned;
+  };
+  for (const Case& c : {Case{"inside", -0.1, true}, Case{"on the edge", 0, false}}) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    SetUp();
+    const int32_t h = Member({{26, 4, 0, -30, 0}, {27, 4, 0, -45, c.z2}}, 10);
+    ElementTable.SubCode[h - 5] = -1;
+    PackageInUse[1] = 1;
+    SettingsMatrix(5, 26) = 3;
+    MachineTransferOptions[12] = 1;
+    HelpContext = 117;
+    CurrentOverlay = 2;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vovida_profiled_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    platform::headless::ExpectFileDialog((folder / "Teile.bv").string());
+    TransferMembersToMachine();
+    std::filesystem::remove_all(folder);
+    bool mirrored = false;
+    for (const auto& call : MemberProcessingOpsCalls) mirrored = mirrored || call.Op == 29;
+    EXPECT_EQ(mirrored, !c.turned);
+    float ridge = -1;
+    for (int32_t r = 2; r <= MachineProcessingCount; ++r)
+      if (MachineProcessingList.P1[r] == 1 && MachineProcessingList.P2[r] == 11) ridge = MachineProcessingList.P5[r];
+    EXPECT_FLOAT_EQ(ridge, c.turned ? 0.0f : 100.0f);
+  }
 }
 
 }  // namespace
