@@ -5,6 +5,7 @@
 #include "platform/canvas.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/headless/raster.h"
 #include "platform/headless/recorder_surface.h"
 #include "platform/image.h"
 #include "platform/printer.h"
@@ -261,6 +262,57 @@ TEST_F(SurfaceTest, FarOffAndBrokenCoordinatesDrawOnlyWhatLiesOnThePicture) {
   // A filled box reaching far out on every side covers the whole picture.
   f.pic.Line(-1e12f, -1e12f, 1e12f, 1e12f, QBColor(9), platform::LineBox::BoxFilled);
   EXPECT_EQ(CountColor(Shown(), QBColor(9)), 100 * 80);
+}
+
+// The surface keeps its coverage masks from figure to figure and gathers a persistent figure once
+// for both layers. A long mixed sequence must leave every pixel of both layers as each figure
+// drawn alone, with fresh masks, layer by layer.
+TEST_F(SurfaceTest, KeptMasksLeaveEveryPixelAsFiguresDrawnAlone) {
+  using platform::PointD;
+  constexpr int W = 120, H = 90;
+  headless::RecorderSurface surface(W, H, White);
+  Image refKept(W, H, White), refShown(W, H, White);
+  std::uint32_t seed = 12345;
+  auto next = [&](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(n));
+  };
+  auto point = [&] { return PointD{next(W + 40) - 20.0 + next(4) * 0.25, next(H + 40) - 20.0 + next(4) * 0.25}; };
+  const DrawMode modes[] = {DrawMode::CopyPen, DrawMode::Invert, DrawMode::XorPen, DrawMode::MaskPen, DrawMode::Nop};
+  for (int i = 0; i < 400; ++i) {
+    platform::DrawState s;
+    s.pen = {QBColor(next(16)), next(4) == 0 ? 1 + next(5) : 1, static_cast<platform::DashStyle>(next(7))};
+    s.brush = {static_cast<platform::FillStyle>(next(8)), QBColor(next(16))};
+    s.mode = modes[next(5)];
+    s.persistent = next(3) != 0;
+    const PointD a = point(), b = point(), c = point(), d = point();
+    const int kind = next(7), rx = 3 + next(30), ry = 3 + next(30);
+    const double start = next(7) * 0.9, end = next(7) * 0.9;
+    const auto arc = static_cast<platform::ArcKind>(next(3));
+    const auto rule = next(2) ? platform::FillRule::Winding : platform::FillRule::Alternate;
+    const Color colour = QBColor(next(16));
+    auto draw = [&](auto& target) {
+      switch (kind) {
+        case 0: target.Line(s, a, b); break;
+        case 1: target.Polyline(s, {a, b, c}); break;
+        case 2: target.Polygon(s, {a, b, c, d}, rule); break;
+        case 3: target.Rectangle(s, a, b); break;
+        case 4: target.Arc(s, a, rx, ry, start, end, arc); break;
+        case 5: target.FillRegion(s, {{a, b, c}, {b, c, d}}, rule, colour); break;
+        default: target.SetPixel(s, static_cast<int>(a.X), static_cast<int>(a.Y), colour); break;
+      }
+    };
+    draw(surface);
+    for (Image* img : {&refKept, &refShown}) {
+      if (img == &refKept && !s.persistent) continue;
+      headless::Rasterizer alone(*img);
+      draw(alone);
+    }
+    ASSERT_EQ(surface.Shown(), refShown) << "figure " << i << " of kind " << kind;
+  }
+  EXPECT_EQ(surface.Persistent(), refKept);
+  EXPECT_GT(CountColor(surface.Shown(), White), 0);
+  EXPECT_LT(CountColor(surface.Shown(), White), W * H);
 }
 
 TEST_F(SurfaceTest, BitmapFilesRoundTripAndDamagedOnesAreRefused) {

@@ -104,29 +104,25 @@ bool InSweep(double t, double start, double end) {
 
 // ---- mask ----
 void Rasterizer::Mask::Reset(int width, int height) {
-  if (w != width || h != height) {
-    w = width;
-    h = height;
-    bits.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(std::max(h, 0)), 0);
-  } else if (x1 >= x0 && y1 >= y0) {
-    for (int y = y0; y <= y1; ++y) std::fill_n(bits.begin() + static_cast<std::ptrdiff_t>(y) * w + x0, x1 - x0 + 1, 0);
+  if (w_ != width || h_ != height) {
+    w_ = width;
+    h_ = height;
+    bits_.assign(static_cast<std::size_t>(std::max(w_, 0)) * static_cast<std::size_t>(std::max(h_, 0)), 0);
+  } else {
+    for (const std::size_t i : covered_) bits_[i] = 0;
   }
-  x0 = w;
-  y0 = h;
-  x1 = -1;
-  y1 = -1;
+  covered_.clear();
 }
 void Rasterizer::Mask::Set(int x, int y) {
-  if (x < 0 || y < 0 || x >= w || y >= h) return;
-  bits[static_cast<std::size_t>(y) * w + x] = 1;
-  x0 = std::min(x0, x);
-  y0 = std::min(y0, y);
-  x1 = std::max(x1, x);
-  y1 = std::max(y1, y);
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
+  const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
+  if (bits_[i]) return;
+  bits_[i] = 1;
+  covered_.push_back(i);
 }
 bool Rasterizer::Mask::Get(int x, int y) const {
-  if (x < 0 || y < 0 || x >= w || y >= h) return false;
-  return bits[static_cast<std::size_t>(y) * w + x] != 0;
+  if (x < 0 || y < 0 || x >= w_ || y >= h_) return false;
+  return bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)] != 0;
 }
 
 // ---- strokes ----
@@ -135,7 +131,7 @@ void Rasterizer::ThinSegment(Mask& m, PointD a, PointD b, const PenSpec& pen, in
   {
     const double margin = raster_detail::LineWalkMargin;
     int skipped = 0;
-    if (!raster_detail::ClipSegment(a, b, -margin, -margin, m.w + margin, m.h + margin, skipped)) return;
+    if (!raster_detail::ClipSegment(a, b, -margin, -margin, m.Width() + margin, m.Height() + margin, skipped)) return;
     if (!pattern.empty()) dashPos = static_cast<int>((static_cast<long long>(dashPos) + skipped) % 0x40000000);
   }
   int x0 = raster_detail::Round(a.X), y0 = raster_detail::Round(a.Y);
@@ -164,8 +160,8 @@ void Rasterizer::WideSegment(Mask& m, PointD a, PointD b, double hw) {
   const int minX = PixelInt(std::floor(std::min(a.X, b.X) - hw)), maxX = PixelInt(std::ceil(std::max(a.X, b.X) + hw));
   const int minY = PixelInt(std::floor(std::min(a.Y, b.Y) - hw)), maxY = PixelInt(std::ceil(std::max(a.Y, b.Y) + hw));
   const double vx = b.X - a.X, vy = b.Y - a.Y, len2 = vx * vx + vy * vy;
-  for (int y = std::max(minY, 0); y <= std::min(maxY, m.h - 1); ++y)
-    for (int x = std::max(minX, 0); x <= std::min(maxX, m.w - 1); ++x) {
+  for (int y = std::max(minY, 0); y <= std::min(maxY, m.Height() - 1); ++y)
+    for (int x = std::max(minX, 0); x <= std::min(maxX, m.Width() - 1); ++x) {
       double t = len2 > 0 ? ((x - a.X) * vx + (y - a.Y) * vy) / len2 : 0;
       t = std::clamp(t, 0.0, 1.0);
       const double px = a.X + t * vx - x, py = a.Y + t * vy - y;
@@ -199,7 +195,7 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
     int dir;
   };
   std::vector<Cross> xs;
-  const int y0 = std::max(0, PixelInt(std::floor(minY - 0.5))), y1 = std::min(m.h - 1, PixelInt(std::ceil(maxY)));
+  const int y0 = std::max(0, PixelInt(std::floor(minY - 0.5))), y1 = std::min(m.Height() - 1, PixelInt(std::ceil(maxY)));
   for (int y = y0; y <= y1; ++y) {
     const double sy = y + 0.5;
     xs.clear();
@@ -224,33 +220,41 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
       const bool inside = rule == FillRule::Winding ? winding != 0 : (i % 2 == 0);
       if (!inside) continue;
       const int xa = PixelInt(std::ceil(xs[i].x - 0.5)), xb = PixelInt(std::ceil(xs[i + 1].x - 0.5));
-      for (int x = std::max(xa, 0); x < std::min(xb, m.w); ++x) m.Set(x, y);
+      for (int x = std::max(xa, 0); x < std::min(xb, m.Width()); ++x) m.Set(x, y);
     }
   }
 }
 
 // ---- painting ----
-void Rasterizer::ApplyPen(const Mask& m, Color color, DrawMode mode) {
+void Rasterizer::ApplyPen(Image& img, const Mask& m, Color color, DrawMode mode) {
   if (mode == DrawMode::Nop) return;
-  for (int y = m.y0; y <= m.y1; ++y)
-    for (int x = m.x0; x <= m.x1; ++x)
-      if (m.bits[static_cast<std::size_t>(y) * m.w + x]) img_.At(x, y) = ApplyDrawMode(mode, color, img_.At(x, y));
+  const std::size_t w = static_cast<std::size_t>(m.Width());
+  for (const std::size_t i : m.Covered()) {
+    Color& d = img.At(static_cast<int>(i % w), static_cast<int>(i / w));
+    d = ApplyDrawMode(mode, color, d);
+  }
 }
 
-void Rasterizer::ApplyBrush(const Mask& m, const Mask* exclude, const BrushSpec& brush, DrawMode mode) {
+void Rasterizer::ApplyBrush(Image& img, const Mask& m, const Mask* exclude, const BrushSpec& brush, DrawMode mode) {
   if (brush.style == FillStyle::Transparent || mode == DrawMode::Nop) return;
-  for (int y = m.y0; y <= m.y1; ++y)
-    for (int x = m.x0; x <= m.x1; ++x) {
-      if (!m.bits[static_cast<std::size_t>(y) * m.w + x]) continue;
-      if (exclude && exclude->Get(x, y)) continue;
-      if (!raster_detail::HatchOn(brush.style, x, y)) continue;
-      img_.At(x, y) = ApplyDrawMode(mode, brush.color, img_.At(x, y));
-    }
+  const std::size_t w = static_cast<std::size_t>(m.Width());
+  for (const std::size_t i : m.Covered()) {
+    const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
+    if (exclude && exclude->Get(x, y)) continue;
+    if (!raster_detail::HatchOn(brush.style, x, y)) continue;
+    Color& d = img.At(x, y);
+    d = ApplyDrawMode(mode, brush.color, d);
+  }
 }
 
+// Each pixel is covered once and painted from its own value alone, so the order of the pixels does
+// not matter and both pictures get the same figure from one mask.
 void Rasterizer::Paint(const DrawState& s, const Mask* fill, const Mask* outline) {
-  if (fill) ApplyBrush(*fill, outline, s.brush, s.mode);
-  if (outline) ApplyPen(*outline, s.pen.color, s.mode);
+  for (Image* img : {&img_, second_}) {
+    if (img == nullptr) continue;
+    if (fill) ApplyBrush(*img, *fill, outline, s.brush, s.mode);
+    if (outline) ApplyPen(*img, *outline, s.pen.color, s.mode);
+  }
 }
 
 void Rasterizer::Line(const DrawState& s, PointD a, PointD b) { Polyline(s, {a, b}); }
@@ -359,22 +363,30 @@ void Rasterizer::Arc(const DrawState& s, PointD c, double rx, double ry, double 
 }
 
 void Rasterizer::SetPixel(const DrawState& s, int x, int y, Color c) {
-  if (!img_.Contains(x, y)) return;
-  img_.At(x, y) = ApplyDrawMode(s.mode, c, img_.At(x, y));
+  for (Image* img : {&img_, second_}) {
+    if (img == nullptr || !img->Contains(x, y)) continue;
+    img->At(x, y) = ApplyDrawMode(s.mode, c, img->At(x, y));
+  }
 }
 
 void Rasterizer::DrawImage(const Image& src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, PictureOp op) {
   if (dw <= 0 || dh <= 0 || sw <= 0 || sh <= 0 || src.Empty()) return;
+  for (Image* img : {&img_, second_})
+    if (img != nullptr) CopyImage(*img, src, dx, dy, dw, dh, sx, sy, sw, sh, op);
+}
+
+void Rasterizer::CopyImage(Image& img, const Image& src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh,
+                           PictureOp op) {
   // Only the rows and columns that land on the picture are walked.
-  const long long j0 = std::max(0LL, -static_cast<long long>(dy)), j1 = std::min<long long>(dh, static_cast<long long>(img_.Height) - dy);
-  const long long i0 = std::max(0LL, -static_cast<long long>(dx)), i1 = std::min<long long>(dw, static_cast<long long>(img_.Width) - dx);
+  const long long j0 = std::max(0LL, -static_cast<long long>(dy)), j1 = std::min<long long>(dh, static_cast<long long>(img.Height) - dy);
+  const long long i0 = std::max(0LL, -static_cast<long long>(dx)), i1 = std::min<long long>(dw, static_cast<long long>(img.Width) - dx);
   for (long long j = j0; j < j1; ++j) {
     const int y = static_cast<int>(dy + j);
     const long long syy = sy + j * sh / dh;
     for (long long i = i0; i < i1; ++i) {
       const int x = static_cast<int>(dx + i);
       const long long sxx = sx + i * sw / dw;
-      Color& d = img_.At(x, y);
+      Color& d = img.At(x, y);
       const bool inside = sxx >= 0 && syy >= 0 && sxx < src.Width && syy < src.Height;
       const Color sc = inside ? src.At(static_cast<int>(sxx), static_cast<int>(syy)) : 0;
       switch (op) {

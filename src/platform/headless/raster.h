@@ -5,6 +5,7 @@
 // pixel; fills sample pixel centres, so a rectangle leaves out its right and bottom edge.
 // Text is recorded but not rasterised.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -15,7 +16,32 @@ namespace vovida::platform::headless {
 
 class Rasterizer {
  public:
-  explicit Rasterizer(Image& target) : img_(target) {}
+  // The pixels one figure covers, each once. Clearing it clears only the pixels the figure set, so
+  // a mask kept from one figure to the next costs what the figures touch, not the picture's size.
+  class Mask {
+   public:
+    void Reset(int width, int height);
+    void Set(int x, int y);
+    bool Get(int x, int y) const;
+    int Width() const { return w_; }
+    int Height() const { return h_; }
+    // The covered pixels as indices y * width + x, in the order they were first set.
+    const std::vector<std::size_t>& Covered() const { return covered_; }
+
+   private:
+    int w_ = 0, h_ = 0;
+    std::vector<std::uint8_t> bits_;
+    std::vector<std::size_t> covered_;
+  };
+  // The masks a rasterizer gathers its figures in; a surface keeps one pair for all its drawing.
+  struct Masks {
+    Mask fill, outline;
+  };
+
+  // Draws onto `target`, and onto `second` as well when given (a picture of the same size), each
+  // figure gathered once for both. Without `masks` the rasterizer uses masks of its own.
+  explicit Rasterizer(Image& target, Image* second = nullptr, Masks* masks = nullptr)
+      : img_(target), second_(second), fill_(masks ? masks->fill : own_.fill), outline_(masks ? masks->outline : own_.outline) {}
 
   void Line(const DrawState& s, PointD a, PointD b);
   void Polyline(const DrawState& s, const std::vector<PointD>& pts);
@@ -28,25 +54,20 @@ class Rasterizer {
   void DrawImage(const Image& src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, PictureOp op);
 
  private:
-  struct Mask {
-    int w = 0, h = 0;
-    std::vector<std::uint8_t> bits;
-    int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-    void Reset(int width, int height);
-    void Set(int x, int y);
-    bool Get(int x, int y) const;
-  };
   void StrokePath(Mask& m, const std::vector<PointD>& pts, bool closed, const PenSpec& pen);
   void ThinSegment(Mask& m, PointD a, PointD b, const PenSpec& pen, int& dashPos, bool last);
   void WideSegment(Mask& m, PointD a, PointD b, double halfWidth);
   void FillRings(Mask& m, const std::vector<std::vector<PointD>>& rings, FillRule rule);
   // Brush over the fill mask (minus the outline), then the pen over the outline.
   void Paint(const DrawState& s, const Mask* fill, const Mask* outline);
-  void ApplyPen(const Mask& m, Color color, DrawMode mode);
-  void ApplyBrush(const Mask& m, const Mask* exclude, const BrushSpec& brush, DrawMode mode);
+  void ApplyPen(Image& img, const Mask& m, Color color, DrawMode mode);
+  void ApplyBrush(Image& img, const Mask& m, const Mask* exclude, const BrushSpec& brush, DrawMode mode);
+  void CopyImage(Image& img, const Image& src, int dx, int dy, int dw, int dh, int sx, int sy, int sw, int sh, PictureOp op);
 
   Image& img_;
-  Mask fill_, outline_;
+  Image* second_;
+  Masks own_;
+  Mask &fill_, &outline_;
 };
 
 }  // namespace vovida::platform::headless

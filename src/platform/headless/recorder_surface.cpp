@@ -26,11 +26,17 @@ std::size_t RecorderSurface::Count(DrawRecord::Op op) const {
 
 template <class F>
 void RecorderSurface::Draw(const DrawState& s, F&& f) {
+  const bool bothAlike = persistent_.Width == shown_.Width && persistent_.Height == shown_.Height;
+  if (s.persistent && bothAlike) {
+    Rasterizer both(persistent_, &shown_, &masks_);
+    f(both);
+    return;
+  }
   if (s.persistent) {
-    Rasterizer p(persistent_);
+    Rasterizer p(persistent_, nullptr, &masks_);
     f(p);
   }
-  Rasterizer r(shown_);
+  Rasterizer r(shown_, nullptr, &masks_);
   f(r);
 }
 

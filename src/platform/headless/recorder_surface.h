@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/headless/raster.h"
 #include "platform/surface.h"
 
 namespace vovida::platform::headless {
@@ -64,6 +65,8 @@ class RecorderSurface : public Surface {
 
   Image persistent_, shown_;
   std::vector<DrawRecord> log_;
+  // The rasteriser's coverage masks, kept from figure to figure.
+  Rasterizer::Masks masks_;
 };
 
 // Text metrics of the headless backend: a fixed, font-independent model (em = points × 96 / 72;
