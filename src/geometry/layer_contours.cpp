@@ -156,14 +156,30 @@ void SaveLayerRows(int32_t r) {
     if (ElementTable.IsRef(r + k)) UndoSaveRecord(r + k);
 }
 
+// The registers of one layer operation: its first row r, boundaries a (the larger) and b, layer c
+// and the slopes of its two ends; false when its rows do not lie in the table.
+struct LayerCall {
+  int32_t r = 0;
+  double a = 0, b = 0, ks = 0, ke = 0;
+  int c = 1;
+};
+bool ReadLayerCall(LayerCall& l) {
+  l.r = VbRoundInt32(OpArg2);
+  if (l.r < 1 || !ElementTable.IsRef(l.r + 3)) return false;
+  l.a = std::max(OpArg5, OpArg6), l.b = std::min(OpArg5, OpArg6);
+  l.c = std::clamp(VbRoundInt32(OpArg15), 1, BuildUpLayerCount);
+  l.ks = -TanDeg(OpArg11), l.ke = -TanDeg(OpArg12);
+  return true;
+}
+
 // One layer of the vertical section (operations 16, 26, 27, 29).
 void VerticalLayer(int op) {
   auto& t = ElementTable;
-  const int32_t r = VbRoundInt32(OpArg2);
-  if (r < 1 || !t.IsRef(r + 3)) return;
-  const double a = std::max(OpArg5, OpArg6), b = std::min(OpArg5, OpArg6);
-  const int c = std::clamp(VbRoundInt32(OpArg15), 1, BuildUpLayerCount);
-  const double ks = -TanDeg(OpArg11), ke = -TanDeg(OpArg12);
+  LayerCall l;
+  if (!ReadLayerCall(l)) return;
+  const int32_t r = l.r;
+  const double a = l.a, b = l.b, ks = l.ks, ke = l.ke;
+  const int c = l.c;
   const BuildUpMatrix& f = BuildUpMatrixOf(op == 26 ? BuildUpFamily::Wall : op == 27 ? BuildUpFamily::Roof : BuildUpFamily::Ceiling);
   double esa, eea, esb, eeb;
   float style = OpArg4;
@@ -288,11 +304,11 @@ void VerticalSection(int op) {
 // One layer of the horizontal section (operations 18, 28, 30).
 void HorizontalLayer(int op) {
   auto& t = ElementTable;
-  const int32_t r = VbRoundInt32(OpArg2);
-  if (r < 1 || !t.IsRef(r + 3)) return;
-  const double a = std::max(OpArg5, OpArg6), b = std::min(OpArg5, OpArg6);
-  const int c = std::clamp(VbRoundInt32(OpArg15), 1, BuildUpLayerCount);
-  const double ks = -TanDeg(OpArg11), ke = -TanDeg(OpArg12);
+  LayerCall l;
+  if (!ReadLayerCall(l)) return;
+  const int32_t r = l.r;
+  const double a = l.a, b = l.b, ks = l.ks, ke = l.ke;
+  const int c = l.c;
   const BuildUpMatrix& f = BuildUpMatrixOf(op == 28 ? BuildUpFamily::Roof : BuildUpFamily::Ceiling);
   double L, M;
   float style = OpArg4;

@@ -23,6 +23,8 @@
 #include "state/roof_plan_state.h"
 #include "state/wall_creation_state.h"
 #include "state/work_registers.h"
+#include "roof/profile_marks.h"
+#include "support/roof_plan_builder.h"
 #include "walls/ceiling_dialog.h"
 #include "walls_test_support.h"
 
@@ -250,6 +252,46 @@ TEST_F(CeilingDialogTest, TheRoofPlanToolsOpenTheDialogInTheirStoreysOnly) {
   EXPECT_FALSE(frmDecke->Frame4.Visible());
   EXPECT_TRUE(frmDecke->Frame5.Visible());
   EXPECT_EQ(frmDecke->Height(), 7100);
+}
+
+TEST_F(CeilingDialogTest, RoofElementsLieOnEveryFaceOfAGableRoofWithTheirEavesShifted) {
+  // A gable roof over 10 m by 8 m: two faces, each on its profile mark.
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  RoofPlan plan({{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+  const int32_t profile = plan.Profile(-0.5, 2.5, 4, 45);
+  const int32_t m1 = plan.Mark(2, 90, profile);
+  plan.Mark(4, -90, profile);
+  plan.Overhang(1, 0.3);
+  plan.Overhang(3, 0.3);
+  UpdateProfileMarks(3, 0, 0);
+  RoofPlanTool = 27;
+  RoofElementThickness = 0.2f;
+  CurrentOverlay = 2;
+  forms::frmDecke& d = *frmDecke;
+  // The active face only.
+  RoofElementAllFaces = 0;
+  CurrentRefRecord = m1;
+  d.Command2_Click();
+  ASSERT_EQ(CeilingMarkers(), 1);
+  // Its outline: verge, eaves, verge, ridge. The level edge that runs against the face's direction is shifted by the rafter depth's
+  // reach along the fall line (0.2 at 45 degrees); the verges run along the fall line (no shift)
+  // and the other level edge keeps its place. Every edge carries the depth.
+  const auto& e = ElementPolygon;
+  ASSERT_EQ(e.Flag2[1], 4);
+  int shifted = 0;
+  for (size_t k = 1; k <= 4; ++k) {
+    EXPECT_NEAR(e.Value4[k], 0.2, 1e-5);
+    if (std::fabs(e.Value5[k]) > 1e-6) {
+      ++shifted;
+      EXPECT_NEAR(std::fabs(e.Value5[k]), 0.2, 1e-4);
+      EXPECT_NEAR(e.Y[k], e.Y[k % 4 + 1], 1e-4) << "a level edge";
+    }
+  }
+  EXPECT_EQ(shifted, 1);
+  // All faces: one element more for each face.
+  RoofElementAllFaces = -1;
+  d.Command2_Click();
+  EXPECT_EQ(CeilingMarkers(), 3);
 }
 
 }  // namespace
