@@ -12,6 +12,7 @@
 #include "drawing/view_redraw.h"
 #include "editing/command_utility.h"
 #include "editing/element_tool.h"
+#include "editing/face_outline_line.h"
 #include "editing/line_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/offset_band.h"
@@ -197,7 +198,7 @@ void SecondPointPicked(double px, double py) {
       auto& t = ElementTable;
       switch (CurrentTool) {
         case 15: UpperZoneRowOps(sx, sy, px, py, 201, 1, 0, 1); break;
-        case 13: HandOver("AppendFaceOutlineLine"); break;
+        case 13: AppendFaceOutlineLine(sx, sy, px, py, 1); break;
         case 23:
         case 24:
         case 26:
