@@ -149,6 +149,7 @@
 #include "shell/tool_panel.h"
 #include "shell/calculator.h"
 #include "shell/face_cut_panel.h"
+#include "shell/free_drawing_panel_view.h"
 #include "state/gl_vertex.h"
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
@@ -252,6 +253,7 @@ void InstallUpcalls() {
   up::RefreshFaceCutPanel = RefreshFaceCutPanel;
   up::UpdateElementMembers = UpdateElementMembers;
   up::ChimneyInput = ChimneyInput;
+  up::RefreshFreeDrawingPanel = RefreshFreeDrawingPanel;
   up::ApplyProfileToolEdit = ApplyProfileToolEdit;
   up::ProfileEditRefreshOps = ProfileEditRefreshOps;
   up::Sp_versch = Sp_versch;

@@ -25,6 +25,7 @@ namespace vovida {
 void SlopedRafterStep(float a, float b, float c, float d, int32_t mode) {
   (void)a, (void)b, (void)c, (void)d;
   if (mode == 1) {
+    FreeDrawingPanelView = {};
     FreeDrawingPanelView.Caption = UiText[2906];
     FreeDrawingPanelView.CaptionLabel = UiText[2906];
     FreeDrawingPanelView.CaptionLabelShown = true;

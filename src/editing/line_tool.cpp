@@ -427,6 +427,7 @@ void TypedCharacter(int32_t key) {
 void MainMode(int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, float mx, float my) {
   switch (event) {
     case 10:
+      if (ToolStep == 3 && TrimToTarget(record, pick, mx, my)) break;
       if (pick == 1 && ToolStep != 3) StartByPick(x, y, mx, my);
       else if (pick == 2) ExtendToLine(record, x, y, mx, my);
       break;

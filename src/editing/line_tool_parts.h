@@ -46,6 +46,9 @@ void BeginSecondPoint();
 void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick, float modelX, float modelY);
 void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY);
 void TrimToPoint(double sx, double sy, double ex, double ey);
+// A pick while the trim's start point is set (step 3): a roof face, the face or plane of the trim
+// panel's target for members, or a point; false when the pick is a target line (extended to).
+bool TrimToTarget(int32_t record, int32_t pick, float modelX, float modelY);
 
 // The roof-plan tools' hand-over (editing/line_roof_face.cpp): a roof face picked (event 30), the
 // button "Um 180° drehen" (event 71) and the rafter length choice (LineInputMode 11); each of the

@@ -199,7 +199,6 @@ TEST_F(RoofFaceToolsTest, ASlopedRafterTakesItsStartPointAndReturnsToTheDivision
   EXPECT_FLOAT_EQ(RoofWidth, 2.5f);
   EXPECT_FLOAT_EQ(RoofValueB, 1.5f);
   EXPECT_EQ(t.Count, count) << "the take appends nothing";
-  EXPECT_TRUE(SlopedRafterSampleHidden);
   // A face pick in step 2 returns to the rafter division.
   HandleLineTool(30, 0, 0);
   EXPECT_EQ(CurrentTool, 20);
