@@ -371,19 +371,28 @@ void Trim(float bx, float by) {
   FinishTargetCommand();
 }
 
-// "Verschieben": the base point from the marking, then the line tool takes the target.
-void StartMove() {
+// The moves of the marked set: warned when it is empty, the edit window hidden; then, once the base
+// point is set, the line tool takes the target (step 5) and reports it with event 15.
+void PrepareMove() {
   if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
   ElementEditWindowShown = false;
   up::RefreshElementEditWindow();
-  BasePointFromMarking(false);
-  const int32_t highlights = HighlightCount;
+}
+void StartMoveTarget() {
   WindowMode = 2;
   ClickLock = 0;
   ToolStep = 5;
   CurrentTool = 0;
   FaceHoleMode = 0;
   HandleLineTool(41, PickedX, PickedY, 0, 0, 0, 1);
+}
+
+// "Verschieben": the base point from the marking, then the line tool takes the target.
+void StartMove() {
+  PrepareMove();
+  BasePointFromMarking(false);
+  const int32_t highlights = HighlightCount;
+  StartMoveTarget();
   HighlightCount = highlights;
   up::DrawHighlightSegments();
 }
@@ -495,17 +504,10 @@ void DimensionCommand() {
       RedrawVisibleRectangle();
       break;
     case 2: {
-      if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
-      ElementEditWindowShown = false;
-      up::RefreshElementEditWindow();
+      PrepareMove();
       const int32_t first = RecordList.Count > 0 ? RecordList.C[1] : 0;
       if (t.IsRef(first)) PickDX = t.X1[first], PickDY = -t.Y1[first];
-      WindowMode = 2;
-      ClickLock = 0;
-      ToolStep = 5;
-      CurrentTool = 0;
-      FaceHoleMode = 0;
-      HandleLineTool(41, PickedX, PickedY, 0, 0, 0, 1);
+      StartMoveTarget();
       break;
     }
     default: break;
