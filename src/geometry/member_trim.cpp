@@ -302,10 +302,8 @@ void TrimModeOne(float& pointAX, float& pointAY, float& pointBX, float& pointBY,
   }
   if (t.Kind[memberRow] == 145 && memberRow + 1 <= t.Capacity && t.Kind[memberRow + 1] == 146) {
     PendingTrimRequests.push_back("TrimMembersToTarget 1 wall outline");
-  } else if (t.Kind[memberRow] == 140 || t.Kind[memberRow] == 142) {
-    PendingTrimRequests.push_back("TrimMembersToTarget 1 line group");
   } else {
-    PendingTrimRequests.push_back("TrimMembersToTarget 1 line");
+    TrimLineOrGroup(pointAX, pointAY, pointBX, pointBY, statusFlag, auxRecord, memberRow, auxValue);
   }
 }
 
@@ -349,6 +347,18 @@ void TrimToolStart(float& pointAX, float& pointAY, float& pointBX, float& pointB
 }  // namespace member_trim
 
 void MoveCornerRecords(double x, double y, double nx, double ny) { member_trim::FollowCorner(x, y, nx, ny); }
+
+bool TrimTargetPoint(int32_t target, double px, double py, double a, double& x, double& y) {
+  if (!member_trim::IntersectTarget(target, ColourValue, px, py, a, x, y)) return false;
+  double x2 = 0, y2 = 0;
+  if (std::fabs(ColourValue) > 0.001f && member_trim::IntersectTarget(target, -ColourValue, px, py, a, x2, y2)) {
+    const double d = DimensionValues[1];
+    const double ux = CosDeg(d), uy = -SinDeg(d);
+    const double p = (x - PickDX) * ux + (y - PickDY) * uy, q = (x2 - PickDX) * ux + (y2 - PickDY) * uy;
+    if (p > q ? ColourValue < 0 : ColourValue > 0) x = x2, y = y2;
+  }
+  return true;
+}
 
 std::string TrimDistanceLabelText() {
   if (ColourValue != 0) return UiText[2143] + FormatLength(ColourValue);

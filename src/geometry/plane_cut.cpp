@@ -10,6 +10,7 @@
 #include "geometry/kernel_registers.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_trim.h"
+#include "geometry/member_trim_parts.h"
 #include "geometry/plane_cut.h"
 #include "geometry/point_buffer.h"
 #include "geometry/trim_services.h"
@@ -34,14 +35,6 @@ void SetSlot(int32_t i, const Vector3& p) {
 
 bool HasFreeAxis(int32_t h) { return h > 6 && ElementTable.Kind[h - 6] == 271; }
 
-// Drawing rows that hang at the old corner (x, y) follow it to (nx, ny).
-void FollowCorner(double x, double y, double nx, double ny) {
-  auto& t = ElementTable;
-  int32_t scratch = t.Capacity - 1;
-  t.X1[scratch] = t.X2[scratch] = static_cast<float>(x);
-  t.Y1[scratch] = t.Y2[scratch] = static_cast<float>(y);
-  UpdateAttachedAnnotations(scratch, 1, nx - x, y - ny);
-}
 
 }  // namespace plane_cut
 
@@ -151,10 +144,10 @@ void CutMemberEndAtPlane() {
   int32_t status = 0, aux = 0, row = h, cleanUp = 7;
   TrimMembersToTarget(ax, ay, bx, by, status, aux, row, value, cleanUp);
   EditRangeFirst = t.Capacity - 1;
-  FollowCorner(old1.x, old1.y, p1.x, p1.y);
-  FollowCorner(old2.x, old2.y, p2.x, p2.y);
-  FollowCorner(old3.x, old3.y, p1.x, p1.y);
-  FollowCorner(old4.x, old4.y, p2.x, p2.y);
+  MoveCornerRecords(old1.x, old1.y, p1.x, p1.y);
+  MoveCornerRecords(old2.x, old2.y, p2.x, p2.y);
+  MoveCornerRecords(old3.x, old3.y, p1.x, p1.y);
+  MoveCornerRecords(old4.x, old4.y, p2.x, p2.y);
   KeepProcessingsFlag = 0;
   WorkLong19 = WorkLong21 = 0;
   OpCode = 0;

@@ -27,6 +27,8 @@
 #include "roof/profile_marks.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/profile_menu.h"
+#include "roof/roof_plan_dispatch.h"
 #include "roof/roof_plan_panel.h"
 #include "roof/roof_tools.h"
 #include "state/command_state.h"
@@ -269,6 +271,34 @@ void NewProfile(int32_t a, int32_t P, bool skew) {
   (void)a;
 }
 
+// The tile division of the copied profile from its loaded parameters: the tile tool run twice, the
+// second time for its division (selection 15). The tile tool is not in this program yet: the request
+// is kept for its owner.
+void ReplayTileDivision(int32_t M) {
+  const auto& t = ElementTable;
+  const ProfileToolProc tile = ProfileToolProcedure(14);
+  if (!tile) {
+    RoofPlanHandOvers.push_back({"xtoolnr14", 0, 14});
+    return;
+  }
+  CurrentRefRecord = M;
+  CurrentOwnerRecord = t.Owner[M];
+  ProfileTool = 14;
+  ProfileSide = 1;
+  ProfileBaseX = 0;
+  const int32_t keep = WorkLong17, keepReplay = ProfileReplayFlag;
+  WorkLong17 = 4712;
+  ProfileReplayFlag = 1;
+  for (int32_t pass = 0; pass < 2; ++pass) {
+    SelectedIndex = pass == 0 ? -1 : 15;
+    int32_t ev = 0, inp = 0;
+    float a = 0, b = 0;
+    tile(ev, inp, a, b);
+  }
+  WorkLong17 = keep;
+  ProfileReplayFlag = keepReplay;
+}
+
 void FurtherMark(int32_t a) {
   auto& t = ElementTable;
   const int32_t active = CurrentRefRecord;
@@ -378,6 +408,10 @@ void Copy(int32_t P) {
       case 30: row = i - 7, tool = 3; break;
       case 50: row = i - 7, tool = 5; break;
       case 40: row = RowOf(t.Param[i + 1]) == S ? i - 21 : i - 23, tool = 4; break;
+      case 0:
+        // A tile division (its next row carries 140), unless it was made by the eaves tools.
+        if (RowOf(t.Param[i + 1]) == 140 && t.Kind[i - 1] != 222 && t.Kind[i - 1] != 223) row = i - 5, tool = 14;
+        break;
       default: break;
     }
     if (tool == 0 || !t.IsRef(row)) continue;
@@ -390,6 +424,10 @@ void Copy(int32_t P) {
     CurrentOverlay = P;
     CurrentRefRecord = M;
     if (OpCode != 0 || mode != 0) continue;
+    if (tool == 14) {
+      ReplayTileDivision(M);
+      continue;
+    }
     ProfileMemberInput in2;
     in2.Tool = tool, in2.Mark = M, in2.Params = ProfileToolParams, in2.Side = 1;
     BuildProfileMember(in2);

@@ -58,6 +58,8 @@ void BindRoofPlanPanel(forms::Form1& f) {
   f.Bild10.OnClick = [&f] { f.Bild10.SetWidth(3810); };
   f.Check8.Bind([](platform::CheckBox& c, int16_t i) { c.OnClick = [i] { RoofPlanLayerOptionBits(i); }; });
   f.grtoolb1.Bind([](platform::Label& l, int16_t i) { l.OnClick = [i] { Dispatch(3, i); }; });
+  // The trim target box shows only while the trim tool asks for it (its panel set-up).
+  f.txtCombo.SetVisible(false);
   f.Combo2.OnClick = [] { TrimTargetChosen(); };
 }
 
