@@ -1,8 +1,8 @@
 // The new-house wizard building a finished house from its pages ("OK" on the finish page at the
 // origin): a 10 x 8 m house with a gable roof, a 20 x 12 m house with a hip roof and a 40 x 15 m
-// house with a gable roof, each with rafters, one storey, its ceiling and its outer walls. The
-// pages are filled as the wizard leaves them; the build is timed from the finish page's segments
-// through the generator to the storeys.
+// house with a gable roof, each with rafters, a tie run, one storey, its ceiling and its outer
+// walls. The pages are filled as the wizard leaves them; the build is timed from the finish page's
+// segments through the generator to the storeys.
 //
 // Reference: BM_RawRows writes the same number of element-table rows as the build creates, as
 // plain column stores, in the same run (same iteration count, so that the reporter pairs them).
@@ -54,6 +54,8 @@ void FillPages(const Size& s) {
   if (s.hip) in[51][1] = in[57][1] = 1;
   in[60][1] = 1;
   for (int page : {5, 6}) RoofPage(page);
+  // A tie 0.16 high with its underside at 4.0 m in the main roof: the tie run across the rafters.
+  in[56][5] = 1, in[15][5] = 0.16f, in[16][5] = 4.0f;
   if (s.hip)
     for (int page : {7, 8}) RoofPage(page);
   const float rafter[15] = {0.1f, 0.14f, 0, 0.14f, 0, 0.08f, 0.365f, 0.12f, 0, 0.365f, 0.12f, 0, 0.365f, 0.75f, 0.9f};

@@ -175,6 +175,7 @@ void BuildNewHouse() {
           if (part >= 2 && part <= 7 && PointBuffer.X[17000 + part] > 0) {
             CurrentRefRecord = static_cast<int32_t>(PointBuffer.X[17000 + part]);
             NewHouseEavesStepRequests.push_back({CurrentRefRecord, line});
+            RunNewHouseEavesStep(line);
           }
           continue;
         }

@@ -59,6 +59,10 @@ void FillRoofPartProfile(int slot);
 // Clears the remembered tie of the member passes (once per generator run).
 void ForgetRememberedTie();
 
+// The eaves-step pass of a roof part: the wall line `line` where the eaves of the part of the mark
+// CurrentRefRecord steps, tied to the mark and given its eaves members by the profile's eaves tool.
+void RunNewHouseEavesStep(int32_t line);
+
 // The storey generator's operation 10: the hip, valley and oblique verge rafters of the roofs of the
 // mark list (OpArg1 its end).
 void NewHouseHipRafters();

@@ -114,37 +114,151 @@ struct Face {
   std::vector<int32_t> lines;
 };
 
-// The range of positions of the outer-wall outline through the mark's wall line.
-bool WallRange(const Face& face, double& lo, double& hi) {
+// The outer-wall outline through the mark's wall line as plan points (closed: the first point
+// repeated at the end); empty when there is none.
+std::vector<std::pair<double, double>> WallOutline(int32_t mark) {
   const auto& t = ElementTable;
-  const int32_t line = static_cast<int32_t>(std::lround(t.Z2[face.f.mark]));
-  if (!t.IsRef(line) || t.Kind[line] != 2) return false;
+  std::vector<std::pair<double, double>> out;
+  const int32_t line = static_cast<int32_t>(std::lround(t.Z2[mark]));
+  if (!t.IsRef(line) || t.Kind[line] != 2) return out;
   const int32_t kept = CurrentOverlay;
   CurrentOverlay = 2;
   CollectPolygonFromRows(line, 2, 2, 2, 2, 0, 0, 2);
   CurrentOverlay = kept;
-  if (FaceCount < 3) return false;
-  lo = 1e30, hi = -1e30;
-  for (int32_t k = 2; k <= FaceCount + 1 && k < static_cast<int32_t>(RoofFaceValues.A.size()); ++k) {
-    const double p = face.f.P(RoofFaceValues.A[k], RoofFaceValues.B[k]);
-    lo = std::min(lo, p), hi = std::max(hi, p);
-  }
-  return lo < hi;
+  if (FaceCount < 3) return out;
+  for (int32_t k = 2; k <= FaceCount + 1 && k < static_cast<int32_t>(RoofFaceValues.A.size()); ++k)
+    out.push_back({RoofFaceValues.A[k], RoofFaceValues.B[k]});
+  if (!out.empty()) out.push_back(out.front());
+  return out;
 }
 
-// The fixed rafters of a face: at the verges and at the gable walls.
-void FixedRafters(const Face& face, double w) {
-  double lo = 0, hi = 0;
-  if (WallRange(face, lo, hi)) {
-    const double pmin = std::max(face.min, lo), pmax = std::min(face.max, hi);
-    for (auto [q, k, extra] : {std::tuple<double, int, double>{pmin, -1, w}, {pmax, 1, 0.0}}) {
-      if (Tick(52)) PlaceAt(face.f, q + k * -Rafter(9) + extra);
-      if (Tick(51)) PlaceAt(face.f, q + k * (Rafter(8) + w) + extra);
+struct Seg {
+  double x1, y1, x2, y2;
+};
+
+// Whether a point lies inside the closed region bounded by the edges (in any order).
+bool InsideEdges(const std::vector<Seg>& edges, double x, double y) {
+  bool inside = false;
+  for (const Seg& e : edges)
+    if ((e.y1 > y) != (e.y2 > y) && x < e.x1 + (y - e.y1) * (e.x2 - e.x1) / (e.y2 - e.y1)) inside = !inside;
+  return inside;
+}
+
+std::vector<Seg> FaceEdges(const Face& face) {
+  const auto& t = ElementTable;
+  std::vector<Seg> out;
+  for (int32_t r : face.lines) out.push_back({t.X1[r], t.Y1[r], t.X2[r], t.Y2[r]});
+  return out;
+}
+
+std::vector<Seg> OutlineEdges(const std::vector<std::pair<double, double>>& outline) {
+  std::vector<Seg> out;
+  for (size_t k = 0; k + 1 < outline.size(); ++k)
+    out.push_back({outline[k].first, outline[k].second, outline[k + 1].first, outline[k + 1].second});
+  return out;
+}
+
+// A piece of the boundary of a region; the region lies on the left of the piece's direction
+// (plus side) or on its right.
+struct Piece {
+  Seg s;
+  bool leftInside;
+};
+
+// The pieces of the segment that bound the region: the segment cut where any edge of the cutters
+// crosses it, each part kept when the region lies on exactly one side of it, neighbouring parts with
+// the region on the same side joined.
+template <class Inside>
+void BoundaryPieces(const Seg& s, const std::vector<const std::vector<Seg>*>& cutters, Inside&& inside,
+                    std::vector<Piece>& out) {
+  const double dx = s.x2 - s.x1, dy = s.y2 - s.y1, len = std::hypot(dx, dy);
+  if (len < 1e-9) return;
+  const double nx = -dy / len, ny = dx / len, d = 0.0005;
+  std::vector<double> cuts{0, 1};
+  for (const std::vector<Seg>* edges : cutters)
+    for (const Seg& e : *edges) {
+      const double ex = e.x2 - e.x1, ey = e.y2 - e.y1, den = dx * ey - dy * ex;
+      if (std::fabs(den) < 1e-12) continue;
+      const double a = ((e.x1 - s.x1) * ey - (e.y1 - s.y1) * ex) / den;
+      const double b = ((e.x1 - s.x1) * dy - (e.y1 - s.y1) * dx) / den;
+      if (a > 0 && a < 1 && b >= -1e-9 && b <= 1 + 1e-9) cuts.push_back(a);
+    }
+  std::sort(cuts.begin(), cuts.end());
+  bool open = false;
+  for (size_t k = 0; k + 1 < cuts.size(); ++k) {
+    if (cuts[k + 1] - cuts[k] < 1e-9) continue;
+    const double m = (cuts[k] + cuts[k + 1]) / 2, mx = s.x1 + m * dx, my = s.y1 + m * dy;
+    const bool left = inside(mx + d * nx, my + d * ny), right = inside(mx - d * nx, my - d * ny);
+    const Seg part{s.x1 + cuts[k] * dx, s.y1 + cuts[k] * dy, s.x1 + cuts[k + 1] * dx, s.y1 + cuts[k + 1] * dy};
+    if (left == right) {
+      open = false;
+      continue;
+    }
+    if (open && out.back().leftInside == left) {
+      out.back().s.x2 = part.x2, out.back().s.y2 = part.y2;
+    } else {
+      out.push_back({part, left});
+      open = true;
     }
   }
-  if (Tick(50)) {
-    PlaceAt(face.f, face.min + Rafter(7) + w);
-    PlaceAt(face.f, face.max - Rafter(7));
+}
+
+// An edge up the slope (both ends at one position) longer than 0.2: its position q, and the side
+// rule of the edge: k = -1 with the rafter width added when the region lies towards larger
+// positions, else k = +1.
+bool UpSlope(const Frame& f, const Piece& p, double& q, int& k) {
+  const double p1 = f.P(p.s.x1, p.s.y1), p2 = f.P(p.s.x2, p.s.y2);
+  if (std::fabs(p1 - p2) >= 0.001 || std::hypot(p.s.x2 - p.s.x1, p.s.y2 - p.s.y1) <= 0.2) return false;
+  q = p1;
+  // The left normal of the piece against the direction of growing positions (-s, c).
+  const double nx = -(p.s.y2 - p.s.y1), ny = p.s.x2 - p.s.x1;
+  const bool towardsLarger = (nx * -f.s + ny * f.c > 0) == p.leftInside;
+  k = towardsLarger ? -1 : 1;
+  return true;
+}
+
+// The fixed rafters of a face: at the edges up the slope of the face's part inside the outer walls
+// (at its ends the distances to the gable walls, elsewhere the distances to inner walls), then at
+// the face's own edges up the slope (at its ends the verge distance).
+void FixedRafters(const Face& face, double w) {
+  const std::vector<Seg> faceEdges = FaceEdges(face), wallEdges = OutlineEdges(WallOutline(face.f.mark));
+  if (faceEdges.size() >= 2 && wallEdges.size() >= 2) {
+    std::vector<Piece> pieces;
+    const auto both = [&](double x, double y) { return InsideEdges(faceEdges, x, y) && InsideEdges(wallEdges, x, y); };
+    for (const std::vector<Seg>* edges : {&faceEdges, &wallEdges})
+      for (const Seg& e : *edges) BoundaryPieces(e, {&faceEdges, &wallEdges}, both, pieces);
+    double pmin = 1e30, pmax = -1e30;
+    for (const Piece& p : pieces)
+      for (double v : {face.f.P(p.s.x1, p.s.y1), face.f.P(p.s.x2, p.s.y2)}) pmin = std::min(pmin, v), pmax = std::max(pmax, v);
+    for (const Piece& p : pieces) {
+      double q = 0;
+      int k = 0;
+      if (!UpSlope(face.f, p, q, k)) continue;
+      const double extra = k < 0 ? w : 0;
+      if (std::fabs(q - pmin) < 0.01 || std::fabs(q - pmax) < 0.01) {
+        if (Tick(52)) PlaceAt(face.f, q + k * -Rafter(9) + extra);
+        if (Tick(51)) PlaceAt(face.f, q + k * (Rafter(8) + w) + extra);
+      } else {
+        if (Tick(57)) PlaceAt(face.f, q + k * -Rafter(12) + extra);
+        if (Tick(56)) PlaceAt(face.f, q + k * (Rafter(11) + w) + extra);
+      }
+    }
+  }
+  if ((Tick(50) || Tick(53)) && faceEdges.size() >= 2) {
+    std::vector<Piece> pieces;
+    const auto inFace = [&](double x, double y) { return InsideEdges(faceEdges, x, y); };
+    for (const Seg& e : faceEdges) BoundaryPieces(e, {&faceEdges}, inFace, pieces);
+    for (const Piece& p : pieces) {
+      double q = 0;
+      int k = 0;
+      if (!UpSlope(face.f, p, q, k)) continue;
+      const double extra = k < 0 ? w : 0;
+      if (std::fabs(q - face.min) < 0.01 || std::fabs(q - face.max) < 0.01) {
+        if (Tick(50)) PlaceAt(face.f, q + k * -Rafter(7) + extra);
+      } else if (Tick(53)) {
+        PlaceAt(face.f, q + k * -Rafter(10) + extra);
+      }
+    }
   }
 }
 
@@ -194,48 +308,23 @@ void FieldDivision(const Face& face, double w) {
   }
 }
 
-// The outer-wall outline through the mark's wall line as plan points (closed: the first point
-// repeated at the end); empty when there is none.
-std::vector<std::pair<double, double>> WallOutline(int32_t mark) {
-  const auto& t = ElementTable;
-  std::vector<std::pair<double, double>> out;
-  const int32_t line = static_cast<int32_t>(std::lround(t.Z2[mark]));
-  if (!t.IsRef(line) || t.Kind[line] != 2) return out;
-  const int32_t kept = CurrentOverlay;
-  CurrentOverlay = 2;
-  CollectPolygonFromRows(line, 2, 2, 2, 2, 0, 0, 2);
-  CurrentOverlay = kept;
-  if (FaceCount < 3) return out;
-  for (int32_t k = 2; k <= FaceCount + 1 && k < static_cast<int32_t>(RoofFaceValues.A.size()); ++k)
-    out.push_back({RoofFaceValues.A[k], RoofFaceValues.B[k]});
-  if (!out.empty()) out.push_back(out.front());
-  return out;
-}
-
-// The parts of the line from a to b inside the outline, as parameter ranges 0..1 along it.
-std::vector<std::pair<double, double>> InsideParts(const std::vector<std::pair<double, double>>& outline, double ax,
-                                                   double ay, double bx, double by) {
+// The parts of the line from a to b inside the region bounded by the edges, as parameter ranges
+// 0..1 along it.
+std::vector<std::pair<double, double>> InsideParts(const std::vector<Seg>& edges, const Seg& line) {
+  const double dx = line.x2 - line.x1, dy = line.y2 - line.y1;
   std::vector<double> cuts{0, 1};
-  const double dx = bx - ax, dy = by - ay;
-  for (size_t k = 0; k + 1 < outline.size(); ++k) {
-    const auto [px, py] = outline[k];
-    const auto [qx, qy] = outline[k + 1];
-    const double ex = qx - px, ey = qy - py, den = dx * ey - dy * ex;
+  for (const Seg& e : edges) {
+    const double ex = e.x2 - e.x1, ey = e.y2 - e.y1, den = dx * ey - dy * ex;
     if (std::fabs(den) < 1e-12) continue;
-    const double s = ((px - ax) * ey - (py - ay) * ex) / den, u = ((px - ax) * dy - (py - ay) * dx) / den;
+    const double s = ((e.x1 - line.x1) * ey - (e.y1 - line.y1) * ex) / den;
+    const double u = ((e.x1 - line.x1) * dy - (e.y1 - line.y1) * dx) / den;
     if (s > 0 && s < 1 && u >= 0 && u <= 1) cuts.push_back(s);
   }
   std::sort(cuts.begin(), cuts.end());
   std::vector<std::pair<double, double>> parts;
   for (size_t k = 0; k + 1 < cuts.size(); ++k) {
-    const double m = (cuts[k] + cuts[k + 1]) / 2, mx = ax + m * dx, my = ay + m * dy;
-    bool inside = false;
-    for (size_t i = 0; i + 1 < outline.size(); ++i) {
-      const auto [px, py] = outline[i];
-      const auto [qx, qy] = outline[i + 1];
-      if ((py > my) != (qy > my) && mx < px + (my - py) * (qx - px) / (qy - py)) inside = !inside;
-    }
-    if (inside) parts.push_back({cuts[k], cuts[k + 1]});
+    const double m = (cuts[k] + cuts[k + 1]) / 2;
+    if (InsideEdges(edges, line.x1 + m * dx, line.y1 + m * dy)) parts.push_back({cuts[k], cuts[k + 1]});
   }
   return parts;
 }
@@ -275,11 +364,11 @@ void TieRun(int32_t mark, double w, int variant) {
   // The plan line of the run: the mark's line moved up the slope to the middle of the tie member.
   const double d = (t.X1[tie] + t.X2[tie]) / 2.0 - t.X1[mark + 3];
   const double A = t.Angle[mark], ux = CosDeg(A) * d, uy = -SinDeg(A) * d;
-  const auto outline = WallOutline(mark);
-  if (outline.size() < 4) return;
-  const double ax = f.X(start) + ux, ay = f.Y(start) + uy, bx = f.X(end) + ux, by = f.Y(end) + uy;
+  const std::vector<Seg> walls = OutlineEdges(WallOutline(mark));
+  if (walls.size() < 3) return;
+  const Seg line{f.X(start) + ux, f.Y(start) + uy, f.X(end) + ux, f.Y(end) + uy};
   double from = 1e30, to = -1e30;
-  for (auto [s0, s1] : InsideParts(outline, ax, ay, bx, by)) {
+  for (auto [s0, s1] : InsideParts(walls, line)) {
     if ((s1 - s0) * (end - start) <= 0.2) continue;
     from = std::min(from, start + s0 * (end - start));
     to = std::max(to, start + s1 * (end - start));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "base/param_block.h"
+#include "geometry/base_lines.h"
 #include "geometry/point_buffer.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -209,6 +210,32 @@ TEST_F(TiePlacementTest, ATieEndingWhereTheNewOneStartsIsLengthened) {
     }
     TearDown();
   }
+}
+
+// The profile member's end point carries over as an end cut of each tie: the ridge line of the cut
+// lies across the tie where the profile's point lies along the slope.
+TEST_F(TiePlacementTest, TheProfileMembersEndPointBecomesTheTiesEndCut) {
+  const int32_t r = Rafter(2, mark_);
+  // A point chain of the profile's tie 2.3 in, 3.9 high (a row of the member's block:
+  // Kind + row = the head), linked from the tie's row two after the head.
+  CurrentOverlay = 3;
+  EditStepOps(2.3, -3.9, 2.3, -3.9, 1, 146, 0, 0);
+  const int32_t v = ElementTable.Count;
+  ElementTable.Kind[v] = tie_ - v;
+  ElementTable.Owner[v] = 0;
+  ElementTable.Param[v] = 0;
+  ElementTable.Param[tie_ + 2] = v;
+  CurrentOverlay = 2;
+  Place(2, r, r);
+  const std::vector<Piece> ties = Ties();
+  ASSERT_EQ(ties.size(), 1u);
+  const int32_t n = ties[0].head;
+  EXPECT_EQ(ElementTable.State[n - 1], StateDeleted);
+  const auto& t = ElementTable;
+  EXPECT_NEAR(t.Y1[n + 7], 5.7, 1e-3) << "the cut's ridge line at the profile point's place along the slope";
+  EXPECT_NEAR(t.Y2[n + 7], 5.7, 1e-3);
+  EXPECT_NEAR(std::fabs(t.X2[n + 7] - t.X1[n + 7]), 0.06, 1e-3) << "across the tie";
+  EXPECT_FLOAT_EQ(SegmentList.X1[3], 2.3f) << "the profile's end point is given back";
 }
 
 TEST_F(TiePlacementTest, OtherCodesAndMissingRowsPlaceNothing) {

@@ -33,14 +33,16 @@ class RoadHipHouse : public test::ProgramTest {
     in[52][static_cast<size_t>(page)] = page == 5 ? 1 : 0;
     in[60][static_cast<size_t>(page)] = 1;
   }
-  // The finished pages of a straight house of 20 x 12 m with hips at both ends, rafters only.
-  static void Build() {
+  // The finished pages of a straight house of 20 x 12 m with hips at both ends, rafters only; or
+  // without hips and with a recess of 1 x 2 m at the bottom-right corner (an eaves step).
+  static void Build(bool hips = true) {
     auto& in = NewHouseInputs;
     NewHouseShape = StraightHouse;
     NewHouseBuildParts = 12;
     in[0][1] = 12, in[1][1] = 20, in[2][1] = in[3][1] = 90;
     for (int f = 18; f <= 33; ++f) in[static_cast<size_t>(f)][1] = 0.5f;
-    in[51][1] = in[57][1] = 1;
+    if (hips) in[51][1] = in[57][1] = 1;
+    else in[10][1] = 1, in[11][1] = 2;
     in[60][1] = 1;
     for (int page : {5, 6, 7, 8}) RoofPage(page);
     const float rafter[15] = {0.1f, 0.14f, 0, 0.14f, 0, 0, 0.365f, 0.12f, 0, 0.365f, 0.12f, 0, 0.365f, 0.75f, 0.9f};
@@ -91,6 +93,29 @@ TEST_F(RoadHipHouse, EveryHipLineGetsAHipRafterAndTheRaftersEndOnIt) {
     shortest = std::min(shortest, l), longest = std::max(longest, l);
   }
   EXPECT_LT(shortest, longest - 1);
+}
+
+// The recess steps the eaves of the bottom side: the short wall line of the step is tied to the
+// bottom side's mark, the step is marked on it, and the profile's eaves tool builds the step's
+// eaves and links the line to it.
+TEST_F(RoadHipHouse, ACornerRecessStepsTheEavesThroughTheProfilesEavesTool) {
+  Build(false);
+  const auto& t = ElementTable;
+  ASSERT_EQ(NewHouseEavesStepRequests.size(), 1u);
+  const NewHouseEavesStep& step = NewHouseEavesStepRequests[0];
+  const int32_t line = step.Line, mark = step.Mark;
+  ASSERT_TRUE(t.IsRef(line));
+  EXPECT_EQ(t.Kind[line], 2);
+  EXPECT_EQ(t.Owner[line], mark) << "the step's line belongs to the bottom side's mark";
+  // The eaves tool linked the line to the eaves it built in the profile, past the mark's base rows.
+  EXPECT_GT(std::lround(t.Z2[line]), mark + 54);
+  int steps = 0;
+  WalkChain(OverlayTable.LineChainLast[2], OverlayTable.LineChainFirst[2], [&](int32_t r) {
+    if (t.Kind[r] == 280 && IsLiveState(t.State[r]) && t.Owner[r] == mark && t.Param[r] == 1) ++steps;
+    return true;
+  });
+  EXPECT_EQ(steps, 1) << "the eaves step marked in the floor plan";
+  EXPECT_EQ(CurrentOverlay, 2);
 }
 
 }  // namespace
