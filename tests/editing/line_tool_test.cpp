@@ -422,6 +422,7 @@ TEST_F(LineToolTest, MembersAreTrimmedToThePanelsElementFace) {
     HandleLineTool(10, 0, 0, m1, 0, 2, 0, 4.5f, 0.05f);
     ASSERT_EQ(TrimRecord, m1);
     ASSERT_EQ(LineInputMode, 2);
+    TrimTargetText = "An Element";  // chosen in the trim panel's list after the pick
     HandleLineTool(10, 0, 0, target, 0, 2, 0, 7, 0);
     const auto faceTrims = std::count(PendingTrimRequests.begin(), PendingTrimRequests.end(),
                                       std::string("TrimMemberWithProcessings 1"));
