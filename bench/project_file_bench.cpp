@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +26,9 @@
 #include "platform/file_lock.h"
 #include "program_state.h"
 #include "shell/project_commands.h"
+#ifdef VOVIDA_HAVE_QT
+#include "platform/qt/qt_backend.h"
+#endif
 #include "state/project_state.h"
 #include "shell/user_data_folder.h"
 #include "state/master_data.h"
@@ -166,6 +170,21 @@ void BM_OpenMenuCommand(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenMenuCommand)->Apply(RowCounts);
 
+#ifdef VOVIDA_HAVE_QT
+// The same command on the Qt backend (off screen), as the program runs it: the redraw draws into
+// the drawing window's Qt picture. The headless run above draws into the test backend's recorder,
+// which also keeps a record of every primitive.
+void BM_OpenMenuCommandQt(benchmark::State& state) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  static int argc = 1;
+  static char name[] = "bench";
+  static char* argv[] = {name, nullptr};
+  platform::qt::Application app(argc, argv);
+  BM_OpenMenuCommand(state);
+}
+BENCHMARK(BM_OpenMenuCommandQt)->Apply(RowCounts);
+#endif
+
 // The File menu's "Speichern" on an open project: the previous file kept as ".zig", the new one
 // written durably, the project file held again.
 void BM_SaveMenuCommand(benchmark::State& state) {
@@ -251,6 +270,7 @@ int main(int argc, char** argv) {
                                {"BM_WriteProjectFileOneBuffer", {"BM_PlainDurableWrite"}},
                                {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}},
                                {"BM_OpenMenuCommand", {"BM_PlainReadFreshBuffer"}},
+                               {"BM_OpenMenuCommandQt", {"BM_PlainReadFreshBuffer"}},
                                {"BM_SaveMenuCommand", {"BM_PlainDurableWrite"}}},
                               "rows");
 }

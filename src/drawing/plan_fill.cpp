@@ -654,7 +654,7 @@ void FillPlanRegions() {
 void ResetPlanFillState() {
   SortedRecords.assign(1, 0);
   SortedValues.assign(21, 0.0f);
-  PairOrderMatrix.Cells.assign(static_cast<size_t>(PairOrderCells::Size + 1) * (PairOrderCells::Size + 1), 0);
+  platform::ResetZeroColumn(PairOrderMatrix.Cells, static_cast<size_t>(PairOrderCells::Size + 1) * (PairOrderCells::Size + 1) - 1);
   ElementPolygon.X.assign(1, 0);
   ElementPolygon.Y.assign(1, 0);
   ElementPolygonCount = 0;

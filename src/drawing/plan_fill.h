@@ -10,6 +10,7 @@
 
 #include "state/element_polygon.h"
 #include "platform/color.h"
+#include "platform/zero_memory.h"
 
 namespace vovida {
 
@@ -26,7 +27,7 @@ inline std::vector<float> SortedValues;
 // PairOrderMatrix(x, y): -1 item x painted before y, 1 after, 0 apart, 10 or -10 undecided.
 struct PairOrderCells {
   static constexpr int Size = 300;
-  std::vector<int8_t> Cells;
+  platform::ZeroColumn<int8_t> Cells;
   int8_t& operator()(int x, int y) { return Cells[static_cast<size_t>(x) * (Size + 1) + y]; }
 };
 inline PairOrderCells PairOrderMatrix;

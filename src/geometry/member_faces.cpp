@@ -507,9 +507,10 @@ void BuildModelFaces(int32_t member, int32_t mode) {
 void ResetMemberFacesState() {
   CutPlaneFirst = CutPlaneLast = 0;
   FaceCollectionCount = 0;
-  FaceNormal.X.assign(FaceNormalLast + 1, 0.0f);
-  FaceNormal.Y.assign(FaceNormalLast + 1, 0.0f);
-  FaceNormal.Z.assign(FaceNormalLast + 1, 0.0f);
+  // Fresh zero memory: the normals cost nothing until faces are collected.
+  platform::ResetZeroColumn(FaceNormal.X, FaceNormalLast);
+  platform::ResetZeroColumn(FaceNormal.Y, FaceNormalLast);
+  platform::ResetZeroColumn(FaceNormal.Z, FaceNormalLast);
 }
 
 }  // namespace vovida

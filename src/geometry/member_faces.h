@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/zero_memory.h"
+
 namespace vovida {
 
 inline int32_t CutPlaneFirst = 0, CutPlaneLast = 0;
@@ -22,7 +24,7 @@ inline int32_t FaceCollectionCount = 0;
 // Normals of the head entries of the face collection, entries 0 to FaceNormalLast.
 inline constexpr int32_t FaceNormalLast = 20000;
 struct FaceNormalColumns {
-  std::vector<float> X, Y, Z;
+  platform::ZeroColumn<float> X, Y, Z;
 };
 inline FaceNormalColumns FaceNormal;
 

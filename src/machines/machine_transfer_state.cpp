@@ -4,7 +4,7 @@ namespace vovida {
 
 void ResetMachineTransferState() {
   MachinePartStart = 0;
-  EqualMemberRows.assign(EqualMemberRowsSize + 1, 0);
+  platform::ResetZeroColumn(EqualMemberRows, EqualMemberRowsSize);
   MachineFileNumber = 0;
   MachineFilePath.clear();
   MachineFileName.clear();

@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/zero_memory.h"
+
 namespace vovida {
 
 // The head row of the part being converted or written.
 inline int32_t MachinePartStart = 0;
 // Member head rows found equal to an earlier part of the package (at most 19,999, entries from 1).
 inline constexpr int32_t EqualMemberRowsSize = 19999;
-inline std::vector<int32_t> EqualMemberRows;
+inline platform::ZeroColumn<int32_t> EqualMemberRows;
 
 // The texts of each machine part are MachinePartHeader (state/machine_processing_list.h).
 

@@ -298,14 +298,11 @@ void UiTextLanguageOps() {
 }
 
 void ResetUiText() {
-  // The built table is kept once and copied: every reset of the program state starts from it.
-  static const std::array<std::string, UiTextCount + 1> built = [] {
-    for (std::string& s : UiText) s.clear();
-    ui_text_detail::GermanBuild(1, UiTextCount);
-    ui_text_detail::AliasCopy();
-    return UiText;
-  }();
-  UiText = built;
+  // Built in place from the German texts parsed once: as cheap as copying a kept table, without
+  // keeping a second table.
+  for (std::string& s : UiText) s.clear();
+  ui_text_detail::GermanBuild(1, UiTextCount);
+  ui_text_detail::AliasCopy();
 }
 
 }  // namespace vovida

@@ -487,7 +487,9 @@ void MDIForm1::Form_Load() {
     ActiveWindowIndex = 1;
   });
   StartStep([] {
-    TextLines.assign(30001 + 1, std::string());
+    // The text lines grow as their users need them (each makes room for the lines it uses), so the
+    // start does not build thirty thousand empty lines.
+    TextLines.assign(8, std::string());
     RecordList.A.resize(20000 + 1);
     RecordList.B.resize(20000 + 1);
     RecordList.C.resize(20000 + 1);
