@@ -266,10 +266,11 @@ TEST_F(SurfaceTest, FarOffAndBrokenCoordinatesDrawOnlyWhatLiesOnThePicture) {
 
 // The surface keeps its coverage masks from figure to figure and gathers a persistent figure once
 // for both layers. A long mixed sequence must leave every pixel of both layers as each figure
-// drawn alone, with fresh masks, layer by layer.
+// drawn alone, with fresh masks, layer by layer. The picture is large enough that the figures
+// covering most of it are held by their box rather than a list of pixels.
 TEST_F(SurfaceTest, KeptMasksLeaveEveryPixelAsFiguresDrawnAlone) {
   using platform::PointD;
-  constexpr int W = 120, H = 90;
+  constexpr int W = 320, H = 240;
   headless::RecorderSurface surface(W, H, White);
   Image refKept(W, H, White), refShown(W, H, White);
   std::uint32_t seed = 12345;
@@ -285,8 +286,9 @@ TEST_F(SurfaceTest, KeptMasksLeaveEveryPixelAsFiguresDrawnAlone) {
     s.brush = {static_cast<platform::FillStyle>(next(8)), QBColor(next(16))};
     s.mode = modes[next(5)];
     s.persistent = next(3) != 0;
-    const PointD a = point(), b = point(), c = point(), d = point();
-    const int kind = next(7), rx = 3 + next(30), ry = 3 + next(30);
+    const bool whole = i % 40 == 0;  // a figure over the whole picture
+    const PointD a = whole ? PointD{-5, -5} : point(), b = whole ? PointD{W + 5.0, H + 5.0} : point(), c = point(), d = point();
+    const int kind = whole ? 3 : next(7), rx = 3 + next(30), ry = 3 + next(30);
     const double start = next(7) * 0.9, end = next(7) * 0.9;
     const auto arc = static_cast<platform::ArcKind>(next(3));
     const auto rule = next(2) ? platform::FillRule::Winding : platform::FillRule::Alternate;

@@ -108,17 +108,35 @@ void Rasterizer::Mask::Reset(int width, int height) {
     w_ = width;
     h_ = height;
     bits_.assign(static_cast<std::size_t>(std::max(w_, 0)) * static_cast<std::size_t>(std::max(h_, 0)), 0);
-  } else {
+  } else if (listed_) {
     for (const std::size_t i : covered_) bits_[i] = 0;
+  } else {
+    for (int y = y0_; y <= y1_; ++y)
+      std::fill_n(bits_.begin() + static_cast<std::ptrdiff_t>(y) * w_ + x0_, x1_ - x0_ + 1, std::uint8_t{0});
   }
   covered_.clear();
+  listed_ = true;
+  x0_ = w_;
+  y0_ = h_;
+  x1_ = -1;
+  y1_ = -1;
 }
 void Rasterizer::Mask::Set(int x, int y) {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return;
   const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
   if (bits_[i]) return;
   bits_[i] = 1;
-  covered_.push_back(i);
+  x0_ = std::min(x0_, x);
+  y0_ = std::min(y0_, y);
+  x1_ = std::max(x1_, x);
+  y1_ = std::max(y1_, y);
+  if (!listed_) return;
+  if (covered_.size() < ListLimit) {
+    covered_.push_back(i);
+  } else {
+    listed_ = false;
+    covered_.clear();
+  }
 }
 bool Rasterizer::Mask::Get(int x, int y) const {
   if (x < 0 || y < 0 || x >= w_ || y >= h_) return false;
@@ -228,23 +246,20 @@ void Rasterizer::FillRings(Mask& m, const std::vector<std::vector<PointD>>& ring
 // ---- painting ----
 void Rasterizer::ApplyPen(Image& img, const Mask& m, Color color, DrawMode mode) {
   if (mode == DrawMode::Nop) return;
-  const std::size_t w = static_cast<std::size_t>(m.Width());
-  for (const std::size_t i : m.Covered()) {
-    Color& d = img.At(static_cast<int>(i % w), static_cast<int>(i / w));
+  m.ForEach([&](int x, int y) {
+    Color& d = img.At(x, y);
     d = ApplyDrawMode(mode, color, d);
-  }
+  });
 }
 
 void Rasterizer::ApplyBrush(Image& img, const Mask& m, const Mask* exclude, const BrushSpec& brush, DrawMode mode) {
   if (brush.style == FillStyle::Transparent || mode == DrawMode::Nop) return;
-  const std::size_t w = static_cast<std::size_t>(m.Width());
-  for (const std::size_t i : m.Covered()) {
-    const int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
-    if (exclude && exclude->Get(x, y)) continue;
-    if (!raster_detail::HatchOn(brush.style, x, y)) continue;
+  m.ForEach([&](int x, int y) {
+    if (exclude && exclude->Get(x, y)) return;
+    if (!raster_detail::HatchOn(brush.style, x, y)) return;
     Color& d = img.At(x, y);
     d = ApplyDrawMode(mode, brush.color, d);
-  }
+  });
 }
 
 // Each pixel is covered once and painted from its own value alone, so the order of the pixels does

@@ -18,6 +18,7 @@ class Rasterizer {
  public:
   // The pixels one figure covers, each once. Clearing it clears only the pixels the figure set, so
   // a mask kept from one figure to the next costs what the figures touch, not the picture's size.
+  // A figure covering many pixels (a large fill) is held by its bounding box instead of a list.
   class Mask {
    public:
     void Reset(int width, int height);
@@ -25,13 +26,27 @@ class Rasterizer {
     bool Get(int x, int y) const;
     int Width() const { return w_; }
     int Height() const { return h_; }
-    // The covered pixels as indices y * width + x, in the order they were first set.
-    const std::vector<std::size_t>& Covered() const { return covered_; }
+    // Calls f(x, y) for every covered pixel once.
+    template <class F>
+    void ForEach(F&& f) const {
+      if (listed_) {
+        const std::size_t w = static_cast<std::size_t>(w_);
+        for (const std::size_t i : covered_) f(static_cast<int>(i % w), static_cast<int>(i / w));
+        return;
+      }
+      for (int y = y0_; y <= y1_; ++y)
+        for (int x = x0_; x <= x1_; ++x)
+          if (bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x)]) f(x, y);
+    }
 
    private:
+    // The longest list of covered pixels; a figure covering more is held by its box.
+    static constexpr std::size_t ListLimit = std::size_t{1} << 16;
     int w_ = 0, h_ = 0;
     std::vector<std::uint8_t> bits_;
     std::vector<std::size_t> covered_;
+    bool listed_ = true;
+    int x0_ = 0, y0_ = 0, x1_ = -1, y1_ = -1;
   };
   // The masks a rasterizer gathers its figures in; a surface keeps one pair for all its drawing.
   struct Masks {
