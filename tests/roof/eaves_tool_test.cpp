@@ -21,7 +21,9 @@
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/rafter_tool.h"
+#include "roof/roof_tools.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -227,6 +229,43 @@ TEST_F(EavesToolTest, EditRewritesInPlace) {
   EXPECT_NEAR(TopAtEnd(v, true).x, -0.5f, 1e-4);
   EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.5f, 1e-4);
   EXPECT_NEAR(t.Z1[v - 5], 4.5f, 1e-4);
+}
+
+// The user's way: "Traufsprung", the wall face handed back by the pick, the overhang taken with
+// Enter; then "Aendern" on the eaves piece opens the tool on the stored eaves and rebuilds it in place.
+TEST_F(EavesToolTest, MenuPathBuildsAndReopens) {
+  const auto& t = ElementTable;
+  CurrentRefRecord = mark_;
+  CurrentOwnerRecord = rafter_;
+  CurrentOverlay = static_cast<int32_t>(t.Z1[mark_]);
+  SetToolFlag(ToolFlagsA, 0, 16, 1);
+  const int32_t before = t.Count;
+  int32_t none = 0;
+  atools1(31, 0, none, 0, 0, 0);
+  EXPECT_EQ(ProfileTool, 16);
+  EXPECT_EQ(SelectedIndex, -1);
+  atools1(36, plan_->Wall(2), none, base_, 0, 0);
+  EXPECT_EQ(SelectedIndex, 4);  // parameters 2 and 3 are not asked without a tile division
+  SetProfileDefault(4, 16, 0.8f);
+  atools1(2, 0, none, 0, 0, 0);
+  ASSERT_EQ(SelectedIndex, 16);
+  const int32_t v = before + 11;
+  EXPECT_EQ(t.Param[v], 12);
+  EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
+  EXPECT_EQ(t.Z2[plan_->Wall(2)], static_cast<float>(v));
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+
+  const int32_t count = t.Count;
+  atools1(131, 0, none, 0, 0, 0);
+  WorkLong18 = v;
+  atools1(7, v, none, 0, 0, 0);
+  EXPECT_EQ(ProfileTool, 16);
+  EXPECT_EQ(WallFlag, 1);
+  EXPECT_EQ(WallLoopIndex, v);
+  EXPECT_EQ(SelectedIndex, 16);
+  EXPECT_FLOAT_EQ(ProfileToolParams[4], 0.8f);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
 }
 
 // A profile with a tile division (as the tile tool leaves it): its two parameter rows, a dimension,

@@ -184,8 +184,8 @@ void TakeOverDivision(int32_t g, float a) {
 // Step -1; false when the call ends here.
 bool Enter(float a, float b) {
   P(0) = a;
-  P(17) = b;
   if (Editing()) P(0) = ElementTable.X1[WallLoopIndex - 9];
+  else P(17) = b;
   ActiveInputIndex = 1;
   WindowMode = 5;
   ReadRafter();
