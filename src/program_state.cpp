@@ -174,6 +174,8 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
+#include "roof/roof_layer_stack.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 
 namespace vovida {
 
@@ -399,6 +401,7 @@ void InstallProfileToolUpcalls() {
     c.chkBlatt = &f.chkBlatt, c.chkWechsel_l = &f.chkWechsel_l, c.chkWechsel_r = &f.chkWechsel_r;
     c.Bezeichnung19 = &f.Bezeichnung19, c.Bezeichnung20 = &f.Bezeichnung20, c.Bezeichnung21 = &f.Bezeichnung21;
     c.Bezeichnung13 = &f.Bezeichnung13, c.Bezeichnung34 = &f.Bezeichnung34;
+    c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29;
     return c;
   };
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
@@ -438,6 +441,8 @@ void ResetProgramState() {
   ResetProfileToolState();
   ResetChimneyPanelState();
   ResetEavesMembersState();
+  ResetRoofLayerStackState();
+  ResetProfileLayerToolState();
   ResetChimneyBuildState();
   ResetRailWallState();
   ResetNewHouseState();

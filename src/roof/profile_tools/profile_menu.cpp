@@ -20,6 +20,7 @@
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/purlin_tool.h"
@@ -422,6 +423,7 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 7: return xtoolnr7;
     case 9: return xtoolnr9;
     case 16: return EditRoofProfileEaves;
+    case 25: return EditRoofProfileLayers;
     case 17: return xtoolnr17;
     case 18: return xtoolnr18;
     case 26: return ShowProfileCombo;
