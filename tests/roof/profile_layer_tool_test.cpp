@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -58,7 +60,8 @@ class ProfileLayerToolTest : public test::ProgramTest {
   }
 
   // One layer built in a single batch call; the row's memory and boxes as the batch caller leaves them.
-  int32_t Layer(int32_t row, int text, float p0, float p1, int32_t bits = 16 | 8 | 4) {
+  int32_t Layer(int32_t row, int text, float p0, float p1, int32_t bits = 16 | 8 | 4,
+                std::initializer_list<std::pair<int, float>> more = {}, int32_t secondEnd = 3) {
     ProfileTool = 25;
     CurrentProfileLayer = row;
     CurrentRefRecord = mark_;
@@ -69,10 +72,14 @@ class ProfileLayerToolTest : public test::ProgramTest {
     SetProfileDefault(10, 21 + row, 0);
     SetProfileDefault(14, 21 + row, 0);
     SetToolFlag(ToolFlagsA, 0, 21 + row, 0);
-    SetToolFlag(ToolFlagsA, 1, 21 + row, 3);
+    SetToolFlag(ToolFlagsA, 1, 21 + row, secondEnd);
     SetToolFlag(ToolFlagsA, 2, 21 + row, bits);
     ProfileToolParams[0] = p0;
     ProfileToolParams[1] = p1;
+    for (const auto& [i, v] : more) {
+      ProfileToolParams[static_cast<std::size_t>(i)] = v;
+      SetProfileDefault(i, 21 + row, v);
+    }
     up::ProfilePanel().cmbWechsel->SetText(UiText[static_cast<std::size_t>(text)]);
     SelectedIndex = -1;
     ToolBatchRun = 1;
@@ -143,6 +150,46 @@ TEST_F(ProfileLayerToolTest, LayerRecordsFacesAndDivision) {
     EXPECT_EQ(t.Z1[r + 1], c.divisionType);
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
+}
+
+// Double layers: tongue-and-groove eaves boarding holding whole cover widths under rough boarding,
+// and over-rafter insulation with counter rafters, a batten at the transition and insulation boards.
+TEST_F(ProfileLayerToolTest, DoubleLayers) {
+  const auto& t = ElementTable;
+  // "Schalung" with "N+F" and "Rauh": the main part from 1 m up the slope, the eaves part 0.03 out.
+  const int32_t r = Layer(8, 3947, 0, 0.024f, 4, {{2, 0.03f}, {3, 0.022f}, {7, 0.12f}, {8, 0.01f}, {15, 1.0f}, {19, 0}});
+  ASSERT_GT(r, 0);
+  EXPECT_EQ(t.State[r + 4], StateDeleted);
+  EXPECT_EQ(t.State[r + 8], StateShown);
+  EXPECT_EQ(t.Param[r + 8], 0);
+  const double a = t.Angle[rafter_];
+  double lo = 1e9, hi = -1e9;
+  for (int32_t n = r + 8; n < r + 12; ++n)
+    for (auto [x, y] : {std::pair{t.X1[n], t.Y1[n]}, std::pair{t.X2[n], t.Y2[n]}}) {
+      const double along = x * CosDeg(a) - y * SinDeg(a);
+      lo = std::min(lo, along), hi = std::max(hi, along);
+    }
+  const double widths = (hi - lo) / 0.12;
+  EXPECT_NEAR(widths, std::round(widths), 1e-3);
+  bool eavesBoards = false, roughMain = false;
+  for (const RoofLayerStackRequest& q : RoofLayerStackRequests) {
+    if (q.Op == 1 && q.Outline == r + 8) eavesBoards = q.Type == 1 && std::fabs(q.First - 0.12f) < 1e-6f && std::fabs(q.Thickness - 0.022f) < 1e-6f;
+    if (q.Op == 1 && q.Outline == r) roughMain = q.Type == 1 && std::fabs(q.First - 0.2f) < 1e-6f;
+  }
+  EXPECT_TRUE(eavesBoards);
+  EXPECT_TRUE(roughMain);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+
+  // "Aufdachdämmung" with "K.Sparren", "Latte" and "WäDä".
+  const int32_t q = Layer(7, 3944, 0.03f, 0.1f, 0,
+                          {{2, 0.02f}, {3, 0.08f}, {4, 0.01f}, {5, 0.04f}, {6, 0.06f}, {7, 0.6f}, {8, 0.03f}, {15, 1.0f}, {19, 0}});
+  ASSERT_GT(q, 0);
+  EXPECT_EQ(t.State[q + 4], StateShown);
+  EXPECT_EQ(t.Param[q + 4], 30);
+  EXPECT_EQ(t.Z1[q + 4], 7146);
+  EXPECT_EQ(t.State[q + 8], StateShown);
+  EXPECT_EQ(t.Param[q + 8], 16);
+  EXPECT_EQ(t.Z1[q + 1], 11);  // boards with insulation
 }
 
 // A row never used takes its distance from the neighbour layer nearer to the rafter; a membrane is
