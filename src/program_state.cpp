@@ -175,6 +175,7 @@
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
 #include "roof/roof_layer_stack.h"
+#include "roof/profile_support/rafter_refit.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 
 namespace vovida {
@@ -443,6 +444,7 @@ void ResetProgramState() {
   ResetEavesMembersState();
   ResetRoofLayerStackState();
   ResetProfileLayerToolState();
+  ResetRafterRefitState();
   ResetChimneyBuildState();
   ResetRailWallState();
   ResetNewHouseState();

@@ -8,6 +8,7 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "roof/profile_support/rafter_refit.h"
 #include "geometry/line_geometry.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"
@@ -344,6 +345,7 @@ void RoofProfileUpdateOps() {
       break;
     case 12: ProfileUpdateRequests.push_back({op, m}); break;
     case 13: MoveFaceEdge(); break;
+    case 10: RefitFaceRafters(); break;
     case 4: MergeFaceLines(m); break;
     case 14:
       ProfileUpdateRequests.push_back({op, m});
