@@ -176,6 +176,7 @@
 #include "roof/profile_support/eaves_members.h"
 #include "roof/roof_layer_stack.h"
 #include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/profile_plan_update.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 
 namespace vovida {
@@ -445,6 +446,7 @@ void ResetProgramState() {
   ResetRoofLayerStackState();
   ResetProfileLayerToolState();
   ResetRafterRefitState();
+  ResetProfilePlanUpdateState();
   ResetChimneyBuildState();
   ResetRailWallState();
   ResetNewHouseState();
