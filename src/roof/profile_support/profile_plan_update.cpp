@@ -19,6 +19,7 @@
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
+#include "state/profile_tool_state.h"
 #include "state/selection.h"
 #include "state/work_registers.h"
 
@@ -61,14 +62,16 @@ struct EndNow {
 void CarryProfileIntoPlan() {
   using namespace profile_plan_update;
   auto& t = ElementTable;
+  // Driven runs (no question, no redraw) change nothing and say nothing when the switch is off.
+  const bool quiet = WorkLong17 == 4712 || ToolBatchRun == 1;
   if (SettingsMatrix(8, 11) < 1) {
-    platform::MsgBox(UiText[4696], platform::MbWarning, UiText[4697]);
+    if (!quiet) platform::MsgBox(UiText[4696], platform::MbWarning, UiText[4697]);
     return;
   }
   if (DormerMode == 0 && OverlayTableColumns::IsOverlay(CurrentOverlay)) {
     const int32_t r = OverlayTable.MemberChainTail[static_cast<std::size_t>(CurrentOverlay)] - 2;
     if (IsRow(r) && t.Kind[r] >= 101 && t.Kind[r] <= 106) {
-      platform::MsgBox(UiText[4698], platform::MbWarning, UiText[4699]);
+      if (!quiet) platform::MsgBox(UiText[4698], platform::MbWarning, UiText[4699]);
       return;
     }
   }
