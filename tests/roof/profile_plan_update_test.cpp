@@ -15,6 +15,7 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/rafter_refit.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -28,16 +29,9 @@ class ProfilePlanUpdateTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
-    NotchDepth = 1000;
-    Rafter(-0.6f);
+    test::ProfileRafterScene scene = test::BuildProfileRafterScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
     plan_->Overhang(1, 0.3);
     plan_->Overhang(3, 0.3);
     plan_->Overhang(4, 0.3);
@@ -46,16 +40,7 @@ class ProfilePlanUpdateTest : public test::ProgramTest {
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 
-  void Rafter(float eaves) {
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = eaves, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    BuildProfileMember(in);
-  }
+  void Rafter(float eaves) { test::BuildSceneRafter(mark_, eaves); }
 
   std::unique_ptr<test::RoofPlan> plan_;
   int32_t mark_ = 0;

@@ -286,17 +286,8 @@ void PlainOffset() {
   EavesOffset = {m, o};
 }
 
-struct Quad {
-  float ax, ay, bx, by, cx, cy, dx, dy;
-  int32_t kind, code;
-};
-
-Quad ReadQuad(int32_t n) {
-  Quad q{};
-  double thickness = 0;
-  ReadElementBaseLines(n, q.ax, q.ay, q.bx, q.by, q.cx, q.cy, q.dx, q.dy, q.kind, thickness, q.code);
-  return q;
-}
+using Quad = ProfileSectionCorners;
+Quad ReadQuad(int32_t n) { return ReadProfileSection(n); }
 
 void WriteQuad(int32_t n, const Quad& q) {
   OrientPointsToSegment(n, q.ax, q.ay, q.bx, q.by, q.cx, q.cy, q.dx, q.dy, q.kind, q.code);
