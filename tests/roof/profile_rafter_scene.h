@@ -35,8 +35,8 @@ struct ProfileRafterScene {
   int32_t mark = 0, rafter = 0;
 };
 
-// Call after ResetProgramState; the edit step is closed afterwards.
-inline ProfileRafterScene BuildProfileRafterScene() {
+// The outline and the mark alone. Call after ResetProgramState.
+inline ProfileRafterScene BuildProfileMarkScene() {
   ProfileRafterScene s;
   WriteProjectStartRows();
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
@@ -46,6 +46,12 @@ inline ProfileRafterScene BuildProfileRafterScene() {
   int16_t six = 6;
   schnittmarke(six);
   s.mark = CurrentRefRecord;
+  return s;
+}
+
+// With the rafter; the edit step is closed afterwards.
+inline ProfileRafterScene BuildProfileRafterScene() {
+  ProfileRafterScene s = BuildProfileMarkScene();
   NotchDepth = 1000;
   s.rafter = BuildSceneRafter(s.mark);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);

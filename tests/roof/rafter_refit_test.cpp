@@ -14,6 +14,7 @@
 #include "roof/profile_mark_records.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/rafter_division.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
@@ -31,14 +32,9 @@ class RafterRefitTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
+    test::ProfileRafterScene scene = test::BuildProfileMarkScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
     CurrentOverlay = 2;
   }
 
