@@ -175,7 +175,7 @@
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
 #include "roof/roof_layer_stack.h"
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 #include "roof/profile_support/profile_plan_update.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 

@@ -13,7 +13,7 @@
 #include "roof/profile_mark_records.h"
 #include "roof/profile_marks.h"
 #include "roof/profile_support/profile_update.h"
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"

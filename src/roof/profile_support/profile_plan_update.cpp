@@ -14,7 +14,7 @@
 #include "model/ui_text.h"
 #include "platform/message_box.h"
 #include "roof/profile_support/profile_update.h"
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 #include "roof/upcalls.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"

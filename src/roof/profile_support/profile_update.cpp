@@ -9,7 +9,7 @@
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
 #include "roof/profile_support/profile_plan_update.h"
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 #include "geometry/line_geometry.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"

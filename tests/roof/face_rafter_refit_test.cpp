@@ -1,7 +1,7 @@
 // The refit of a roof face's rafters after a profile change: which rafters are handed to the refit
 // (all of the mark's, those between two points widened by 0.5, or one), never another mark's, with
 // the lists of the face's bounding members prepared once; the plan mode comes back.
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
 #include "support/fixture.h"
 
 namespace vovida {

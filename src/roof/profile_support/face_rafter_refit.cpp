@@ -1,4 +1,4 @@
-#include "roof/profile_support/rafter_refit.h"
+#include "roof/profile_support/face_rafter_refit.h"
 
 #include <cmath>
 
@@ -12,11 +12,12 @@
 #include "roof/rafter_division.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
+#include "state/roof_plan_state.h"
 #include "state/work_registers.h"
 
 namespace vovida {
 
-namespace rafter_refit {
+namespace face_rafter_refit {
 
 bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
 
@@ -91,10 +92,10 @@ void Refit(int32_t c, int32_t countA) {
   BuildStartRecord2 = 0;
 }
 
-}  // namespace rafter_refit
+}  // namespace face_rafter_refit
 
 void RefitFaceRafters() {
-  using namespace rafter_refit;
+  using namespace face_rafter_refit;
   const auto& t = ElementTable;
   const int32_t m = VbRoundInt32(OpArg1), mode = VbRoundInt32(OpArg2), single = VbRoundInt32(OpArg3);
   const float p1x = OpPoint1X, p1y = OpPoint1Y, p2x = OpPoint2X, p2y = OpPoint2Y;

@@ -18,13 +18,9 @@ void RefitFaceRafters();
 // those whose trim planes asked for a re-cut of their ends.
 inline std::vector<int32_t> RafterRefitCalls, RafterRecutRequests;
 
-// -1112 while a refit runs on the lists prepared here instead of collecting its own.
-inline int32_t BuildStartRecord2 = 0;
-
 inline void ResetRafterRefitState() {
   RafterRefitCalls.clear();
   RafterRecutRequests.clear();
-  BuildStartRecord2 = 0;
 }
 
 }  // namespace vovida
