@@ -182,6 +182,10 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
+#include "roof/roof_layer_stack.h"
+#include "roof/profile_support/face_rafter_refit.h"
+#include "roof/profile_support/profile_plan_update.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 
 namespace vovida {
 
@@ -419,6 +423,7 @@ void InstallProfileToolUpcalls() {
     c.chkBlatt = &f.chkBlatt, c.chkWechsel_l = &f.chkWechsel_l, c.chkWechsel_r = &f.chkWechsel_r;
     c.Bezeichnung19 = &f.Bezeichnung19, c.Bezeichnung20 = &f.Bezeichnung20, c.Bezeichnung21 = &f.Bezeichnung21;
     c.Bezeichnung13 = &f.Bezeichnung13, c.Bezeichnung34 = &f.Bezeichnung34;
+    c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29;
     return c;
   };
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
@@ -458,6 +463,10 @@ void ResetProgramState() {
   ResetProfileToolState();
   ResetChimneyPanelState();
   ResetEavesMembersState();
+  ResetRoofLayerStackState();
+  ResetProfileLayerToolState();
+  ResetRafterRefitState();
+  ResetProfilePlanUpdateState();
   ResetChimneyBuildState();
   ResetRailWallState();
   ResetNewHouseState();

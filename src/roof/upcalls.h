@@ -29,6 +29,9 @@ struct ProfilePanelControls {
   platform::CheckBox *chkBlatt = nullptr, *chkWechsel_l = nullptr, *chkWechsel_r = nullptr;
   platform::Label *Bezeichnung19 = nullptr, *Bezeichnung20 = nullptr, *Bezeichnung21 = nullptr;
   platform::Label *Bezeichnung13 = nullptr, *Bezeichnung34 = nullptr;
+  // The layer tool's end cut boxes ("Senkr.", "Waagr.") and its set button.
+  platform::CheckBox *chkSenk = nullptr, *chkWaag = nullptr;
+  platform::CommandButton* Befehl29 = nullptr;
 };
 
 // The controls of the tool panel's chimney, trimmer and post area (Picture2) and the trimmer

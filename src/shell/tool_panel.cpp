@@ -17,6 +17,7 @@
 #include "shell/shortcuts.h"
 #include "shell/window_mode_dispatch.h"
 #include "shell/face_cut_panel.h"
+#include "shell/chimney_panel_events.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -308,6 +309,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   });
   BindElementInputPanel();
   BindFaceCutPanel(*this);
+  BindChimneyPanel(*this);
 }
 
 void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {

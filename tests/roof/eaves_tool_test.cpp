@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "base/param_block.h"
+#include "geometry/base_lines.h"
+#include "geometry/quad_rows.h"
 #include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -19,7 +21,10 @@
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/rafter_tool.h"
+#include "roof/roof_tools.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -37,25 +42,11 @@ class EavesToolTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
-    NotchDepth = 1000;
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    rafter_ = BuildProfileMember(in);
+    test::ProfileRafterScene scene = test::BuildProfileRafterScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
+    rafter_ = scene.rafter;
     base_ = ProfileBaseX;
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 
   // The driver's contract: first call from outside, then parameter 4 and the build.
@@ -225,6 +216,159 @@ TEST_F(EavesToolTest, EditRewritesInPlace) {
   EXPECT_NEAR(TopAtEnd(v, true).x, -0.5f, 1e-4);
   EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.5f, 1e-4);
   EXPECT_NEAR(t.Z1[v - 5], 4.5f, 1e-4);
+}
+
+// The user's way: "Traufsprung", the wall face handed back by the pick, the overhang taken with
+// Enter; then "Aendern" on the eaves piece opens the tool on the stored eaves and rebuilds it in place.
+TEST_F(EavesToolTest, MenuPathBuildsAndReopens) {
+  const auto& t = ElementTable;
+  CurrentRefRecord = mark_;
+  CurrentOwnerRecord = rafter_;
+  CurrentOverlay = static_cast<int32_t>(t.Z1[mark_]);
+  SetToolFlag(ToolFlagsA, 0, 16, 1);
+  const int32_t before = t.Count;
+  int32_t none = 0;
+  atools1(31, 0, none, 0, 0, 0);
+  EXPECT_EQ(ProfileTool, 16);
+  EXPECT_EQ(SelectedIndex, -1);
+  atools1(36, plan_->Wall(2), none, base_, 0, 0);
+  EXPECT_EQ(SelectedIndex, 4);  // parameters 2 and 3 are not asked without a tile division
+  SetProfileDefault(4, 16, 0.8f);
+  atools1(2, 0, none, 0, 0, 0);
+  ASSERT_EQ(SelectedIndex, 16);
+  const int32_t v = before + 11;
+  EXPECT_EQ(t.Param[v], 12);
+  EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
+  EXPECT_EQ(t.Z2[plan_->Wall(2)], static_cast<float>(v));
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+
+  const int32_t count = t.Count;
+  atools1(131, 0, none, 0, 0, 0);
+  WorkLong18 = v;
+  atools1(7, v, none, 0, 0, 0);
+  EXPECT_EQ(ProfileTool, 16);
+  EXPECT_EQ(WallFlag, 1);
+  EXPECT_EQ(WallLoopIndex, v);
+  EXPECT_EQ(SelectedIndex, 16);
+  EXPECT_FLOAT_EQ(ProfileToolParams[4], 0.8f);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
+}
+
+// A profile with a tile division (as the tile tool leaves it): its two parameter rows, a dimension,
+// the division record (kind 222) and the division's first section.
+class TiledEavesTest : public EavesToolTest {
+ protected:
+  void SetUp() override {
+    EavesToolTest::SetUp();
+    auto& t = ElementTable;
+    CurrentRefRecord = mark_;
+    CurrentOverlay = static_cast<int32_t>(t.Z1[mark_]);
+    ProfileTool = 14;
+    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+    auto& p = ProfileToolParams;
+    p[0] = 0.1f, p[1] = 0.35f, p[2] = 0.33f, p[5] = 0.024f, p[6] = 0.03f, p[7] = 0.05f, p[8] = 0.05f, p[9] = 0.02f;
+    p[10] = 0.04f, p[11] = 0, p[12] = 0, p[13] = 0;
+    int32_t zero = 0, three = 3;
+    ToolParamRecordStoreOps(zero, three);
+    AppendRecord(0.1f, 0, 0, 0, 1, 1, 0, 8, 226, 1);
+    AppendRecord(5, 0.33f, -0.6f, 1.77f, 0.1f, 1, 30, 8, 222, 1);
+    AppendRecord(1, 0, -0.6f, 1.77f, 0, 300, 30, 8, 213, 1);
+    PointInSegmentAxes(-0.6, -1.87, 4, -4.5, 4, -4.55, -0.6, -1.92, 145, 0, 0);
+    division_ = t.Count - 3;
+    t.Owner[division_] = mark_;
+    t.Param[division_] = 0;
+    t.Param[division_ + 1] = 140;
+    t.Owner[division_ + 1] = division_ - 2;
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+
+  // First call from outside, then the tile count (12) and the build.
+  int32_t DriveTiled(float overhang, float tiles, bool quiet) {
+    ProfileTool = 16;
+    SelectedIndex = -1;
+    WallFlag = 0;
+    CurrentRefRecord = mark_;
+    CurrentOwnerRecord = rafter_;
+    CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
+    SetToolFlag(ToolFlagsA, 0, 16, 1);
+    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+    WorkLong17 = quiet ? 4712 : 0;
+    ToolBatchRun = 1;
+    int32_t ev = 0, inp = 0;
+    float a = base_, b = static_cast<float>(plan_->Wall(2));
+    EditRoofProfileEaves(ev, inp, a, b);
+    EXPECT_EQ(WorkLong6, 1);
+    EXPECT_EQ(SelectedIndex, 4);
+    ProfileToolParams[4] = overhang;
+    ProfileToolParams[8] = tiles;
+    SelectedIndex = 12;
+    EditRoofProfileEaves(ev, inp, a, b);
+    WorkLong17 = 0;
+    return static_cast<int32_t>(std::lround(OpArg4));
+  }
+
+  std::vector<int32_t> Battens(int32_t h) const {
+    std::vector<int32_t> rows;
+    const auto& t = ElementTable;
+    for (int32_t n = h + 24; n + 3 <= t.Count; n += 4)
+      if (t.Kind[n] == 145 && t.Param[n + 1] == 140 && t.Owner[n + 1] == h - 2 && IsLiveState(t.State[n])) rows.push_back(n);
+    return rows;
+  }
+
+  int32_t division_ = 0;
+};
+
+// The division's values are taken over; the driven build places the eaves for the given tile count:
+// the eaves' own division record, the layer band, the batten on edge, the first tile and the regular
+// battens up to the division's first batten.
+TEST_F(TiledEavesTest, DrivenBuildFollowsTheTileCount) {
+  const auto& t = ElementTable;
+  const int32_t h = DriveTiled(0.8f, 2, true);
+  ASSERT_GT(h, 0);
+  EXPECT_EQ(SelectedIndex, 16);
+  EXPECT_FLOAT_EQ(ProfileToolParams[2], 0.35f);
+  EXPECT_FLOAT_EQ(ProfileToolParams[3], 0.33f);
+  EXPECT_FLOAT_EQ(ProfileToolParams[10], 0.1f);
+  EXPECT_EQ(EavesTileCount, 2);
+  // The shift along the slope: first overhang (the division's overhang 0.05) + eaves batten + two
+  // spaces - the division's first batten (its eaves batten + overhang).
+  EXPECT_NEAR(EavesShift, 0.05 + 0.35 + 0.66 - 0.40, 1e-5);
+  const int32_t kinds[] = {206, 202, 201, 226, 222, 213};
+  for (int k = 0; k < 6; ++k) EXPECT_EQ(t.Kind[h - 6 + k], kinds[k]);
+  EXPECT_EQ(t.Owner[h - 2], 1100);
+  EXPECT_NEAR(t.Z1[h - 2], 5 + 2 + 0.05 + 0.35, 1e-4);
+  EXPECT_EQ(t.Param[h], 12);
+  EXPECT_EQ(t.Param[h + 4], 13);
+  EXPECT_EQ(t.State[h + 12], StateShown);
+  EXPECT_EQ(t.State[h + 16], StateDeleted);
+  ElementBaseLines tile;
+  ASSERT_TRUE(base_lines_detail::ReadElementBaseLines(h + 20, tile));
+  EXPECT_EQ(tile.Code % 1000, 12);
+  const std::vector<int32_t> battens = Battens(h);
+  ASSERT_EQ(battens.size(), 3u);
+  // Spaced by the division's spacing along the slope.
+  EXPECT_NEAR(t.X1[battens[1]] - t.X1[battens[0]], 0.33 * 0.866025, 1e-4);
+  EXPECT_EQ(t.Code[t.Count] % 10, 3);
+}
+
+// " +" then "-" (each stepping the previous build back) return to the same construction.
+TEST_F(TiledEavesTest, OneTileMoreThenLessIsTheSame) {
+  const int32_t h = DriveTiled(0.8f, 1000, false);
+  ASSERT_GT(h, 0);
+  const float count = EavesTileCount;
+  const int32_t last = ElementTable.Count;
+  const test::RowSnapshot built = test::TakeRows(h - 10, last);
+  int32_t ev = 0, inp = 0;
+  float a = 0, b = 0;
+  for (int32_t step : {13, 14}) {
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+    SelectedIndex = step;
+    EditRoofProfileEaves(ev, inp, a, b);
+    EXPECT_EQ(EavesTileCount, step == 13 ? count + 1 : count);
+  }
+  ASSERT_EQ(ElementTable.Count, last);
+  test::ReportRowDifferences(built, test::TakeRows(h - 10, last));
 }
 
 }  // namespace

@@ -237,6 +237,7 @@ TEST_F(RafterToolTest, EavesCuts) {
 // Typed step by step: each Enter or value moves the tool one parameter on; the eaves end draws the
 // rafter up to a provisional end with its upper edge hidden, the ridge end closes it.
 TEST_F(RafterToolTest, StepByStepEntry) {
+  SettingsMatrix(8, 11) = 1;  // profile changes reach the floor plan
   CurrentRefRecord = mark_;
   CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
   ProfileBaseX = 0;

@@ -130,17 +130,8 @@ void FinishSlope(int32_t n, const Block& b) {
   ElementTable.Z2[n] = static_cast<float>(b.XT);
 }
 
-struct Section {
-  float ax, ay, bx, by, cx, cy, dx, dy;
-  int32_t kind, code;
-};
-
-Section Read(int32_t n) {
-  Section s{};
-  double thickness = 0;
-  ReadElementBaseLines(n, s.ax, s.ay, s.bx, s.by, s.cx, s.cy, s.dx, s.dy, s.kind, thickness, s.code);
-  return s;
-}
+using Section = ProfileSectionCorners;
+Section Read(int32_t n) { return ReadProfileSection(n); }
 
 int32_t AppendSection(const Section& s) {
   PointInSegmentAxes(s.ax, s.ay, s.bx, s.by, s.cx, s.cy, s.dx, s.dy, s.kind, s.code, 0);
@@ -165,23 +156,22 @@ void NewBlock(const Block& b) {
 
   // The two eaves pieces: the companion line and the rafter, their eaves corners moved.
   const float mx = static_cast<float>(b.xk), my = static_cast<float>(b.yk);
-  SegmentList.X1[3] = SegmentListEnd;
-  SegmentList.X1[13] = SegmentListEnd;
-  Section a = Read(b.R - 5);
-  if (b.side == 1) a.bx -= mx, a.by += my, a.cx -= mx, a.cy += my;
-  else a.ax -= mx, a.ay += my, a.dx -= mx, a.dy += my;
-  SegmentList.X1[3] = SegmentListEnd;
-  SegmentList.X1[13] = SegmentListEnd;
-  const int32_t w = AppendSection(a);
-  t.Param[w] = 12;
+  // The companion line's eaves corners are B and C on side +1, the rafter's A and D.
+  auto piece = [&](int32_t row, bool bc, int32_t code) {
+    SegmentList.X1[3] = SegmentListEnd;
+    SegmentList.X1[13] = SegmentListEnd;
+    Section s = Read(row);
+    if (bc) s.bx -= mx, s.by += my, s.cx -= mx, s.cy += my;
+    else s.ax -= mx, s.ay += my, s.dx -= mx, s.dy += my;
+    SegmentList.X1[3] = SegmentListEnd;
+    SegmentList.X1[13] = SegmentListEnd;
+    const int32_t h = AppendSection(s);
+    t.Param[h] = code;
+    return h;
+  };
+  const int32_t w = piece(b.R - 5, b.side == 1, 12);
+  piece(b.R, b.side != 1, 13);
   const Section r = Read(b.R);
-  Section rb = r;
-  if (b.side == 1) rb.ax -= mx, rb.ay += my, rb.dx -= mx, rb.dy += my;
-  else rb.bx -= mx, rb.by += my, rb.cx -= mx, rb.cy += my;
-  SegmentList.X1[3] = SegmentListEnd;
-  SegmentList.X1[13] = SegmentListEnd;
-  const int32_t w2 = AppendSection(rb);
-  t.Param[w2] = 13;
 
   // Four hidden member slots for the eaves members.
   const int32_t codes[4] = {0, 0, 0, 12};
@@ -265,6 +255,13 @@ bool CurvedRafter(int32_t R) {
 }
 
 }  // namespace eaves_members
+
+ProfileSectionCorners ReadProfileSection(int32_t n) {
+  ProfileSectionCorners s;
+  double thickness = 0;
+  ReadElementBaseLines(n, s.ax, s.ay, s.bx, s.by, s.cx, s.cy, s.dx, s.dy, s.kind, thickness, s.code);
+  return s;
+}
 
 void BuildEavesMembers() {
   using namespace eaves_members;

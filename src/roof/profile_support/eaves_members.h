@@ -18,6 +18,14 @@ void BuildEavesMembers();
 
 inline std::vector<int32_t> CurvedEavesRequests;
 
+// A member outline of the profile as the base-line reader gives it: base line A-B, opposite face
+// C-D (C across from B), kind and code; the segment list holds its extra corners afterwards.
+struct ProfileSectionCorners {
+  float ax = 0, ay = 0, bx = 0, by = 0, cx = 0, cy = 0, dx = 0, dy = 0;
+  int32_t kind = 0, code = 0;
+};
+ProfileSectionCorners ReadProfileSection(int32_t n);
+
 void ResetEavesMembersState();
 
 }  // namespace vovida

@@ -8,6 +8,8 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "roof/profile_support/profile_plan_update.h"
+#include "roof/profile_support/face_rafter_refit.h"
 #include "geometry/line_geometry.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"
@@ -342,8 +344,12 @@ void RoofProfileUpdateOps() {
     case 11:
       if (ValidAnchor(m)) Snapshot(m, VbRoundInt32(OpArg2) == 1);
       break;
-    case 12: ProfileUpdateRequests.push_back({op, m}); break;
+    case 12:
+      ProfileUpdateRequests.push_back({op, m});
+      CarryProfileIntoPlan();
+      break;
     case 13: MoveFaceEdge(); break;
+    case 10: RefitFaceRafters(); break;
     case 4: MergeFaceLines(m); break;
     case 14:
       ProfileUpdateRequests.push_back({op, m});

@@ -184,8 +184,8 @@ void TakeOverDivision(int32_t g, float a) {
 // Step -1; false when the call ends here.
 bool Enter(float a, float b) {
   P(0) = a;
-  P(17) = b;
   if (Editing()) P(0) = ElementTable.X1[WallLoopIndex - 9];
+  else P(17) = b;
   ActiveInputIndex = 1;
   WindowMode = 5;
   ReadRafter();
@@ -286,17 +286,8 @@ void PlainOffset() {
   EavesOffset = {m, o};
 }
 
-struct Quad {
-  float ax, ay, bx, by, cx, cy, dx, dy;
-  int32_t kind, code;
-};
-
-Quad ReadQuad(int32_t n) {
-  Quad q{};
-  double thickness = 0;
-  ReadElementBaseLines(n, q.ax, q.ay, q.bx, q.by, q.cx, q.cy, q.dx, q.dy, q.kind, thickness, q.code);
-  return q;
-}
+using Quad = ProfileSectionCorners;
+Quad ReadQuad(int32_t n) { return ReadProfileSection(n); }
 
 void WriteQuad(int32_t n, const Quad& q) {
   OrientPointsToSegment(n, q.ax, q.ay, q.bx, q.by, q.cx, q.cy, q.dx, q.dy, q.kind, q.code);

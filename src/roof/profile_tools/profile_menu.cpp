@@ -20,6 +20,7 @@
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
 #include "roof/profile_tools/purlin_tool.h"
@@ -305,6 +306,7 @@ void ChangeClick(int32_t picked) {
       case 60: tool = 6, paramRow = a - 4; break;
       case 70: tool = 7, paramRow = a - 5; break;
       case 90: tool = 9, paramRow = a - 7; break;
+      case 12: tool = 16, paramRow = a - 8; break;
       default: break;
     }
   }
@@ -337,6 +339,22 @@ void ChangeClick(int32_t picked) {
   atools1(200, 0, none, 0, 0, 0);
 }
 
+// "Traufsprung": the eaves tool waits for the pick of the wall line's outer face, which comes back
+// as event 36 with its x.
+void EnterEaves() {
+  ProfileMenuPickState = 1;
+  ProfileTool = 16;
+  xtoolnr0(3);
+  ClearSketch();
+  ShowPanel(true);
+  DrawProfileToolSketch(1);
+  if (platform::Form* w = up::ProfilePanel().Window) w->SetCaption(UiText[214]);
+  up::ShowHint(UiText[3030], "", "", 0);
+  WindowMode = 5;
+  ActiveInputIndex = 1;
+  HelpContext = 82;
+}
+
 void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, int32_t entry) {
   if (event == 711) {
     RidgePickMode = 0;
@@ -355,7 +373,11 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
     Delete();
   } else {
     if ((event == 15 || event == 1) && !StartTool(event)) return;
-    if (event == 31 || event == 37) return;
+    if (event == 31) {
+      EnterEaves();
+      return;
+    }
+    if (event == 37) return;
     if (event == 131) {
       ArmChange();
       return;
@@ -368,6 +390,8 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
       if (ProfileToolProc tool = ProfileToolProcedure(ProfileTool)) {
         int32_t ev = event;
         float a = static_cast<float>(record), b = static_cast<float>(priority);
+        // A value handed back from a pick in another view: the value, and the picked row.
+        if (event == 36) a = x, b = static_cast<float>(record);
         tool(ev, inp, a, b);
       }
     }
@@ -399,6 +423,7 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 7: return xtoolnr7;
     case 9: return xtoolnr9;
     case 16: return EditRoofProfileEaves;
+    case 25: return EditRoofProfileLayers;
     case 17: return xtoolnr17;
     case 18: return xtoolnr18;
     case 26: return ShowProfileCombo;
