@@ -93,6 +93,7 @@
 #include "state/corner_definition.h"
 #include "walls/edit_openings.h"
 #include "walls/opening_panels.h"
+#include "walls/opening_services.h"
 #include "state/work_view_state.h"
 #include "print/library_ops.h"
 #include "machines/steel_part_window.h"
@@ -563,6 +564,7 @@ void ResetProgramState() {
   ResetWorkViewState();
   ResetEditOpeningsState();
   ResetOpeningPanelsState();
+  ResetOpeningServicesState();
   ResetWorkViewRegisters();
   ResetLibraryOpsState();
   ResetSteelPartWindowState();
