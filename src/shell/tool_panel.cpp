@@ -264,6 +264,8 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   lblV_Riegel.Move(2300, 2340, 1400, 225);
   fraFenster.Move(2300, 2700, 1400, 700);
   fraFenster.SetVisible(false);
+  Combo1.Move(90, 30, 1400, 300);
+  Combo1.SetVisible(false);
   // Picture1.
   for (int16_t i = 0; i <= 2; ++i) lblMenü_zeich.Add(i).Move(90, 60 + 225.0f * i, 2200, 225);
   chkFrei.Move(2400, 60, 1300, 225);

@@ -122,6 +122,8 @@ class Form1 : public platform::Form {
       Bezeichnung51{&Bild12, "Bezeichnung51"}, Bezeichnung54{&Bild12, "Bezeichnung54"},
       Bezeichnung55{&Bild12, "Bezeichnung55"}, lblV_Riegel{&Bild12, "lblV_Riegel"};
   platform::Frame fraFenster{&Bild12, "fraFenster"};
+  // The storey an opening step of the quick builder works in.
+  platform::ComboBox Combo1{&Bild12, "Combo1"};
 
   // ---- Picture1: line drawing options ----
   platform::PictureBox Picture1{this, "Picture1"};
