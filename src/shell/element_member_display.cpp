@@ -8,13 +8,17 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "geometry/element_face_ops.h"
+#include "geometry/line_geometry.h"
 #include "geometry/member_frame.h"
+#include "geometry/point_buffer.h"
 #include "geometry/vector3.h"
 #include "model/dimension_ops.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
 #include "model/zone_rows.h"
 #include "state/command_state.h"
+#include "state/element_polygon.h"
 #include "state/view_definitions.h"
 #include "state/work_registers.h"
 
@@ -226,6 +230,74 @@ void ProfileEdgeLines(int32_t h, const Profile& p) {
   }
 }
 
+// The element face's outline inset by its layer values (the first of the vertex's five key/value
+// pairs whose key is the face's key), in the section plane; PointBuffer from entry 11001 on.
+void FaceInsetOutline() {
+  auto& t = ElementTable;
+  if (!(PlanMode == 40 || PlanMode == 50) || !t.IsRef(WorkLong24)) return;
+  const int32_t f = t.Owner[WorkLong24];
+  if (f < 2 || !t.IsRef(f) || t.Kind[f] != 279 || t.Param[f - 1] != 50 || t.SubCode[f] < -2) return;
+  const float key = t.Angle[f];
+  OpCode = 1, OpArg1 = static_cast<float>(f), OpArg7 = 1;
+  OpPoint4X = SectionDirX, OpPoint4Y = SectionDirY, OpPoint4Z = SectionDirZ;
+  OpPoint5X = RefPointX, OpPoint5Y = RefPointY, OpPoint5Z = RefPointZ;
+  ElementFaceOps();
+  if (OpCode == 1) return;
+  const auto& p = ElementPolygon;
+  const int32_t n = ElementPolygonFlag >= 1 ? std::min(p.Flag2[1], ElementPolygonCount) : ElementPolygonCount;
+  constexpr int32_t zone = 11000;
+  if (n < 3 || zone + n + 2 > PointBufferLast()) return;
+  auto& b = PointBuffer;
+  bool any = false;
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto s = static_cast<size_t>(i);
+    const float keys[5] = {p.Value4[s], p.Value6[s], p.Value8[s], p.Value10[s], p.Value12[s]};
+    const float values[5] = {p.Value5[s], p.Value7[s], p.Value9[s], p.Value11[s], p.Value13[s]};
+    float inset = 0;
+    for (int k = 0; k < 5; ++k) {
+      if (std::fabs(keys[k] - key) < 0.0001f) {
+        inset = std::fabs(values[k]) > 0.0001f ? values[k] : 0;
+        break;
+      }
+    }
+    b.X[zone + i] = p.X[s], b.Y[zone + i] = p.Y[s], b.Z[zone + i] = inset;
+    any = any || inset != 0;
+  }
+  if (!any) return;
+  b.X[zone + n + 1] = b.X[zone + 1], b.Y[zone + n + 1] = b.Y[zone + 1], b.Z[zone + n + 1] = b.Z[zone + 1];
+  // Edge i runs from vertex i to i + 1 and carries the inset of vertex i.
+  static std::array<double, 4002> ux, uy;
+  if (n + 1 >= static_cast<int32_t>(ux.size())) return;
+  for (int32_t i = 1; i <= n; ++i) {
+    const double dx = b.X[zone + i + 1] - b.X[zone + i], dy = b.Y[zone + i + 1] - b.Y[zone + i];
+    const double l = std::hypot(dx, dy);
+    ux[static_cast<size_t>(i)] = l < 0.0001 ? 1 : dx / l, uy[static_cast<size_t>(i)] = l < 0.0001 ? 0 : dy / l;
+  }
+  auto inset = [&](int32_t i) { return static_cast<double>(b.Z[zone + ((i - 1 + n) % n) + 1]); };
+  auto dir = [&](int32_t i, double& x, double& y) {
+    const auto e = static_cast<size_t>((i - 1 + n) % n + 1);
+    x = ux[e], y = uy[e];
+  };
+  static std::array<double, 4002> qx, qy;
+  for (int32_t i = 1; i <= n; ++i) {
+    double px, py, cx, cy;
+    dir(i - 1, px, py);
+    dir(i, cx, cy);
+    const double vx = b.X[zone + i], vy = b.Y[zone + i];
+    const double dp = inset(i - 1), dc = inset(i);
+    // Left normals (-y, x) of the edges, each moved by its inset.
+    const double ax = vx - py * dp, ay = vy + px * dp, cxo = vx - cy * dc, cyo = vy + cx * dc;
+    double rx = cxo, ry = cyo;
+    if (!line_geometry_detail::IntersectLines2D(ax, ay, px, py, cxo, cyo, cx, cy, rx, ry)) rx = cxo, ry = cyo;
+    qx[static_cast<size_t>(i)] = rx, qy[static_cast<size_t>(i)] = ry;
+    EdgeList.State[zone + i] = (dp != 0 || dc != 0 || inset(i + 1) != 0) ? 1 : 0;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto a = static_cast<size_t>(i), c = static_cast<size_t>(i % n + 1);
+    if (const int32_t r = Row(qx[a], qy[a], qx[c], qy[c], 205, 1)) t.Owner[r] = f;
+  }
+}
+
 // The boards of the element shown (floor-plan board heads owned by WorkLong24).
 void Boards(const Display& d) {
   auto& t = ElementTable;
@@ -370,6 +442,7 @@ void RegenerateElementMemberDisplay(bool withBoards) {
     }
     return true;
   });
+  FaceInsetOutline();
   if (withBoards) Boards(d);
 }
 
