@@ -126,6 +126,21 @@ void Rectangle(double x1, double y1, double x2, double y2, int32_t style, int32_
   SetState(Row(x1, y2, x1, y1, style, 1), state);
 }
 
+// A member section as six rows: the two diagonals, the side that carries the category (third),
+// and the other three sides (kinds 146, 147, 148; the last with `lastMode`).
+struct Side {
+  double x1, y1, x2, y2;
+  int32_t kind;
+};
+void CrossedSection(const std::array<Side, 6>& sides, int32_t style, int32_t state, int32_t category, int32_t lastMode) {
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const Side& s = sides[i];
+    const int32_t n = Row(s.x1, s.y1, s.x2, s.y2, style, s.kind, i == 5 ? lastMode : 0);
+    if (n && i == 2) ElementTable.Param[n] = category;
+    SetState(n, state);
+  }
+}
+
 // Members standing across the view, drawn by their x extent.
 void AcrossMember(const Display& d, int32_t h, const Profile& p) {
   const auto& t = ElementTable;
@@ -148,15 +163,13 @@ void AcrossMember(const Display& d, int32_t h, const Profile& p) {
       SetState(Row(x1 + p.x[a], p.y[a] - top, x1 + p.x[b], p.y[b] - top, colour, 1), d.state);
     }
   } else {
-    SetState(Row(x1, top, x2, bottom, colour, 145), d.state);
-    SetState(Row(x1, bottom, x2, top, colour, 145), d.state);
-    if (const int32_t n = Row(x1, bottom, x1, top, colour, 145)) {
-      ElementTable.Param[n] = t.Param[h];
-      SetState(n, d.state);
-    }
-    SetState(Row(x1, top, x2, top, colour, 146), d.state);
-    SetState(Row(x2, top, x2, bottom, colour, 147), d.state);
-    SetState(Row(x2, bottom, x1, bottom, colour, 148, -1), d.state);
+    CrossedSection({{{x1, top, x2, bottom, 145},
+                     {x1, bottom, x2, top, 145},
+                     {x1, bottom, x1, top, 145},
+                     {x1, top, x2, top, 146},
+                     {x2, top, x2, bottom, 147},
+                     {x2, bottom, x1, bottom, 148}}},
+                   colour, d.state, t.Param[h], -1);
   }
   const int32_t l = t.Owner[h + 1];
   if (const int32_t box = BoxRows(l)) {
@@ -195,15 +208,13 @@ void AlongMember(const Display& d, int32_t h, const Profile& p) {
       SetState(Row(base - p.y[a], -p.x[a], base - p.y[b], -p.x[b], colour, 1), d.state);
     }
   } else {
-    SetState(Row(top, ys, bottom, yf, k, 145), d.state);
-    SetState(Row(top, yf, bottom, ys, k, 145), d.state);
-    if (const int32_t n = Row(top, ys, bottom, ys, k, 145)) {
-      ElementTable.Param[n] = t.Param[h];
-      SetState(n, d.state);
-    }
-    SetState(Row(bottom, ys, bottom, yf, k, 146), d.state);
-    SetState(Row(bottom, yf, top, yf, k, 147), d.state);
-    SetState(Row(top, yf, top, ys, k, 148), d.state);
+    CrossedSection({{{top, ys, bottom, yf, 145},
+                     {top, yf, bottom, ys, 145},
+                     {top, ys, bottom, ys, 145},
+                     {bottom, ys, bottom, yf, 146},
+                     {bottom, yf, top, yf, 147},
+                     {top, yf, top, ys, 148}}},
+                   k, d.state, t.Param[h], 0);
   }
   const int32_t l = t.Owner[h + 1];
   if (const int32_t box = BoxRows(l)) {

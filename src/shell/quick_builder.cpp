@@ -548,20 +548,8 @@ void NextPress(forms::frmMenü& menu) {
 }  // namespace quick_builder
 
 void PaintQuickBuilderButton(forms::frmMenü& menu, const std::string& caption, float width) {
-  platform::PictureBox& p = menu.cmdTurbo;
-  const float w = p.ScaleWidth(), h = p.ScaleHeight();
-  p.Cls();
-  p.SetDrawWidth(2);
-  p.SetDrawStyle(platform::DashStyle::Solid);
-  p.Line(5, h, 5, 5, platform::QBColor(15));
-  p.Line(5, 5, w, 5, platform::QBColor(15));
-  p.Line(w - 30, 30, w - 30, h - 30, platform::Rgb(100, 100, 100));
-  p.Line(w - 30, h - 30, 30, h - 30, platform::Rgb(100, 100, 100));
-  p.SetCurrentX(w / 2 - 100);
-  p.SetCurrentY(h / 2 - 110);
-  p.Print(caption, false);
-  p.SetDrawWidth(1);
-  p.SetWidth(width);
+  forms::Form1::PaintRaisedButton(menu.cmdTurbo, caption, 100);
+  menu.cmdTurbo.SetWidth(width);
 }
 
 void QuickBuilderPress(forms::frmMenü& menu) {

@@ -310,7 +310,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   BindFaceCutPanel(*this);
 }
 
-void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {
+void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption, float captionLeft) {
   const float w = p.ScaleWidth(), h = p.ScaleHeight();
   p.Cls();
   p.SetDrawWidth(2);
@@ -319,7 +319,7 @@ void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& captio
   p.Line(5, 5, w, 5, platform::QBColor(15));
   p.Line(w - 30, 30, w - 30, h - 30, platform::Rgb(100, 100, 100));
   p.Line(w - 30, h - 30, 30, h - 30, platform::Rgb(100, 100, 100));
-  p.SetCurrentX(w / 2 - 400);
+  p.SetCurrentX(w / 2 - captionLeft);
   p.SetCurrentY(h / 2 - 110);
   p.Print(caption, false);
   p.SetDrawWidth(1);

@@ -201,8 +201,9 @@ class Form1 : public platform::Form {
   void Picture4_Click(int16_t Index);
   // Binds the element input panel's controls to the handlers above.
   void BindElementInputPanel();
-  // Paints a picture button raised with its caption (befehl2, Command2, beftool9).
-  static void PaintRaisedButton(platform::PictureBox& p, const std::string& caption);
+  // Paints a picture button raised with its caption, its left edge captionLeft twips before the
+  // middle (befehl2, Command2, beftool9, the quick builder).
+  static void PaintRaisedButton(platform::PictureBox& p, const std::string& caption, float captionLeft = 400);
 };
 
 }  // namespace forms

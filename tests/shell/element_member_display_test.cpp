@@ -194,7 +194,7 @@ TEST_F(ElementMemberDisplayTest, FaceOutlineIsInsetByItsLayerValues) {
   SectionDirX = 0, SectionDirY = 0, SectionDirZ = -1;
   RefPointX = 0, RefPointY = 1, RefPointZ = 0;
   const int32_t f = 1500;
-  t.Kind[f - 1] = 272, t.Param[f - 1] = 50;
+  t.Kind[f - 1] = 272, t.Param[f - 1] = 50, t.Ref[f - 1] = 1;  // a polygon face
   t.Kind[f] = 279, t.Angle[f] = 0.5f, t.SubCode[f] = 0;
   const float xs[4] = {0, 2, 2, 0}, ys[4] = {0, 0, 1, 1};
   for (int i = 0; i < 4; ++i) {
