@@ -12,7 +12,7 @@
 #include "model/element_table.h"
 #include "state/selection.h"
 #include "state/work_registers.h"
-#include "walls/opening_services.h"
+#include "walls/wall_framing.h"
 
 namespace vovida {
 namespace merge_elements {

@@ -5,7 +5,6 @@
 
 namespace vovida {
 
-void UpdateWallFraming(int32_t head) { OpeningServiceRequests.push_back("UpdateWallFraming " + std::to_string(head)); }
 void InsertDoor() { OpeningServiceRequests.push_back("InsertDoor"); }
 void InsertWindow() { OpeningServiceRequests.push_back("InsertWindow"); }
 void InsertRecess() { OpeningServiceRequests.push_back("InsertRecess"); }

@@ -1,6 +1,6 @@
-// Services of the wall and opening tools that other areas call: the framing update of a wall after
-// its outline changed, the door, window, recess and socket insertion tools started with their
-// numbered inputs, and the opening shape operations of the window and door library.
+// Services of the wall and opening tools that other areas call: the door, window, recess and socket
+// insertion tools started with their numbered inputs, and the opening shape operations of the
+// window and door library.
 // Not built yet: each call records itself in OpeningServiceRequests (with the registers the
 // tool starts from), so that callers can be tested until the tools come.
 #pragma once
@@ -10,13 +10,10 @@
 
 namespace vovida {
 
-// "UpdateWallFraming <head>", "InsertDoor", "InsertWindow", "InsertRecess",
+// "InsertDoor", "InsertWindow", "InsertRecess",
 // "InsertSocketsAndConduits", "WindowShapeOps <op> <OpArg1>" in order.
 inline std::vector<std::string> OpeningServiceRequests;
 
-// Recomputes the members and markers of the wall with head row `head` and of its openings after
-// its outline changed.
-void UpdateWallFraming(int32_t head);
 // Each starts its tool's numbered inputs at the first one (OpCode and OpArg1 to OpArg3 0,
 // WallInputStep 0), taking the start values from OpeningParams.
 void InsertDoor();

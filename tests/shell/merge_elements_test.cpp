@@ -14,7 +14,7 @@
 #include "state/work_registers.h"
 #include "support/fixture.h"
 #include "support/member_builder.h"
-#include "walls/opening_services.h"
+#include "walls/wall_framing.h"
 
 namespace vovida {
 namespace {
@@ -120,8 +120,7 @@ TEST_F(MergeElementsTest, WallsOnOneBaseLineMerge) {
   ASSERT_TRUE(base_lines_detail::ReadElementBaseLines(a, e));
   EXPECT_NEAR(std::fmin(e.Ax, e.Bx), 0, 1e-4);
   EXPECT_NEAR(std::fmax(e.Ax, e.Bx), 6, 1e-4);
-  ASSERT_EQ(OpeningServiceRequests.size(), 1u);
-  EXPECT_EQ(OpeningServiceRequests[0], "UpdateWallFraming " + std::to_string(a));
+  EXPECT_EQ(WallFramingRequests, std::vector<int32_t>{a});
 }
 
 }  // namespace
