@@ -68,6 +68,8 @@
 #include "editing/element_tool.h"
 #include "editing/current_wall_record.h"
 #include "editing/face_ops.h"
+#include "editing/free_drawing_panel.h"
+#include "editing/tilted_rail.h"
 #include "editing/clipboard_copy.h"
 #include "shell/copy_dialog.h"
 #include "print/library_dialog.h"
@@ -92,6 +94,7 @@
 #include "component/work_view.h"
 #include "state/corner_definition.h"
 #include "walls/edit_openings.h"
+#include "walls/element_members.h"
 #include "walls/opening_panels.h"
 #include "walls/opening_services.h"
 #include "state/work_view_state.h"
@@ -147,6 +150,7 @@
 #include "shell/tool_panel.h"
 #include "shell/calculator.h"
 #include "shell/face_cut_panel.h"
+#include "shell/free_drawing_panel_view.h"
 #include "state/gl_vertex.h"
 #include "state/interaction_registers.h"
 #include "state/redraw_state.h"
@@ -171,7 +175,10 @@
 #include "state/opening_tool_state.h"
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "roof/chimney/chimney_input.h"
+#include "roof/profile_support/profile_notch_marks.h"
 #include "roof/profile_support/profile_tool_edit.h"
+#include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
@@ -245,6 +252,12 @@ void InstallUpcalls() {
   up::PrepareToolInput = PrepareToolInput;
   up::FaceOps = FaceOps;
   up::RefreshFaceCutPanel = RefreshFaceCutPanel;
+  up::UpdateElementMembers = UpdateElementMembers;
+  up::ChimneyInput = ChimneyInput;
+  up::RefreshFreeDrawingPanel = RefreshFreeDrawingPanel;
+  up::ApplyProfileToolEdit = ApplyProfileToolEdit;
+  up::ProfileEditRefreshOps = ProfileEditRefreshOps;
+  up::Sp_versch = Sp_versch;
   up::RoofProfileUpdateOps = RoofProfileUpdateOps;
   up::MemberPickOps = MemberPickOps;
   up::CopyDialogFactors = [](float& height, float& width) {
@@ -527,6 +540,8 @@ void ResetProgramState() {
   ResetDrawingWindowsState();
   ResetLineToolState();
   ResetFaceOpsState();
+  ResetFreeDrawingPanelState();
+  ResetTiltedRailState();
   ResetCurrentWallRecordState();
   ResetLineInputState();
   ResetElementToolState();
@@ -563,6 +578,7 @@ void ResetProgramState() {
   ResetCornerDefinition();
   ResetWorkViewState();
   ResetEditOpeningsState();
+  ResetElementMembersState();
   ResetOpeningPanelsState();
   ResetOpeningServicesState();
   ResetWorkViewRegisters();

@@ -2,11 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "base/param_block.h"
+#include "drawing/redraw.h"
+#include "editing/element_dimensions.h"
+#include "editing/upcalls.h"
 #include "geometry/annotation_follow.h"
 #include "geometry/processing_records.h"
+#include "geometry/upcalls.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -15,10 +20,13 @@
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
+#include "model/zone_rows.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
+#include "state/main_window_state.h"
 #include "state/project_state.h"
 #include "state/selection.h"
+#include "state/view_definitions.h"
 
 namespace vovida {
 namespace delete_marked {
@@ -48,6 +56,7 @@ struct CallState {
   bool OutlineRefusalShown = false;
   bool BoardsChanged = false;
   int32_t LastElementHead = 0;  // the ceiling or roof element last asked for
+  bool RegenerateView = false;  // the element view is to be regenerated at the end
 };
 
 void ProcessingDelete(int32_t r) {
@@ -76,13 +85,17 @@ void WalkSideChain(int32_t h, int32_t start, int32_t limit, bool viaParam, bool 
   }
 }
 
-// The processing chain of head h, at most limit rows.
-void WalkProcessingChain(int32_t h, int32_t limit, bool pairs) {
+// The processing chain of head h, at most limit rows; true when processing rows (kind 275) went.
+bool WalkProcessingChain(int32_t h, int32_t limit, bool pairs) {
   auto& t = T();
+  bool processing = false;
   int32_t row = t.Owner[h + 6];
   for (int32_t step = 0; step < limit && Row(row) && t.Kind[row] >= 258 && row != h; ++step) {
     const int32_t next = t.Ref[row];
-    if (t.Kind[row] == Processing2) ProcessingDelete(row);
+    if (t.Kind[row] == Processing2) {
+      ProcessingDelete(row);
+      processing = true;
+    }
     if (pairs && Row(row + 1)) {
       const bool p258 = t.Kind[row] == 258 && t.Kind[row + 1] == 262 &&
                         std::fabs(t.X1[row] - t.X1[row + 1]) < 0.001f && std::fabs(t.Y1[row] - t.Y1[row + 1]) < 0.001f;
@@ -92,6 +105,7 @@ void WalkProcessingChain(int32_t h, int32_t limit, bool pairs) {
     Remove(row);
     row = next;
   }
+  return processing;
 }
 
 void RemoveTextBlock(int32_t n) {
@@ -127,6 +141,7 @@ void DeleteWallLine(int32_t n, CallState& s) {
 }
 
 void DeleteCeilingElement(int32_t c);
+void DeleteProfileMemberGroup(int32_t g, CallState& s);
 
 // One row n of a plain record range.
 void DeleteRangeRow(int32_t n, CallState& s) {
@@ -195,6 +210,8 @@ void DeleteRangeRow(int32_t n, CallState& s) {
     RemoveRange(start, start + 3);
     PolylinesChanged = 1;
   }
+  // The fourth row of a profile member group.
+  if (KindAt(n - 3) == MemberHead && KindAt(n - 2) == MemberHead2) DeleteProfileMemberGroup(n - 3, s);
 }
 
 
@@ -298,6 +315,193 @@ void DeleteFreeFormHead(int32_t h) {
   if (o > 0 && Row(o + 2) && KindAt(o + 1) == ElementKind::MemberEdge1 && t.Owner[o + 2] == h) RemoveRange(o - 7, o + 7);
 }
 
+
+// The element view's dimensions after a change (upper-zone marks restored first).
+void ElementViewRefresh() {
+  auto& t = ElementTable;
+  UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  OpCode = 0;
+  const int32_t second = NewRecordMark + 4 + (PlanMode == 40 || PlanMode == 50 ? 2 : 0);
+  float y1 = Row(NewRecordMark) ? t.Y1[NewRecordMark] : 0, y2 = Row(second) ? t.Y1[second] : 0;
+  RegenerateElementDimensions(y1, y2);
+}
+
+void ProfileViewRefresh() {
+  OpCode = 1;
+  UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  float y1 = 0, y2 = 0;
+  RegenerateElementDimensions(y1, y2);
+}
+
+bool InElementView() { return PlanMode == 20 || PlanMode == 40 || PlanMode == 50; }
+
+// A side chain through Param from the row start (whose holder's link is cleared first): rows x with
+// Kind (x) + x = owner, at most 8, each removed with its annotations (EditRangeLast = rangeLast).
+void WalkParamChain(int32_t& link, int32_t owner, int32_t rangeLast) {
+  auto& t = ElementTable;
+  int32_t row = link;
+  link = 0;
+  for (int32_t step = 0; step < 8 && row > 0 && BelongsTo(row, owner); ++step) {
+    EditRangeLast = rangeLast;
+    EditRangeFirst = row;
+    int32_t r = row;
+    UpdateAttachedAnnotations(r, 0, 0, 0);
+    Remove(row);
+    const int32_t next = t.Param[row];
+    t.Param[row] = 0;
+    row = next;
+  }
+}
+
+// The rows from first upward to the overlay's newest member row while their kind is one of the
+// group's dimension kinds (or empty).
+void RemoveUpwardWhile(int32_t first, std::initializer_list<int32_t> kinds) {
+  auto& t = ElementTable;
+  const int32_t head = OverlayTableColumns::IsOverlay(CurrentOverlay) ? OverlayTable.MemberChainHead[CurrentOverlay] : 0;
+  for (int32_t r = first; r <= head && Row(r); ++r) {
+    const int32_t k = t.Kind[r];
+    if (k >= 1 && std::find(kinds.begin(), kinds.end(), k) == kinds.end()) break;
+    Remove(r);
+  }
+}
+
+// Clears Owner and Z2 of the row q (saved first).
+void Unhold(int32_t q) {
+  if (q < 1 || !Row(q)) return;
+  UndoSaveRecord(q);
+  ElementTable.Owner[q] = 0;
+  ElementTable.Z2[q] = 0;
+}
+
+// Param of row g + 1 of a group that made a free-form head (its row in Z1 of row g + 2).
+constexpr int32_t FreeFormMarker = 4114;
+
+// The free-form head a rafter group made, when the group carries the marker.
+void RemoveGroupFreeForm(int32_t g) {
+  auto& t = ElementTable;
+  if (!Row(g + 2) || t.Param[g + 1] != FreeFormMarker || !(t.Z1[g + 2] > static_cast<float>(g))) return;
+  OpCode = 11;
+  OpArg1 = t.Z1[g + 2];
+  up::RoofFaceOps();
+}
+
+// The rafter's owner o: the row its Z2 names is no longer held, and o owns nothing.
+void ReleaseOwner(int32_t o) {
+  auto& t = ElementTable;
+  if (o < 1 || !Row(o)) return;
+  UndoSaveRecord(o);
+  const auto q = static_cast<int32_t>(t.Z2[o]);
+  if (q >= 1 && Row(q)) {
+    UndoSaveRecord(q);
+    t.Z2[q] = 0;
+  }
+  t.Owner[o] = 0;
+}
+
+// What goes with the profile member group of head g (rows g .. g + 3) by its member code.
+void DeleteProfileMemberGroup(int32_t g, CallState& s) {
+  auto& t = ElementTable;
+  if (!Row(g + 3) || g < 1) return;
+  up::ApplyProfileToolEdit(g, 0, 0, 2);
+  const int32_t code = t.Param[g];
+  switch (code) {
+    case 170: case 186: case 188: case 70: case 60: case 90: case 172: case 173: {
+      const int32_t m = t.Owner[g + 1];
+      if (Row(m + 7) && m > 4 && t.Owner[m + 2] == g) {
+        WalkSideChain(m, t.Owner[m + 5], 8, false, true);
+        RemoveRange(m - 4, m + 7);
+        const auto z = static_cast<int32_t>(t.Z2[g + 3]);
+        if (t.Z2[g + 3] > 1 && Row(z + 3) && t.Kind[z] == 255 && t.Kind[z + 1] == 248 && t.Kind[z + 2] == 247)
+          RemoveRange(z, z + 3);
+        if (WalkProcessingChain(m, 50, true)) s.RegenerateView = true;
+      }
+      const bool refresh = code == 170 || code == 60 || code == 173 || code == 70 || (code == 90 && InElementView());
+      const double a = t.Angle[g + 3];
+      if (refresh && (std::fabs(a - 90) <= 0.01 || std::fabs(a) <= 0.01)) ElementViewRefresh();
+      break;
+    }
+    case 40: ProfileViewRefresh(); break;
+    case 20: case 30: case 50:
+      OpCode = 2, OpArg1 = static_cast<float>(g);
+      up::ProfileEditRefreshOps();
+      ProfileViewRefresh();
+      break;
+    case 10: {
+      OpCode = 4, OpArg1 = static_cast<float>(g);
+      up::ProfileEditRefreshOps();
+      up::Sp_versch(0, 0, g, 2);
+      RemoveRange(g - 13, g + 3);
+      ReleaseOwner(t.Owner[g]);
+      RemoveGroupFreeForm(g);
+      CurrentOwnerRecord = 0;
+      HighlightCurrentElement();
+      ProfileViewRefresh();
+      break;
+    }
+    case 11: {
+      up::Sp_versch(0, 0, g + 5, 2);
+      RemoveRange(g - 8, g + 8);
+      ReleaseOwner(Row(g + 4) ? t.Owner[g + 4] : 0);
+      CurrentOwnerRecord = 0;
+      HighlightCurrentElement();
+      if (Row(g + 8)) {
+        WalkParamChain(t.Param[g + 7], g + 5, g);
+        WalkParamChain(t.Param[g + 8], g + 5, g);
+      }
+      break;
+    }
+    case 12: case 14: {
+      Unhold(static_cast<int32_t>(t.Z2[g + 1]));
+      if (code == 14 && Row(g + 7)) {
+        UndoSaveRecord(g + 6);
+        UndoSaveRecord(g + 7);
+      }
+      RemoveRange(g - 6, g + 7);
+      if (Row(g + 7)) {
+        WalkParamChain(t.Param[g + 6], g + 4, g);
+        WalkParamChain(t.Param[g + 7], g + 4, g);
+      }
+      RemoveUpwardWhile(g + 8, {222, 223, 141, 139});
+      break;
+    }
+    case 13: case 15: {
+      Unhold(g > 3 ? static_cast<int32_t>(t.Z2[g - 3]) : 0);
+      RemoveRange(g - 10, g - 1);
+      // The walk begins after the group: its own fourth row (kind 148) would end it at once.
+      if (code == 13) {
+        RemoveUpwardWhile(g + 4, {222, 223, 141, 139});
+        RemoveGroupFreeForm(g);
+      } else {
+        RemoveUpwardWhile(g + 4, {225, 224, 141, 139});
+      }
+      break;
+    }
+    case 0:
+      if (g > 2 && t.Z1[g - 1] == 44444.0f && t.Z1[g - 2] == 44443.0f) {
+        RemoveRange(g - 5, g - 1);
+        if (!TextLines.empty() && !TextLines[0].empty()) up::BoardDivisionEditOps(6);
+      }
+      break;
+    default: break;
+  }
+  // The group's own side chains and processing chain.
+  UndoSaveRecord(g);
+  UndoSaveRecord(g + 1);
+  UndoSaveRecord(g + 2);
+  WalkParamChain(t.Param[g + 2], g, g);
+  UndoSaveRecord(g + 3);
+  WalkParamChain(t.Param[g + 3], g, g);
+  int32_t row = t.Owner[g + 2];
+  for (int32_t step = 0; step < 50 && Row(row) && t.Kind[row] >= 258 && row != g; ++step) {
+    const int32_t next = t.Ref[row];
+    if (Row(row + 1) && t.Kind[row] == 258 && t.Kind[row + 1] == 262 &&
+        std::fabs(t.X1[row] - t.X1[row + 1]) < 0.001f && std::fabs(t.Y1[row] - t.Y1[row + 1]) < 0.001f)
+      Remove(row + 1);
+    Remove(row);
+    row = next;
+  }
+}
+
 }  // namespace delete_marked
 
 void DeleteMemberBlock(int32_t h, int32_t first, int32_t last) {
@@ -350,9 +554,10 @@ void DeleteMarkedElements() {
     if (t.Kind[r] == Processing2) {
       ProcessingDelete(r);
       Remove(r);
+      if (InElementView()) ElementViewRefresh();
     } else if (head && t.Kind[r] != 115 && t.Kind[r] != MemberHead) {
       DeleteMemberBlock(r, RecordList.A[i], RecordList.B[i]);
-    } else if (t.Kind[r] == MemberHead) {
+    } else if (head && t.Kind[r] == MemberHead) {
       DeleteWallElement(r);
     } else if (head) {
       DeleteFreeFormHead(r);
@@ -362,7 +567,9 @@ void DeleteMarkedElements() {
   }
   if (s.BoardsChanged) {
     t.UpperZoneEnd = t.UpperZoneEnd2 = 0;
-    if (PlanMode != 20 && PlanMode != 40 && PlanMode != 50) {
+    if (InElementView()) {
+      s.RegenerateView = true;
+    } else {
       OpCode = 13;
       up::MasterDataOps();
     }
@@ -373,6 +580,7 @@ void DeleteMarkedElements() {
     up::DrawPolylines();
     OpCode = code;
   }
+  if (s.RegenerateView && InElementView()) ElementViewRefresh();
   RoofChangedFlag = 0;
 }
 

@@ -1,5 +1,6 @@
 #include "editing/element_tool.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/param_block.h"
@@ -370,19 +371,28 @@ void Trim(float bx, float by) {
   FinishTargetCommand();
 }
 
-// "Verschieben": the base point from the marking, then the line tool takes the target.
-void StartMove() {
+// The moves of the marked set: warned when it is empty, the edit window hidden; then, once the base
+// point is set, the line tool takes the target (step 5) and reports it with event 15.
+void PrepareMove() {
   if (RecordList.Count == 0) platform::MsgBox(UiText[1201], platform::MbWarning, UiText[1946]);
   ElementEditWindowShown = false;
   up::RefreshElementEditWindow();
-  BasePointFromMarking(false);
-  const int32_t highlights = HighlightCount;
+}
+void StartMoveTarget() {
   WindowMode = 2;
   ClickLock = 0;
   ToolStep = 5;
   CurrentTool = 0;
   FaceHoleMode = 0;
   HandleLineTool(41, PickedX, PickedY, 0, 0, 0, 1);
+}
+
+// "Verschieben": the base point from the marking, then the line tool takes the target.
+void StartMove() {
+  PrepareMove();
+  BasePointFromMarking(false);
+  const int32_t highlights = HighlightCount;
+  StartMoveTarget();
   HighlightCount = highlights;
   up::DrawHighlightSegments();
 }
@@ -475,14 +485,79 @@ void Move(float bx, float by) {
   FinishTargetCommand();
 }
 
+// The dimension commands of the frame "Bem. Bearbeiten" (with "Bemaßung" chosen): 0 delete, 3 hide
+// (the marked set stays), 2 move the reference point through the line tool; 1 does nothing here.
+void DimensionCommand() {
+  auto& t = ElementTable;
+  switch (DimensionCommandChoice) {
+    case 0:
+      DeleteMarkedElements();
+      RedrawVisibleRectangle();
+      break;
+    case 3:
+      for (int32_t i = 1; i <= RecordList.Count; ++i) {
+        const int32_t r = RecordList.C[i];
+        if (r <= 0 || !t.IsRef(r) || !IsLiveState(t.State[r])) continue;
+        UndoSaveRecord(r);
+        t.State[r] = 0;
+      }
+      RedrawVisibleRectangle();
+      break;
+    case 2: {
+      PrepareMove();
+      const int32_t first = RecordList.Count > 0 ? RecordList.C[1] : 0;
+      if (t.IsRef(first)) PickDX = t.X1[first], PickDY = -t.Y1[first];
+      StartMoveTarget();
+      break;
+    }
+    default: break;
+  }
+}
+
+void HideRow(int32_t r) {
+  auto& t = ElementTable;
+  if (!IsLiveState(t.State[r])) return;
+  UndoSaveRecord(r);
+  t.State[r] = 0;
+}
+
+// "Unsichtbar": the marked blocks hidden (state 0), members with their outline chain from edge row
+// 5, wall elements with their plan rows.
+void HideMarked() {
+  auto& t = ElementTable;
+  for (int32_t i = 1; i <= RecordList.Count; ++i) {
+    const int32_t c = RecordList.C[i];
+    if (c <= 0 || !t.IsRef(c) || t.State[c] <= 0) continue;
+    if (IsMemberHead(c) && t.IsRef(c + 5)) {
+      int32_t row = t.Owner[c + 5];
+      for (int32_t step = 0; step < 50 && row > 0 && t.IsRef(row) && row + t.Kind[row] == c; ++step) {
+        HideRow(row);
+        row = t.Owner[row];
+      }
+    }
+    for (int32_t h = std::max(RecordList.A[i], 3); h <= RecordList.B[i] && t.IsRef(h); ++h) {
+      if (t.Kind[h] == ElementKind::MemberHead && IsMemberHead(h)) {
+        OpCode = 6;
+        OpArg1 = static_cast<float>(h);
+        up::NameListOps();
+      }
+      HideRow(h);
+    }
+  }
+  if (PlanMode == 1) {
+    OpCode = 13;
+    up::MasterDataOps();
+  }
+}
+
 void Dispatch() {
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   if (WorkLong20 > 0) {
     OpCode = 42;
     up::MasterDataOps();
   }
-  if (MarkScope == 4 && DimensionCommandChoice != 1) {
-    HandOver("DimensionCommand " + std::to_string(DimensionCommandChoice));
+  if (MarkScope == 4) {
+    DimensionCommand();
     return;
   }
   switch (ElementCommandChoice) {
@@ -497,7 +572,7 @@ void Dispatch() {
       OpCode = 4;
       up::MasterDataOps();
       break;
-    case ElementCommand::Hide: HandOver("HideMarked"); break;
+    case ElementCommand::Hide: HideMarked(); break;
     case ElementCommand::Split: HandOver("JointInput 5"); break;
   }
   Completion();

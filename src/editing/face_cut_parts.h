@@ -10,6 +10,8 @@ void PickFaceToCut();    // operation 2
 void TakeCutSegment();   // operation 3
 void ApplyFaceCut();     // operation 6
 void CleanUpFaceOutline();  // operation 10
+void CollectBoardEdges();   // operation 8
+void IntersectEdgeLists();  // operation 9
 
 namespace face_ops {
 bool PointOnEdge(double px, double py, double ax, double ay, double bx, double by);

@@ -369,6 +369,8 @@ void FaceOps(int32_t op) {
     case 5: PointOnOneEdge(); break;
     case 6: ApplyFaceCut(); break;
     case 7: DeleteFaceRowAlong(); break;
+    case 8: CollectBoardEdges(); break;
+    case 9: IntersectEdgeLists(); break;
     case 10: CleanUpFaceOutline(); break;
     case 11: RebuildRoofFaceOutlines(); break;
     case 13: FaceBoxIntoHead(); break;

@@ -12,6 +12,12 @@
 //    5  OpArg7 = 1 when it lies on outline edge OpArg8 (from outline point OpArg8 - 1 to OpArg8)
 //    6  apply the cut to the model (also after "Andere Fläche" swapped the part that stays)
 //    7  delete the face rows equal to the segment (OpCode, OpArg1)-(OpArg2, OpArg3), either way round
+//    8  the board edges of head row OpCode (kind 118 after a kind-272 row) into PointBuffer 1..Count
+//       (current ends X, Y - Code, Attr1; unsplit ends Attr3, Attr4 - Attr2, Attr5; PointCursor3
+//       of them), each marked in EdgeList.State
+//    9  the board edges and the cutting polygon's edges (PointBuffer 2001..2000 + PointCursor1, the
+//       first PointCursor2 with unsplit ends) split at their crossings; EdgeList.State 1 for every
+//       piece inside the other outline, else 0
 //   10  clean up the outline rows of the face of row OpCode; OpArg1 = a live row of the face
 //   11  rebuild the roof-face outlines of the floor plan
 //   13  bounding box of the face of head row OpCode into its head rows

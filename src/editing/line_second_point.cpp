@@ -8,17 +8,24 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/magnifier.h"
 #include "drawing/point_markers.h"
+#include "drawing/redraw.h"
 #include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "editing/command_utility.h"
 #include "editing/element_tool.h"
+#include "editing/face_outline_line.h"
 #include "editing/line_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/offset_band.h"
 #include "editing/upcalls.h"
+#include "geometry/member_end_trims.h"
+#include "geometry/member_processings.h"
 #include "geometry/member_trim.h"
 #include "geometry/quad_rows.h"
+#include "geometry/trim_services.h"
+#include "geometry/trim_upcalls.h"
 #include "model/change_record.h"
+#include "model/current_element.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
@@ -32,7 +39,10 @@
 #include "state/line_input_state.h"
 #include "state/main_window_state.h"
 #include "state/plan_render_state.h"
+#include "state/project_state.h"
+#include "state/roof_plan_state.h"
 #include "state/selection.h"
+#include "state/trim_state.h"
 #include "state/view_state.h"
 #include "state/work_registers.h"
 
@@ -197,7 +207,7 @@ void SecondPointPicked(double px, double py) {
       auto& t = ElementTable;
       switch (CurrentTool) {
         case 15: UpperZoneRowOps(sx, sy, px, py, 201, 1, 0, 1); break;
-        case 13: HandOver("AppendFaceOutlineLine"); break;
+        case 13: AppendFaceOutlineLine(sx, sy, px, py, 1); break;
         case 23:
         case 24:
         case 26:
@@ -364,6 +374,83 @@ void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY) {
   SuppressRedraw = 0;
   RedrawView(1);
   LineInputMode = 2;
+}
+
+namespace line_trim_faces {
+
+// The targets of the trim panel's box that trim members to a face of an element or to a plane.
+bool IsFaceTarget(const std::string& text) {
+  return text == UiText[2872] || text == UiText[2932] || text == UiText[2933] || text == UiText[2934] ||
+         text == "An Profil" || text == "An Element" || text == "An Element Kamm";
+}
+
+void TrimMemberToFace(int32_t member, int32_t picked) {
+  auto ax = static_cast<float>(SnapX), ay = static_cast<float>(SnapY), bx = 0.0f, by = 0.0f;
+  int32_t status = 0, aux = TrimEnd, row = member, mode = 11;
+  auto auxValue = static_cast<float>(picked);
+  TrimMembersToTarget(ax, ay, bx, by, status, aux, row, auxValue, mode);
+}
+
+}  // namespace line_trim_faces
+
+bool TrimToTarget(int32_t record, int32_t pick, float modelX, float modelY) {
+  using namespace line_trim_faces;
+  auto& t = ElementTable;
+  if (pick == 3 && WorkLong12 > 0) {
+    HandOver("TrimRoofFace 3");
+    LineInputMode = 5;
+    RedrawView(1);
+    return true;
+  }
+  if (WorkLong18 > 0 && IsFaceTarget(TrimTargetText)) {
+    const float sx = SnapX, sy = SnapY;
+    OpCode = 19;
+    PickDX = sx, PickDY = sy;
+    TrimMemberEnds();
+    const double nx = OpPoint1X, ny = OpPoint1Y;
+    if (RecordList.Count < 1) {
+      TrimMemberToFace(WorkLong6, record);
+    } else {
+      // Each marked member from its end that faces the target plane.
+      for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
+        const int32_t k = RecordList.C[i];
+        if (!t.IsRef(k) || !t.IsRef(k + 1) || t.Kind[k + 1] != -1) continue;
+        double e1x = t.X1[k], e1y = t.Y1[k], e2x = t.X2[k], e2y = t.Y2[k];
+        if (t.Param[k] != 0) std::swap(e1x, e2x), std::swap(e1y, e2y);
+        const bool first = nx * (e1x - e2x) + ny * (e1y - e2y) > 0;
+        SnapX = static_cast<float>(first ? e1x : e2x), SnapY = static_cast<float>(first ? e1y : e2y);
+        TrimMemberToFace(k, record);
+      }
+      SnapX = sx, SnapY = sy;
+    }
+    if (TrimTargetText == "An Profil") {
+      t.UpperZoneEnd = t.UpperZoneEnd2 = 0;
+      if (CurrentStorey == UpperStoreyCount || CurrentStorey == 0) up::UpdateProfileMarks(1, 0, 0);
+      OpCode = 2, OpArg2 = 0;
+      RefreshMemberProcessings();
+      const float code = OpCode;
+      OpCode = 5;
+      up::DrawPolylines();
+      OpCode = code;
+      OpCode = 12;
+      CurrentElementOps();
+      float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+      VisibleModelArea(x1, y1, x2, y2);
+      up::Redraw(x1, y1, x2, y2, CurrentOverlay);
+    }
+    LineInputMode = 5;
+    return true;
+  }
+  if (pick == 1) {
+    if (WorkLong20 < 1) {
+      platform::MsgBox(UiText[119], platform::MbWarning, UiText[1142]);
+    } else {
+      OpCode = 13, OpArg1 = PickedZ, OpArg2 = modelX, OpArg3 = modelY, OpArg4 = 1;
+      TrimLinesToPlane();
+    }
+    return true;
+  }
+  return false;
 }
 
 // The trim of TrimRecord to the point (ex, ey) that the take found from the start point: a member

@@ -13,9 +13,13 @@
 #include "editing/clipboard_copy.h"
 #include "editing/command_utility.h"
 #include "editing/element_tool.h"
+#include "editing/face_outline_line.h"
+#include "editing/free_drawing_panel.h"
 #include "editing/line_tool.h"
 #include "editing/line_tool_parts.h"
 #include "editing/offset_band.h"
+#include "editing/sloped_rafter.h"
+#include "editing/tilted_rail.h"
 #include "editing/upcalls.h"
 #include "geometry/line_geometry.h"
 #include "geometry/member_trim.h"
@@ -99,7 +103,7 @@ void StepZeroAction(double sx, double sy, double& ex, double& ey, double a, int3
       FreeClickState = 0;
       HandOver("EditOpenings 0");
       return;
-    case 13: HandOver("AppendFaceOutlineLine"); return;
+    case 13: AppendFaceOutlineLine(sx, sy, ex, ey, 1); return;
     case 715: {
       ResetDirectionAfterLine(a);
       auto ax = static_cast<float>(sx), ay = static_cast<float>(sy);
@@ -155,15 +159,20 @@ bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double
       return true;
     case 217:
       RoofWidth = static_cast<float>(sx), RoofValueB = static_cast<float>(sy);
-      HandOver("SlopedRafterStep 2");
+      SlopedRafterStep(0, 0, 0, 0, 2);
       return false;
     case 14:
     case 25:
     case 114:
     case 126:
     case 235:
-    case 236: HandOver("FreeDrawingPanel 4"); return !(CurrentTool == 235 || CurrentTool == 236);
-    case 201: HandOver("BuildTiltedRail"); return true;
+    case 236:
+      Panel(4, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex), static_cast<float>(ey));
+      return !(CurrentTool == 235 || CurrentTool == 236);
+    case 201:
+      BuildTiltedRail(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex + ox),
+                      static_cast<float>(ey + oy), 0);
+      return true;
     case 29:
       FreeClickState = 0;
       HandOver("EditOpenings 0");
@@ -308,7 +317,7 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
     LineCloseButtonShown = false;
     if (ToolStep == 2 || ToolStep == 4) HandOver("SetZeichen " + std::to_string(CurrentTool));
     else ShowDrawButton();
-    if (WindowMode == 2 && ToolStep == 2) HandOver("FreeDrawingPanel 13");
+    if (WindowMode == 2 && ToolStep == 2) Panel(13);
     if (ToolStep < 2 && CurrentTool != 23 && CurrentTool != 24 && CurrentTool != 26) ResetDirectionAfterLine(a);
     UpdateScreenStart();
     PanToStart();
@@ -349,7 +358,7 @@ double MemberWidthForTool() {
 }
 
 void ExtendToLine(int32_t record, float x, float y, float modelX, float modelY) {
-  (void)x, (void)y, (void)modelX, (void)modelY;
+  (void)modelX, (void)modelY;
   auto& t = ElementTable;
   if (!t.IsRef(record) || record >= t.Capacity - 2) return;
   if (WorkLong20 != 0) {
@@ -361,7 +370,9 @@ void ExtendToLine(int32_t record, float x, float y, float modelX, float modelY) 
     return;
   }
   if (ToolStep == 2) {
-    HandOver("FreeDrawingPanel 7");
+    float picked = static_cast<float>(record), answer = 0, sx = x, sy = y;
+    FreeDrawingPanel(picked, answer, sx, sy, 7);
+    if (answer == 1) return;
     if (FreeClickState == 1) platform::MsgBox(UiText[118], platform::MbOk, UiText[1088]);
     return;
   }

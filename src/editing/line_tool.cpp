@@ -10,6 +10,7 @@
 #include "drawing/magnifier.h"
 #include "drawing/view_redraw.h"
 #include "editing/element_tool.h"
+#include "editing/free_drawing_panel.h"
 #include "editing/line_tool_parts.h"
 #include "editing/upcalls.h"
 #include "geometry/upcalls.h"
@@ -74,6 +75,8 @@ void ResetDirectionAfterLine(double used) {
 
 void HandOver(const std::string& what) { LineToolHandOvers.push_back(what); }
 
+void Panel(int32_t event, float a1, float a2, float a3, float a4) { FreeDrawingPanel(a1, a2, a3, a4, event); }
+
 void ShowLengthBox() {
   LineDrawButtonShown = false;
   LineLengthOptionsShown = ToolStep == 2 && std::fabs(ToolAngle) > 0.0001 && std::fabs(ToolAngle - 90) > 0.0001;
@@ -119,7 +122,7 @@ void SetUp() {
         HandOver("EditOpenings 132");
         FreeClickState = 0;
       } else {
-        HandOver("FreeDrawingPanel 1");
+        Panel(1);
       }
       break;
     case 3:
@@ -169,7 +172,7 @@ void SetUp() {
 void StartByPick(float x, float y, float modelX, float modelY) {
   if (ToolStep == 5) HighlightCount = WorkLong22;
   up::ClearActiveWindow();
-  if (ToolStep == 2) HandOver("FreeDrawingPanel 10");
+  if (ToolStep == 2) Panel(10);
   if (ToolStep == 4) HandOver("CopyDormer 10");
   SnapX = PickDX = modelX;
   SnapY = PickDY = modelY;
@@ -276,7 +279,7 @@ void DirectionByMagnifier(float x, float y) {
   }
   FreeClickState = 0;
   if (ToolStep == 2 || ToolStep == 4 || ToolStep == 5) DimensionValues[0] = dir;
-  if (ToolStep == 2 && WindowMode == 2) HandOver("FreeDrawingPanel 12");
+  if (ToolStep == 2 && WindowMode == 2) Panel(12);
   ShownDirection = CurrentDirection() + static_cast<float>(ToolSide);
   ShowLengthBox();
   RedrawView(1);
@@ -285,7 +288,7 @@ void DirectionByMagnifier(float x, float y) {
 // A new base angle (event 20).
 void NewBaseAngle() {
   if (CurrentTool != 716) HighlightCount = 0;
-  if (ToolStep == 4 && CurrentTool < 100) HandOver("SlopedRafterCheck");
+  if (ToolStep == 4 && CurrentTool < 100 && !SlopedRafterAngleAccepted()) return;
   SetBothDirections(ToolAngle);
   ShownDirection = ToolAngle + static_cast<float>(ToolSide);
   RedrawView(1);
@@ -298,7 +301,7 @@ void NewBaseAngle() {
 
 void ToggleMoveMode() {
   FreeClickState = FreeClickState == 1 ? 0 : 1;
-  if (ToolStep == 2) HandOver("FreeDrawingPanel 9");
+  if (ToolStep == 2) Panel(9);
   if (ToolStep == 2 || ToolStep == 4) HandOver("SetZeichen " + std::to_string(CurrentTool));
   else if (FreeClickState == 0) ShowLengthBox();
   else ShowDrawButton();
@@ -417,13 +420,14 @@ void TypedCharacter(int32_t key) {
     LengthHint();
   }
   if (ToolStep == 3) TakeLength(1, 0, 0, 0);
-  else if (ToolStep == 2) HandOver("FreeDrawingPanel 11");
+  else if (ToolStep == 2) Panel(11);
   else if (ToolStep == 4) HandOver("CopyDormer 11");
 }
 
 void MainMode(int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, float mx, float my) {
   switch (event) {
     case 10:
+      if (ToolStep == 3 && TrimToTarget(record, pick, mx, my)) break;
       if (pick == 1 && ToolStep != 3) StartByPick(x, y, mx, my);
       else if (pick == 2) ExtendToLine(record, x, y, mx, my);
       break;
@@ -479,36 +483,12 @@ void HandleLineTool(int32_t event, float x, float y, int32_t record, int32_t key
     return;
   }
   if (setUp == 1) SetUp();
-  if (event == 30 && CurrentTool == 217 && ToolStep == 2) {
-    HandOver("SlopedRafter 30");
-    return;
-  }
-  if (WindowMode == 2 && event == 30) HandOver("FreeDrawingPanel 2");
+  if (event == 30 && RoofFacePicked()) return;
   if (WindowMode == 2 && event == 10 && pick == 4) {
-    HandOver("FreeDrawingPanel 15");
+    Panel(15, static_cast<float>(record), 0, modelX, modelY);
     return;
   }
-  if (ToolStep == 4 && event == 30) {
-    if (CurrentTool == 20) {
-      HandOver("DivideRafters 2");
-      up::DivideRafters(2, 0, 0);
-    }
-    else if (CurrentTool == 116) HandOver("InputDormer 2");
-    else if (CurrentTool == 115) HandOver("BuildRoofWindowTrimmer 2");
-    FreeClickState = 1;
-    LineToolInputState = 1;
-  }
-  if (event == 71) {
-    if (CurrentTool == 115) {
-      HandOver("BuildRoofWindowTrimmer 71");
-    } else if (CurrentTool == 117) {
-      HandOver("BeamUnderInput 71");
-    } else {
-      HandOver("DivideRafters 72");
-      LineInputMode = 11;
-      return;
-    }
-  }
+  if (event == 71 && TurnButton()) return;
   if (LineToolInputState > 3) {
     if (event == 20) {
       SetBothDirections(ToolAngle);
@@ -530,6 +510,7 @@ void HandleLineTool(int32_t event, float x, float y, int32_t record, int32_t key
   if (LineInputMode == 5 && (mode == 5 || mode == 4)) {
     if (event == 10 && ToolStep == 3) TrimTargetPick(record, pick, modelX, modelY);
   }
+  if (LineInputMode == 11 && (mode == 11 || mode == 4)) RafterLengthChoice(event, record, pick);
 }
 
 void ResetLineToolState() {

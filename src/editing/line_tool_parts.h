@@ -25,6 +25,8 @@ bool IsParallelToToolAngle(double a);
 // After a line: at right angles to ToolAngle after a line along it, else along ToolAngle.
 void ResetDirectionAfterLine(double used);
 void HandOver(const std::string& what);
+// FreeDrawingPanel with the event and four values (by value; the panel's results are not read).
+void Panel(int32_t event, float a1 = 0, float a2 = 0, float a3 = 0, float a4 = 0);
 void ShowLengthBox();
 void ShowDrawButton();
 void LengthHint();
@@ -44,5 +46,17 @@ void BeginSecondPoint();
 void SecondPointMode(int32_t event, float x, float y, int32_t key, int32_t pick, float modelX, float modelY);
 void TrimTargetPick(int32_t record, int32_t pick, float modelX, float modelY);
 void TrimToPoint(double sx, double sy, double ex, double ey);
+// A pick while the trim's start point is set (step 3): a roof face, the face or plane of the trim
+// panel's target for members, or a point; false when the pick is a target line (extended to).
+bool TrimToTarget(int32_t record, int32_t pick, float modelX, float modelY);
+
+// The roof-plan tools' hand-over (editing/line_roof_face.cpp): a roof face picked (event 30), the
+// button "Um 180° drehen" (event 71) and the rafter length choice (LineInputMode 11); each of the
+// first two returns true when the call ends there. A new base angle in the rafter division: false
+// when it is refused (at right angles to the face or along its rafters), else the sloped rafter.
+bool RoofFacePicked();
+bool TurnButton();
+void RafterLengthChoice(int32_t event, int32_t record, int32_t pick);
+bool SlopedRafterAngleAccepted();
 
 }  // namespace vovida::line_tool

@@ -47,4 +47,24 @@ inline void (*ResetDrawingLayerCaption)(int32_t code) = [](int32_t) {};
 // The room modules follow a changed floor-plan outline (OpCode 7, OpArg1 = the outline row).
 inline void (*RoomModuleOps)() = [] {};
 
+// The tool panel follows FreeDrawingPanelView (editing/free_drawing_panel.h).
+inline void (*RefreshFreeDrawingPanel)() = [] {};
+// Services of the roof-plan tools the line tool hands its input to (roof/; event or mode as the
+// tool's own procedure numbers them, a..d passed through by reference).
+inline void (*ChimneyInput)(float& a, float& b, float& c, float& d, int32_t& op) =
+    [](float&, float&, float&, float&, int32_t&) {};
+// The members of the element view recomputed after a change (walls/element_members.h).
+inline void (*UpdateElementMembers)() = [] {};
+// The roof profile follows a profile member removed (mode 2) or changed in the plan
+// (roof/profile_support/profile_tool_edit.h).
+inline void (*ApplyProfileToolEdit)(int32_t head, float second, float third, int32_t mode) =
+    [](int32_t, float, float, int32_t) {};
+// The notch marks of a roof profile by OpCode, OpArg1 a row (roof/profile_support/profile_notch_marks.h).
+inline void (*ProfileEditRefreshOps)() = [] {};
+// The dimension rows resting on a profile rafter after it moved (1), went (2) or was rebuilt (3)
+// (roof/profile_tools/rafter_moving.h).
+inline void (*Sp_versch)(float pw, float ph, int32_t rafter, int32_t mode) = [](float, float, int32_t, int32_t) {};
+// The board division of an element face after its rows changed (operation 6: rows deleted).
+inline void (*BoardDivisionEditOps)(int32_t op) = [](int32_t) {};
+
 }  // namespace vovida::up

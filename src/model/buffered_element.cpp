@@ -9,6 +9,7 @@
 #include "model/library_files.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
+#include "state/redraw_state.h"
 
 namespace vovida {
 
@@ -38,6 +39,10 @@ void PlaceBufferedElement() {
   const auto& b = LibraryBuffer;
   auto& t = ElementTable;
   BufferTransform tr{OpArg1, OpArg2, OpArg3, OpArg4, static_cast<double>(ToolSide), SnapX, SnapY};
+  // The rows are placed without the redraw of the plan after each (which made the placing
+  // quadratic); the caller draws the plan once afterwards.
+  const int32_t suppressed = RedrawSuppressed;
+  RedrawSuppressed = 1;
   for (int32_t i = 1; i <= MachineProcessingCount && i <= LibraryBufferRows; ++i) {
     const int32_t kind = b.Kind[i];
     // Empty rows and the copy's base-point row are no plan rows.
@@ -75,6 +80,7 @@ void PlaceBufferedElement() {
     t.SubCode[n] = b.SubCode[i];
     t.Ref[n] = b.Ref[i];
   }
+  RedrawSuppressed = suppressed;
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   OpArg1 = OpArg2 = OpArg3 = 0;
 }

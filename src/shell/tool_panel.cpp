@@ -156,6 +156,8 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   Frame3.Move(90, 300, 3500, 900);
   picVers.Move(2610, 300, 1000, 375);
   Bz4.Add(0).Move(90, 990, 1700, 255);
+  Bz3.Add(0).Move(90, 1260, 1700, 255);
+  Bz3[0].SetVisible(false);
   picMemory.Move(1950, 300, 1700, 1300);
   for (int16_t i = 0; i <= 3; ++i) {
     lblMemory.Add(i).Move(60, 60 + 240.0f * i, 1100, 225);

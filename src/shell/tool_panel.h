@@ -41,6 +41,8 @@ class Form1 : public platform::Form {
   platform::Frame Frame3{&Bild5, "Frame3"};
   platform::PictureBox picVers{&Bild5, "picVers"};
   platform::ControlArray<platform::Label> Bz4{&Bild5, "Bz4"};
+  // The short side of the free-drawing rectangles, under Bz4.
+  platform::ControlArray<platform::Label> Bz3{&Bild5, "Bz3"};
   // The memory panel of the opening tools.
   platform::PictureBox picMemory{&Bild5, "picMemory"};
   platform::ControlArray<platform::Label> lblMemory{&picMemory, "lblMemory"};

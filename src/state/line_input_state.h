@@ -50,6 +50,10 @@ inline float BandDistance = 0;
 // 1 while the band tool waits for its second point.
 inline int32_t BandInputActive = 0;
 
+// The curve tool "Bezier Linie": 1 "Linie", 2 "Linienzug", 3 "Punkte verschieben"; its line width
+// step (1 to 3) and QB colour.
+inline int32_t BezierToolMode = 0, BezierLineWidth = 1, BezierColour = 0;
+
 inline void ResetLineInputState() {
   FreeClickState = 1;
   MeasuredValue = 0;
@@ -70,6 +74,7 @@ inline void ResetLineInputState() {
   BandDistanceOn = false;
   BandDistance = 0;
   BandInputActive = 0;
+  BezierToolMode = 0, BezierLineWidth = 1, BezierColour = 0;
 }
 
 }  // namespace vovida

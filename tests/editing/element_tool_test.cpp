@@ -205,3 +205,49 @@ TEST_F(ElementToolTest, CutHandsTheMarkedElementToTheCuttingTool) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+class ElementHideTest : public ElementToolTest {
+ protected:
+  void MarkRows(std::initializer_list<int32_t> rows) {
+    RecordList.Count = 0;
+    for (const int32_t r : rows) {
+      NextRecordListSlot();
+      RecordList.C[RecordList.Count] = RecordList.A[RecordList.Count] = RecordList.B[RecordList.Count] = r;
+    }
+  }
+};
+
+// "Unsichtbar" hides the marked elements and empties the marked set; the dimension frame's
+// "Unsichtbar" hides and keeps them marked, its "Löschen" deletes, its "Verschieben" does nothing.
+TEST_F(ElementHideTest, HidingAndTheDimensionCommands) {
+  const auto before = test::TakeRows(1, t.Count);
+  MarkRows({a, c});
+  ElementCommandChoice = ElementCommand::Hide;
+  HandleElementToolEvent(41);
+  EXPECT_EQ(t.State[a], 0);
+  EXPECT_EQ(t.State[c], 0);
+  EXPECT_EQ(t.State[b], StateShown);
+  EXPECT_EQ(RecordList.Count, 0);
+  Checkpoint();
+  Undo();
+  test::ReportRowDifferences(test::TakeRows(1, t.Count), before);
+
+  MarkScope = 4;
+  struct Case {
+    int32_t choice, state;
+  };
+  for (const Case& k : {Case{1, StateShown}, Case{3, 0}, Case{0, StateDeleted}}) {
+    t.State[b] = StateShown;
+    MarkRows({b});
+    DimensionCommandChoice = k.choice;
+    HandleElementToolEvent(41);
+    EXPECT_EQ(t.State[b], k.state) << k.choice;
+    EXPECT_EQ(RecordList.Count, 1) << "the dimension commands leave the marked set";
+  }
+}
+
+}  // namespace
+}  // namespace vovida

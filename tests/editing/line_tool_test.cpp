@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "model/edit_steps.h"
+#include "geometry/member_trim.h"
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
@@ -22,8 +24,10 @@
 #include "state/main_window_state.h"
 #include "state/selection.h"
 #include "state/view_state.h"
+#include "state/trim_state.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
+#include "support/member_builder.h"
 #include "support/row_snapshot.h"
 
 namespace vovida {
@@ -384,6 +388,54 @@ TEST_F(LineToolTest, TrimRefusesFreeFormsAndPoints) {
   platform::headless::ExpectMsgBox(platform::MbResultOk, "Linie anklicken");
   HandleLineTool(10, 0, 0, 0, 0, 0, 0, 5, 2);
   EXPECT_EQ(LineInputMode, 5);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Members trimmed to a face of a picked element: the unmarked member from its picked end, every
+// marked member from its own end towards the target; the face trim itself is the member trim's.
+TEST_F(LineToolTest, MembersAreTrimmedToThePanelsElementFace) {
+  test::MemberSpec a;
+  a.x1 = 0, a.y1 = 0, a.x2 = 5, a.y2 = 0;
+  const int32_t m1 = test::BuildMember(a);
+  a.y1 = a.y2 = 2;
+  const int32_t m2 = test::BuildMember(a);
+  EditStepOps(7, -5, 7, 5, 0, 1, 0, 0);
+  const int32_t target = t.Count;
+  Checkpoint();
+  TrimTargetText = "An Element";
+  for (const bool marked : {false, true}) {
+    PendingTrimRequests.clear();
+    RecordList.Count = 0;
+    if (marked) {
+      for (const int32_t m : {m1, m2}) {
+        NextRecordListSlot();
+        RecordList.C[RecordList.Count] = m;
+      }
+    }
+    Start(100, 3);
+    WorkLong18 = m1;
+    HandleLineTool(10, 0, 0, m1, 0, 2, 0, 4.5f, 0.05f);
+    ASSERT_EQ(TrimRecord, m1);
+    ASSERT_EQ(LineInputMode, 2);
+    TrimTargetText = "An Element";  // chosen in the trim panel's list after the pick
+    HandleLineTool(10, 0, 0, target, 0, 2, 0, 7, 0);
+    const auto faceTrims = std::count(PendingTrimRequests.begin(), PendingTrimRequests.end(),
+                                      std::string("TrimMemberWithProcessings 1"));
+    EXPECT_EQ(faceTrims, marked ? 2 : 1);
+    EXPECT_EQ(LineInputMode, 5) << "the next object is asked for";
+  }
+  // A point where a line is needed.
+  TrimTargetText.clear();
+  Start(100, 3);
+  WorkLong18 = 0;
+  HandleLineTool(10, 0, 0, 4, 0, 2, 0, 8, 0);
+  platform::headless::ExpectMsgBox(platform::MbResultOk, "Linie anklicken");
+  HandleLineTool(10, 0, 0, 0, 0, 1, 0, 3, 3);
 }
 
 }  // namespace

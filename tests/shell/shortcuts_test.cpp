@@ -21,6 +21,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_test_support.h"
 #include "shell/window_mode_dispatch.h"
+#include "state/line_input_state.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
 #include "state/project_state.h"
@@ -98,6 +99,8 @@ TEST_F(ShortcutsTest, CommandKeysStartTheLineToolAndPageUpReachesIt) {
     int16_t key;
     int32_t step, tool, button;
   } cases[] = {{116, 0, 0, 4}, {117, 1, 0, 5}, {118, 2, 0, 11}, {119, 3, 0, 8}, {72, 0, 15, 13}};
+  // The rectangle of step 2 asks for its sides while they are 0.
+  RectangleLongSide = RectangleShortSide = 1;
   for (const auto& c : cases) {
     WindowMode = 0;
     LineToolEvents.clear();
