@@ -97,6 +97,7 @@
 #include "walls/edit_openings.h"
 #include "walls/element_members.h"
 #include "walls/opening_panels.h"
+#include "walls/opening_services.h"
 #include "state/work_view_state.h"
 #include "print/library_ops.h"
 #include "machines/steel_part_window.h"
@@ -595,6 +596,7 @@ void ResetProgramState() {
   ResetEditOpeningsState();
   ResetElementMembersState();
   ResetOpeningPanelsState();
+  ResetOpeningServicesState();
   ResetWorkViewRegisters();
   ResetLibraryOpsState();
   ResetSteelPartWindowState();

@@ -127,20 +127,7 @@ void UnloadIfLoaded(platform::FormRef<F>& ref) {
   if (F* f = ref.IfLoaded()) f->Unload();
 }
 
-void PaintDeleteButton(platform::PictureBox& p) {
-  const float w = p.ScaleWidth(), h = p.ScaleHeight();
-  p.Cls();
-  p.SetDrawWidth(2);
-  p.SetDrawStyle(platform::DashStyle::Solid);
-  p.Line(5, h, 5, 5, platform::QBColor(15));
-  p.Line(5, 5, w, 5, platform::QBColor(15));
-  p.Line(w - 30, 30, w - 30, h - 30, platform::Rgb(100, 100, 100));
-  p.Line(w - 30, h - 30, 30, h - 30, platform::Rgb(100, 100, 100));
-  p.SetCurrentX(w / 2 - 400);
-  p.SetCurrentY(h / 2 - 110);
-  p.Print(UiText[54], false);
-  p.SetDrawWidth(1);
-}
+void PaintDeleteButton(platform::PictureBox& p) { forms::Form1::PaintRaisedButton(p, UiText[54]); }
 
 }  // namespace command_ui
 

@@ -8,13 +8,17 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "geometry/element_face_ops.h"
+#include "geometry/line_geometry.h"
 #include "geometry/member_frame.h"
+#include "geometry/point_buffer.h"
 #include "geometry/vector3.h"
 #include "model/dimension_ops.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
 #include "model/zone_rows.h"
 #include "state/command_state.h"
+#include "state/element_polygon.h"
 #include "state/view_definitions.h"
 #include "state/work_registers.h"
 
@@ -122,6 +126,21 @@ void Rectangle(double x1, double y1, double x2, double y2, int32_t style, int32_
   SetState(Row(x1, y2, x1, y1, style, 1), state);
 }
 
+// A member section as six rows: the two diagonals, the side that carries the category (third),
+// and the other three sides (kinds 146, 147, 148; the last with `lastMode`).
+struct Side {
+  double x1, y1, x2, y2;
+  int32_t kind;
+};
+void CrossedSection(const std::array<Side, 6>& sides, int32_t style, int32_t state, int32_t category, int32_t lastMode) {
+  for (size_t i = 0; i < sides.size(); ++i) {
+    const Side& s = sides[i];
+    const int32_t n = Row(s.x1, s.y1, s.x2, s.y2, style, s.kind, i == 5 ? lastMode : 0);
+    if (n && i == 2) ElementTable.Param[n] = category;
+    SetState(n, state);
+  }
+}
+
 // Members standing across the view, drawn by their x extent.
 void AcrossMember(const Display& d, int32_t h, const Profile& p) {
   const auto& t = ElementTable;
@@ -144,15 +163,13 @@ void AcrossMember(const Display& d, int32_t h, const Profile& p) {
       SetState(Row(x1 + p.x[a], p.y[a] - top, x1 + p.x[b], p.y[b] - top, colour, 1), d.state);
     }
   } else {
-    SetState(Row(x1, top, x2, bottom, colour, 145), d.state);
-    SetState(Row(x1, bottom, x2, top, colour, 145), d.state);
-    if (const int32_t n = Row(x1, bottom, x1, top, colour, 145)) {
-      ElementTable.Param[n] = t.Param[h];
-      SetState(n, d.state);
-    }
-    SetState(Row(x1, top, x2, top, colour, 146), d.state);
-    SetState(Row(x2, top, x2, bottom, colour, 147), d.state);
-    SetState(Row(x2, bottom, x1, bottom, colour, 148, -1), d.state);
+    CrossedSection({{{x1, top, x2, bottom, 145},
+                     {x1, bottom, x2, top, 145},
+                     {x1, bottom, x1, top, 145},
+                     {x1, top, x2, top, 146},
+                     {x2, top, x2, bottom, 147},
+                     {x2, bottom, x1, bottom, 148}}},
+                   colour, d.state, t.Param[h], -1);
   }
   const int32_t l = t.Owner[h + 1];
   if (const int32_t box = BoxRows(l)) {
@@ -191,15 +208,13 @@ void AlongMember(const Display& d, int32_t h, const Profile& p) {
       SetState(Row(base - p.y[a], -p.x[a], base - p.y[b], -p.x[b], colour, 1), d.state);
     }
   } else {
-    SetState(Row(top, ys, bottom, yf, k, 145), d.state);
-    SetState(Row(top, yf, bottom, ys, k, 145), d.state);
-    if (const int32_t n = Row(top, ys, bottom, ys, k, 145)) {
-      ElementTable.Param[n] = t.Param[h];
-      SetState(n, d.state);
-    }
-    SetState(Row(bottom, ys, bottom, yf, k, 146), d.state);
-    SetState(Row(bottom, yf, top, yf, k, 147), d.state);
-    SetState(Row(top, yf, top, ys, k, 148), d.state);
+    CrossedSection({{{top, ys, bottom, yf, 145},
+                     {top, yf, bottom, ys, 145},
+                     {top, ys, bottom, ys, 145},
+                     {bottom, ys, bottom, yf, 146},
+                     {bottom, yf, top, yf, 147},
+                     {top, yf, top, ys, 148}}},
+                   k, d.state, t.Param[h], 0);
   }
   const int32_t l = t.Owner[h + 1];
   if (const int32_t box = BoxRows(l)) {
@@ -223,6 +238,74 @@ void ProfileEdgeLines(int32_t h, const Profile& p) {
     const double c = p.x[a];
     const bool onBase = std::fabs(p.y[a]) < 0.0001 || std::fabs(p.y[b]) < 0.0001;
     SetState(Row(bl.Ax + sa * c, bl.Ay + ca * c, bl.Bx + sa * c, bl.By + ca * c, onBase ? 12 : 212, 1), 1);
+  }
+}
+
+// The element face's outline inset by its layer values (the first of the vertex's five key/value
+// pairs whose key is the face's key), in the section plane; PointBuffer from entry 11001 on.
+void FaceInsetOutline() {
+  auto& t = ElementTable;
+  if (!(PlanMode == 40 || PlanMode == 50) || !t.IsRef(WorkLong24)) return;
+  const int32_t f = t.Owner[WorkLong24];
+  if (f < 2 || !t.IsRef(f) || t.Kind[f] != 279 || t.Param[f - 1] != 50 || t.SubCode[f] < -2) return;
+  const float key = t.Angle[f];
+  OpCode = 1, OpArg1 = static_cast<float>(f), OpArg7 = 1;
+  OpPoint4X = SectionDirX, OpPoint4Y = SectionDirY, OpPoint4Z = SectionDirZ;
+  OpPoint5X = RefPointX, OpPoint5Y = RefPointY, OpPoint5Z = RefPointZ;
+  ElementFaceOps();
+  if (OpCode == 1) return;
+  const auto& p = ElementPolygon;
+  const int32_t n = ElementPolygonFlag >= 1 ? std::min(p.Flag2[1], ElementPolygonCount) : ElementPolygonCount;
+  constexpr int32_t zone = 11000;
+  if (n < 3 || zone + n + 2 > PointBufferLast()) return;
+  auto& b = PointBuffer;
+  bool any = false;
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto s = static_cast<size_t>(i);
+    const float keys[5] = {p.Value4[s], p.Value6[s], p.Value8[s], p.Value10[s], p.Value12[s]};
+    const float values[5] = {p.Value5[s], p.Value7[s], p.Value9[s], p.Value11[s], p.Value13[s]};
+    float inset = 0;
+    for (int k = 0; k < 5; ++k) {
+      if (std::fabs(keys[k] - key) < 0.0001f) {
+        inset = std::fabs(values[k]) > 0.0001f ? values[k] : 0;
+        break;
+      }
+    }
+    b.X[zone + i] = p.X[s], b.Y[zone + i] = p.Y[s], b.Z[zone + i] = inset;
+    any = any || inset != 0;
+  }
+  if (!any) return;
+  b.X[zone + n + 1] = b.X[zone + 1], b.Y[zone + n + 1] = b.Y[zone + 1], b.Z[zone + n + 1] = b.Z[zone + 1];
+  // Edge i runs from vertex i to i + 1 and carries the inset of vertex i.
+  static std::array<double, 4002> ux, uy;
+  if (n + 1 >= static_cast<int32_t>(ux.size())) return;
+  for (int32_t i = 1; i <= n; ++i) {
+    const double dx = b.X[zone + i + 1] - b.X[zone + i], dy = b.Y[zone + i + 1] - b.Y[zone + i];
+    const double l = std::hypot(dx, dy);
+    ux[static_cast<size_t>(i)] = l < 0.0001 ? 1 : dx / l, uy[static_cast<size_t>(i)] = l < 0.0001 ? 0 : dy / l;
+  }
+  auto inset = [&](int32_t i) { return static_cast<double>(b.Z[zone + ((i - 1 + n) % n) + 1]); };
+  auto dir = [&](int32_t i, double& x, double& y) {
+    const auto e = static_cast<size_t>((i - 1 + n) % n + 1);
+    x = ux[e], y = uy[e];
+  };
+  static std::array<double, 4002> qx, qy;
+  for (int32_t i = 1; i <= n; ++i) {
+    double px, py, cx, cy;
+    dir(i - 1, px, py);
+    dir(i, cx, cy);
+    const double vx = b.X[zone + i], vy = b.Y[zone + i];
+    const double dp = inset(i - 1), dc = inset(i);
+    // Left normals (-y, x) of the edges, each moved by its inset.
+    const double ax = vx - py * dp, ay = vy + px * dp, cxo = vx - cy * dc, cyo = vy + cx * dc;
+    double rx = cxo, ry = cyo;
+    if (!line_geometry_detail::IntersectLines2D(ax, ay, px, py, cxo, cyo, cx, cy, rx, ry)) rx = cxo, ry = cyo;
+    qx[static_cast<size_t>(i)] = rx, qy[static_cast<size_t>(i)] = ry;
+    EdgeList.State[zone + i] = (dp != 0 || dc != 0 || inset(i + 1) != 0) ? 1 : 0;
+  }
+  for (int32_t i = 1; i <= n; ++i) {
+    const auto a = static_cast<size_t>(i), c = static_cast<size_t>(i % n + 1);
+    if (const int32_t r = Row(qx[a], qy[a], qx[c], qy[c], 205, 1)) t.Owner[r] = f;
   }
 }
 
@@ -370,6 +453,7 @@ void RegenerateElementMemberDisplay(bool withBoards) {
     }
     return true;
   });
+  FaceInsetOutline();
   if (withBoards) Boards(d);
 }
 

@@ -33,6 +33,7 @@
 #include "shell/main_window.h"
 #include "state/main_window_state.h"
 #include "shell/menu_window.h"
+#include "shell/merge_elements.h"
 #include "shell/name_list_ops.h"
 #include "shell/project_commands.h"
 #include "state/selection.h"
@@ -387,6 +388,8 @@ void MasterDataOps() {
     LoadMasterData();
   } else if (code == 5) {
     ResetToEmptyProject();
+  } else if (code == 4) {
+    MergeMarkedElements();
   } else if (code == 6) {
     MarkedSetToSymbolLines();
   } else if (code == 12) {

@@ -12,6 +12,8 @@ namespace vovida {
 //      switch (7,1), the board colours, UnitFactor, the print sheet options, the colour table, the
 //      drawing windows' back colour, the user name lists, the recent-file texts and menu, the
 //      library selections and the first hint; leaves OpCode 3.
+//   4  merge the marked members and walls that continue each other (MergeMarkedElements,
+//      merge_elements.h).
 //   5  reset the model and view registers to an empty project (the rows stay).
 //  12  put back the upper-zone marks remembered in SavedUpperZoneEnd and SavedUpperZoneEnd2
 //      (each only when it is 0 or above) and set both to -1.

@@ -13,6 +13,7 @@
 #include "platform/color.h"
 #include "roof/roof_layer_stack.h"
 #include "shell/menu_window.h"
+#include "shell/quick_builder.h"
 #include "state/command_state.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
@@ -212,21 +213,8 @@ void MenuLayerList(forms::frmMenü& m) {
 }
 
 void MenuPaintTurbo(forms::frmMenü& m) {
-  platform::PictureBox& p = m.cmdTurbo;
-  const float w = p.ScaleWidth(), h = p.ScaleHeight();
-  p.Cls();
-  p.SetDrawWidth(2);
-  p.SetDrawStyle(platform::DashStyle::Solid);
-  p.Line(5, h, 5, 5, QBColor(15));
-  p.Line(5, 5, w, 5, QBColor(15));
-  p.Line(w - 30, 30, w - 30, h - 30, Rgb(100, 100, 100));
-  p.Line(w - 30, h - 30, 30, h - 30, Rgb(100, 100, 100));
-  p.SetCurrentX(w / 2 - 100);
-  p.SetCurrentY(h / 2 - 110);
-  p.Print(">>", false);
-  p.SetDrawWidth(1);
-  p.SetWidth(585);
-  p.SetVisible(true);
+  PaintQuickBuilderButton(m, ">>", QuickBuilderStepWidth);
+  m.cmdTurbo.SetVisible(true);
 }
 
 void MenuMachineButton(forms::frmMenü& m) {

@@ -20,6 +20,7 @@
 #include "state/picture_registers.h"
 #include "state/work_registers.h"
 #include "shell/pick_dialog.h"
+#include "shell/quick_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/project_state.h"
@@ -724,6 +725,8 @@ frmMenü::frmMenü() : Form("frmMenü", platform::FormKind::MdiChild) {
   }
   Command11.OnClick = [this] { Command11_Click(); };
   cmdTurbo.Move(2500, 3250, 585, 330);
+  cmdTurbo.OnClick = [this] { QuickBuilderPress(*this); };
+  cmdTurbo.OnKeyDown = [this](int16_t&, int16_t) { QuickBuilderPress(*this); };
   Combo1.Move(200, 700, 2000, 300);
   picTooltip.Move(100, 100, 2400, 265);
   picTooltip.SetBorderStyle(1);

@@ -267,6 +267,8 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   lblV_Riegel.Move(2300, 2340, 1400, 225);
   fraFenster.Move(2300, 2700, 1400, 700);
   fraFenster.SetVisible(false);
+  Combo1.Move(90, 30, 1400, 300);
+  Combo1.SetVisible(false);
   // Picture1.
   for (int16_t i = 0; i <= 2; ++i) lblMenü_zeich.Add(i).Move(90, 60 + 225.0f * i, 2200, 225);
   chkFrei.Move(2400, 60, 1300, 225);
@@ -312,7 +314,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   BindChimneyPanel(*this);
 }
 
-void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption) {
+void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption, float captionLeft) {
   const float w = p.ScaleWidth(), h = p.ScaleHeight();
   p.Cls();
   p.SetDrawWidth(2);
@@ -321,7 +323,7 @@ void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& captio
   p.Line(5, 5, w, 5, platform::QBColor(15));
   p.Line(w - 30, 30, w - 30, h - 30, platform::Rgb(100, 100, 100));
   p.Line(w - 30, h - 30, 30, h - 30, platform::Rgb(100, 100, 100));
-  p.SetCurrentX(w / 2 - 400);
+  p.SetCurrentX(w / 2 - captionLeft);
   p.SetCurrentY(h / 2 - 110);
   p.Print(caption, false);
   p.SetDrawWidth(1);

@@ -124,6 +124,8 @@ class Form1 : public platform::Form {
       Bezeichnung51{&Bild12, "Bezeichnung51"}, Bezeichnung54{&Bild12, "Bezeichnung54"},
       Bezeichnung55{&Bild12, "Bezeichnung55"}, lblV_Riegel{&Bild12, "lblV_Riegel"};
   platform::Frame fraFenster{&Bild12, "fraFenster"};
+  // The storey an opening step of the quick builder works in.
+  platform::ComboBox Combo1{&Bild12, "Combo1"};
 
   // ---- Picture1: line drawing options ----
   platform::PictureBox Picture1{this, "Picture1"};
@@ -201,8 +203,9 @@ class Form1 : public platform::Form {
   void Picture4_Click(int16_t Index);
   // Binds the element input panel's controls to the handlers above.
   void BindElementInputPanel();
-  // Paints a picture button raised with its caption (befehl2, Command2, beftool9).
-  static void PaintRaisedButton(platform::PictureBox& p, const std::string& caption);
+  // Paints a picture button raised with its caption, its left edge captionLeft twips before the
+  // middle (befehl2, Command2, beftool9, the quick builder).
+  static void PaintRaisedButton(platform::PictureBox& p, const std::string& caption, float captionLeft = 400);
 };
 
 }  // namespace forms

@@ -9,6 +9,7 @@
 #include "shell/name_list_ops.h"
 #include "state/command_state.h"
 #include "state/view_definitions.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -182,6 +183,44 @@ TEST_F(ElementMemberDisplayTest, ProfileMembersAndHiddenCeilingRows) {
   rows = Display();
   ASSERT_EQ(rows.size(), 6u);
   EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [&](int32_t n) { return t.State[n] == 0; }), 4);
+}
+
+// The element face's outline inset by the layer value of its key: a 2 x 1 face whose first edge
+// carries an inset of 0.1 (key 0.5) gives a closed outline of four rows with that edge moved.
+TEST_F(ElementMemberDisplayTest, FaceOutlineIsInsetByItsLayerValues) {
+  auto& t = ElementTable;
+  PlanMode = 40;
+  OverlayTable.MemberChainHead[5] = OverlayTable.MemberChainTail[5] = Tail;
+  SectionDirX = 0, SectionDirY = 0, SectionDirZ = -1;
+  RefPointX = 0, RefPointY = 1, RefPointZ = 0;
+  const int32_t f = 1500;
+  t.Kind[f - 1] = 272, t.Param[f - 1] = 50, t.Ref[f - 1] = 1;  // a polygon face
+  t.Kind[f] = 279, t.Angle[f] = 0.5f, t.SubCode[f] = 0;
+  const float xs[4] = {0, 2, 2, 0}, ys[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    const int32_t r = f + 1 + i;
+    t.Kind[r] = f - r, t.X1[r] = xs[i], t.Y1[r] = ys[i], t.Owner[r] = i < 3 ? r + 1 : 0;
+    t.Ref[r] = i == 3 ? 11 : 1;
+  }
+  t.X2[f + 1] = 1000.25f;  // key 0.5, value 0.1
+  WorkLong24 = 1600;
+  t.Owner[WorkLong24] = f;
+  Op(116, 2.5f, 0.1f);
+  const auto rows = Display();
+  ASSERT_EQ(rows.size(), 4u);
+  float x0 = 1e9f, x1 = -1e9f, y0 = 1e9f, y1 = -1e9f;
+  for (int32_t n : rows) {
+    EXPECT_EQ(t.Owner[n], f);
+    x0 = std::min({x0, t.X1[n], t.X2[n]}), x1 = std::max({x1, t.X1[n], t.X2[n]});
+    y0 = std::min({y0, t.Y1[n], t.Y2[n]}), y1 = std::max({y1, t.Y1[n], t.Y2[n]});
+  }
+  EXPECT_NEAR(x1 - x0, 2, 1e-4);
+  EXPECT_NEAR(std::fabs((y1 - y0) - 1), 0.1, 1e-4);
+  // Without an inset of the face's key nothing is drawn.
+  t.Angle[f] = 0.25f;
+  t.UpperZoneNext = 0, t.UpperZoneEnd = t.UpperZoneEnd2 = 0;
+  Op(116, 2.5f, 0.1f);
+  EXPECT_TRUE(Display().empty());
 }
 
 }  // namespace
