@@ -27,36 +27,19 @@
 #include "state/command_state.h"
 #include "state/project_state.h"
 #include "support/fixture.h"
-#include "support/qt_application.h"
+#include "support/qt_shots.h"
 #include "support/test_plan.h"
 
 namespace vovida {
 namespace {
 
-class DrawingWindowsQtTest : public test::WithQtApplication<> {
+class DrawingWindowsQtTest : public test::QtShotTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    sandbox = std::make_unique<test::StartSandbox>();
-    shots = std::filesystem::temp_directory_path() / ("vovida_shots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    ResetProgramState();
-    sandbox.reset();
-    std::filesystem::remove_all(shots);
-  }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
   // The picture of a widget, saved under the name; the number of its colours.
   int Shoot(QWidget* w, const std::string& name) {
     EXPECT_NE(w, nullptr) << name;
     if (!w) return 0;
-    const QImage shot = w->grab().toImage();
-    EXPECT_TRUE(shot.save(QString::fromStdString((shots / name).string()))) << name;
-    if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/" + name));
+    const QImage shot = Keep(w->grab().toImage(), name);
     std::set<QRgb> colours;
     for (int y = 0; y < shot.height(); ++y)
       for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));
@@ -68,8 +51,6 @@ class DrawingWindowsQtTest : public test::WithQtApplication<> {
     Redraw(o.ViewX1[2], o.ViewY1[2], o.ViewX2[2], o.ViewY2[2], 2);
     Pump();
   }
-  std::unique_ptr<test::StartSandbox> sandbox;
-  std::filesystem::path shots;
 };
 
 TEST_F(DrawingWindowsQtTest, ThePlanInThreeWindowsWithTheMenuWindowToolPanelAndToolBar) {

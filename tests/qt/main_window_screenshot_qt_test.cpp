@@ -26,34 +26,15 @@
 #include "state/command_state.h"
 #include "state/project_state.h"
 #include "support/fixture.h"
-#include "support/qt_application.h"
+#include "support/qt_shots.h"
 #include "support/test_plan.h"
 
 namespace vovida {
 namespace {
 
-class MainWindowScreenshotTest : public test::WithQtApplication<> {
+class MainWindowScreenshotTest : public test::QtShotTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    sandbox = std::make_unique<test::StartSandbox>();
-    shots = std::filesystem::temp_directory_path() / ("vovida_main_shots_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    ResetProgramState();
-    sandbox.reset();
-    std::filesystem::remove_all(shots);
-  }
-  static void Pump() {
-    for (int i = 0; i < 10; ++i) QApplication::processEvents();
-  }
-  QImage Keep(const QImage& shot, const std::string& name) {
-    EXPECT_TRUE(shot.save(QString::fromStdString((shots / name).string()))) << name;
-    if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/" + name));
-    return shot;
-  }
+  static void Pump() { QtShotTest::Pump(10); }
   static int Colours(const QImage& shot) {
     std::set<QRgb> colours;
     for (int y = 0; y < shot.height(); ++y)
@@ -67,8 +48,6 @@ class MainWindowScreenshotTest : public test::WithQtApplication<> {
       for (int x = 0; x < shot.width(); ++x) n += (shot.pixel(x, y) & 0xFFFFFF) == want;
     return n;
   }
-  std::unique_ptr<test::StartSandbox> sandbox;
-  std::filesystem::path shots;
 };
 
 TEST_F(MainWindowScreenshotTest, TheMainWindowWithAPlanAndTheWallPanelOnARealDisplay) {

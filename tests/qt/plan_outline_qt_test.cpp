@@ -22,34 +22,17 @@
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "support/fixture.h"
-#include "support/qt_application.h"
+#include "support/qt_shots.h"
 
 namespace vovida {
 namespace {
 
-class PlanOutlineQtTest : public test::WithQtApplication<> {
+class PlanOutlineQtTest : public test::QtShotTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    sandbox = std::make_unique<test::StartSandbox>();
-    shots = std::filesystem::temp_directory_path() / ("vovida_plan_outline_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    ResetProgramState();
-    sandbox.reset();
-    std::filesystem::remove_all(shots);
-  }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
   static void Length(float l) {
     InputValue = l;
     HandleLineTool(13, 0, 0);
   }
-  std::unique_ptr<test::StartSandbox> sandbox;
-  std::filesystem::path shots;
 };
 
 TEST_F(PlanOutlineQtTest, TheDrawnOutlineInTheFloorPlanIsPhotographed) {
@@ -77,8 +60,7 @@ TEST_F(PlanOutlineQtTest, TheDrawnOutlineInTheFloorPlanIsPhotographed) {
   QWidget* w = platform::qt::FormWindow(DrawingWindow(1));
   ASSERT_NE(w, nullptr);
   const QImage shot = w->grab().toImage();
-  EXPECT_TRUE(shot.save(QString::fromStdString((shots / "plan_outline.png").string())));
-  if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/plan_outline.png"));
+  Keep(shot, "plan_outline.png");
   std::set<QRgb> colours;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));

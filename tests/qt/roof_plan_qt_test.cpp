@@ -25,33 +25,14 @@
 #include "state/command_state.h"
 #include "state/roof_plan_state.h"
 #include "support/fixture.h"
-#include "support/qt_application.h"
+#include "support/qt_shots.h"
 #include "support/roof_plan_builder.h"
 
 namespace vovida {
 namespace {
 
-class RoofPlanQtTest : public test::WithQtApplication<> {
+class RoofPlanQtTest : public test::QtShotTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    sandbox = std::make_unique<test::StartSandbox>();
-    shots = std::filesystem::temp_directory_path() / ("vovida_roof_plan_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    ResetProgramState();
-    sandbox.reset();
-    std::filesystem::remove_all(shots);
-  }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
-  void Keep(const QImage& shot, const std::string& name) {
-    EXPECT_TRUE(shot.save(QString::fromStdString((shots / name).string())));
-    if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/" + name));
-  }
   static int Differing(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return -1;
     int n = 0;
@@ -59,8 +40,6 @@ class RoofPlanQtTest : public test::WithQtApplication<> {
       for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
     return n;
   }
-  std::unique_ptr<test::StartSandbox> sandbox;
-  std::filesystem::path shots;
 };
 
 TEST_F(RoofPlanQtTest, TheHipRoofAndTheProfileMarkPanelArePhotographed) {

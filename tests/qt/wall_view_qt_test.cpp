@@ -25,31 +25,14 @@
 #include "state/main_window_state.h"
 #include "state/roof_plan_state.h"
 #include "support/fixture.h"
-#include "support/qt_application.h"
+#include "support/qt_shots.h"
 #include "walls/wall_creation.h"
 
 namespace vovida {
 namespace {
 
-class WallViewQtTest : public test::WithQtApplication<> {
+class WallViewQtTest : public test::QtShotTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    sandbox = std::make_unique<test::StartSandbox>();
-    shots = std::filesystem::temp_directory_path() / ("vovida_wall_view_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(shots);
-  }
-  void TearDown() override {
-    ProgramTest::TearDown();
-    ResetProgramState();
-    sandbox.reset();
-    std::filesystem::remove_all(shots);
-  }
-  static void Pump() {
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-  }
-  std::unique_ptr<test::StartSandbox> sandbox;
-  std::filesystem::path shots;
 };
 
 TEST_F(WallViewQtTest, TheElementViewOfAFiveLayerWallIsPhotographed) {
@@ -82,8 +65,7 @@ TEST_F(WallViewQtTest, TheElementViewOfAFiveLayerWallIsPhotographed) {
   QWidget* w = platform::qt::FormWindow(DrawingWindow(1));
   ASSERT_NE(w, nullptr);
   const QImage shot = w->grab().toImage();
-  EXPECT_TRUE(shot.save(QString::fromStdString((shots / "wall_view.png").string())));
-  if (const char* keep = std::getenv("VOVIDA_SHOTS")) shot.save(QString::fromStdString(std::string(keep) + "/wall_view.png"));
+  Keep(shot, "wall_view.png");
   std::set<QRgb> colours;
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x) colours.insert(shot.pixel(x, y));

@@ -143,7 +143,7 @@ TEST_F(ProfileLayerToolTest, LayerRecordsFacesAndDivision) {
 // and over-rafter insulation with counter rafters, a batten at the transition and insulation boards.
 TEST_F(ProfileLayerToolTest, DoubleLayers) {
   const auto& t = ElementTable;
-  // "Schalung" with "N+F" and "Rauh": the main part from 1 m up the slope, the eaves part 0.03 out.
+  // "Schalung" with "N+F" and "Rauh": the main piece from 1 m up the slope, the eaves piece 0.03 out.
   const int32_t r = Layer(8, 3947, 0, 0.024f, 4, {{2, 0.03f}, {3, 0.022f}, {7, 0.12f}, {8, 0.01f}, {15, 1.0f}, {19, 0}});
   ASSERT_GT(r, 0);
   EXPECT_EQ(t.State[r + 4], StateDeleted);
