@@ -15,6 +15,7 @@
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
 #include "roof/profile_mark_records.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -34,13 +35,7 @@ class BraceToolTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
+    plan_ = test::BuildProfileMarkScene().plan;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     ProfileSide = 1;
     ProfileBaseX = 0;

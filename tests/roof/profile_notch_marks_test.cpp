@@ -18,6 +18,7 @@
 #include "roof/profile_mark_records.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/rafter_tool.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -32,41 +33,16 @@ class ProfileNotchMarksTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {8, 8}, {8, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
-    NotchDepth = 1000;
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    rafter_ = BuildProfileMember(in);
+    test::ProfileRafterScene scene = test::BuildOpenProfileRafterScene(8);
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
+    rafter_ = scene.rafter;
     line_ = CurrentRafterLine();
     // The other roof side: a profile of its own (mark, base row at mark + 3 with the base x 8) and
     // its rafter, mirrored about x = 8, meeting the first at the ridge x = 4.
-    const int32_t overlay = CurrentOverlay;
-    AppendRecord(0, 0, 8, -4, 0, 0, 180, 11, 231, 1);
-    mark2_ = ElementTable.Count;
-    ElementTable.Z1[mark2_] = static_cast<float>(overlay);
-    for (int i = 0; i < 3; ++i) AppendRecord(0, 0, 8, 0, 8, 1, 0, 0, 200, 1);
-    const RafterLine& l = line_;
-    const double xe = l.EavesX, c1x = xe + 0.2 * SinDeg(30), c1h = l.Top(xe) - 0.2 * CosDeg(30);
-    auto px = [](double xi) { return 8 - xi; };
-    const int32_t savedRef = CurrentRefRecord;
-    CurrentRefRecord = mark2_;
-    PointInSegmentAxes(px(4), -l.Top(4), px(xe), -l.Top(xe), px(c1x), -c1h, px(4), -l.Bottom(4), 145, 2003, 0);
-    CurrentRefRecord = savedRef;
-    rafter2_ = ElementTable.Count - 3;
-    ElementTable.Param[rafter2_] = 10;
-    ElementTable.Owner[mark2_] = rafter2_;
+    const test::OppositeRafter other = test::AddOppositeRafter(line_, 8, true);
+    mark2_ = other.mark;
+    rafter2_ = other.rafter;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 

@@ -1,6 +1,6 @@
-// A small roof for the profile-editor tests: a 10 x 8 outline, a profile mark on the second wall
-// line and the profile's rafter at 30 degrees (0.2 deep, boarding 0.024, eaves end at x -0.6 from
-// the wall's outer face, ridge end at 4).
+// A small roof for the profile-editor tests: a 10 x 8 outline (or `width` x 8), a profile mark on
+// the second wall line and the profile's rafter at 30 degrees (0.2 deep, boarding 0.024, eaves end
+// at x -0.6 from the wall's outer face, ridge end at 4).
 #pragma once
 #include <cstdint>
 #include <memory>
@@ -8,26 +8,45 @@
 #include <vector>
 
 #include "base/param_block.h"
+#include "base/trig.h"
+#include "geometry/quad_rows.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "roof/profile_tools/rafter_tool.h"
 #include "roof_plan_builder.h"
 #include "state/main_window_state.h"
 
 namespace vovida::test {
 
-// Builds (or rebuilds) the rafter of mark m with its eaves end at profile x `eaves`; its head row.
-inline int32_t BuildSceneRafter(int32_t m, float eaves = -0.6f) {
+// The inputs of the scene's rafter of mark m: from a sill at (0.10, 2.00) at `pitch` degrees,
+// 0.2 deep, eaves end at profile x `eaves`, ridge end at 4.
+inline ProfileMemberInput SceneRafterInput(int32_t m, float pitch = 30, float eaves = -0.6f) {
   ProfileMemberInput in;
   in.Tool = 1;
   in.Mark = m;
   in.Options = {1, 8, 9, 11, 5, 5};
   auto& p = in.Params;
-  p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
+  p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = pitch;
   p[14] = 0.024f, p[15] = 0, p[18] = eaves, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-  return BuildProfileMember(in);
+  return in;
+}
+
+// Builds (or rebuilds) the rafter of mark m with its eaves end at profile x `eaves`; its head row.
+inline int32_t BuildSceneRafter(int32_t m, float eaves = -0.6f) {
+  return BuildProfileMember(SceneRafterInput(m, 30, eaves));
+}
+
+// The inputs of a middle purlin of mark m: 0.14 x 0.20, 0.05 of rafter left above its notch, at 2.0.
+inline ProfileMemberInput SceneMiddlePurlinInput(int32_t m) {
+  ProfileMemberInput in;
+  in.Tool = 5;
+  in.Mark = m;
+  in.Options = {5, 1, 0, 0, 0, 0};
+  in.Params[0] = 0.14f, in.Params[1] = 0.20f, in.Params[2] = 0.05f, in.Params[6] = 2.0f;
+  return in;
 }
 
 struct ProfileRafterScene {
@@ -35,13 +54,13 @@ struct ProfileRafterScene {
   int32_t mark = 0, rafter = 0;
 };
 
-// The outline and the mark alone. Call after ResetProgramState.
-inline ProfileRafterScene BuildProfileMarkScene() {
+// The outline (`width` x 8) and the mark alone. Call after ResetProgramState.
+inline ProfileRafterScene BuildProfileMarkScene(double width = 10) {
   ProfileRafterScene s;
   WriteProjectStartRows();
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   CurrentOverlay = 2;
-  s.plan = std::make_unique<RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+  s.plan = std::make_unique<RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {width, 8}, {width, 0}});
   OpCode = static_cast<float>(s.plan->Wall(2));
   int16_t six = 6;
   schnittmarke(six);
@@ -49,13 +68,49 @@ inline ProfileRafterScene BuildProfileMarkScene() {
   return s;
 }
 
-// With the rafter; the edit step is closed afterwards.
-inline ProfileRafterScene BuildProfileRafterScene() {
-  ProfileRafterScene s = BuildProfileMarkScene();
+// The mark and its rafter with the edit step still open (NotchDepth 1000, the standard depth).
+inline ProfileRafterScene BuildOpenProfileRafterScene(double width = 10) {
+  ProfileRafterScene s = BuildProfileMarkScene(width);
   NotchDepth = 1000;
   s.rafter = BuildSceneRafter(s.mark);
+  return s;
+}
+
+// With the rafter; the edit step is closed afterwards.
+inline ProfileRafterScene BuildProfileRafterScene() {
+  ProfileRafterScene s = BuildOpenProfileRafterScene();
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   return s;
+}
+
+// The rafter of the other roof side of a `width` x 8 scene, mirrored about x = width from the
+// rafter line l (meeting it at the ridge x = width / 2): a second mark of the profile overlay and a
+// rafter outline (kind 145, code 2003, Param 10) it owns. With `ownProfile` the mark gets its own
+// base rows (three rows at mark + 1..3 with base x `width`) and the rafter is written with the
+// mark as its reference row.
+struct OppositeRafter {
+  int32_t mark = 0, rafter = 0;
+};
+inline OppositeRafter AddOppositeRafter(const RafterLine& l, float width, bool ownProfile) {
+  OppositeRafter o;
+  const int32_t overlay = CurrentOverlay;
+  AppendRecord(0, 0, width, -4, 0, 0, 180, 11, 231, 1);
+  o.mark = ElementTable.Count;
+  ElementTable.Z1[o.mark] = static_cast<float>(overlay);
+  if (ownProfile)
+    for (int i = 0; i < 3; ++i) AppendRecord(0, 0, width, 0, width, 1, 0, 0, 200, 1);
+  const double xe = l.EavesX, c1x = xe + 0.2 * SinDeg(30), c1h = l.Top(xe) - 0.2 * CosDeg(30);
+  const double ridge = width / 2;
+  auto px = [width](double xi) { return width - xi; };
+  const int32_t savedRef = CurrentRefRecord;
+  if (ownProfile) CurrentRefRecord = o.mark;
+  PointInSegmentAxes(px(ridge), -l.Top(ridge), px(xe), -l.Top(xe), px(c1x), -c1h, px(ridge), -l.Bottom(ridge), 145, 2003,
+                     0);
+  CurrentRefRecord = savedRef;
+  o.rafter = ElementTable.Count - 3;
+  ElementTable.Param[o.rafter] = 10;
+  ElementTable.Owner[o.mark] = o.rafter;
+  return o;
 }
 
 }  // namespace vovida::test

@@ -17,6 +17,7 @@
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_tools/rafter_tool.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -30,37 +31,18 @@ class ProfileRebuildTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
+    test::ProfileRafterScene scene = test::BuildProfileMarkScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
     NotchDepth = 1000;
     ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
     ProfileValueC = 0;  // no depth handed on from the rafter: the purlin's own 0.05 holds
-    ProfileMemberInput purlin;
-    purlin.Tool = 5;
-    purlin.Mark = mark_;
-    purlin.Options = {5, 1, 0, 0, 0, 0};
-    purlin.Params[0] = 0.14f, purlin.Params[1] = 0.20f, purlin.Params[2] = 0.05f, purlin.Params[6] = 2.0f;
-    purlin_ = BuildProfileMember(purlin);
+    purlin_ = BuildProfileMember(test::SceneMiddlePurlinInput(mark_));
     ASSERT_GT(purlin_, 0);
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 
-  ProfileMemberInput Rafter(float pitch) const {
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = pitch;
-    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    return in;
-  }
+  ProfileMemberInput Rafter(float pitch) const { return test::SceneRafterInput(mark_, pitch); }
 
   // The snapshot taken when a member of the profile is opened for change.
   void Snapshot() const {

@@ -19,6 +19,7 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/purlin_tool.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
@@ -35,31 +36,14 @@ class ProfileToolEditTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
+    test::ProfileRafterScene scene = test::BuildProfileMarkScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
     overlay_ = CurrentOverlay;
     NotchDepth = 1000;
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    rafter_ = BuildProfileMember(in);
+    rafter_ = test::BuildSceneRafter(mark_);
     ProfileValueC = 0;
-    ProfileMemberInput purlin;
-    purlin.Tool = 5;
-    purlin.Mark = mark_;
-    purlin.Options = {5, 1, 0, 0, 0, 0};
-    purlin.Params[0] = 0.14f, purlin.Params[1] = 0.20f, purlin.Params[2] = 0.05f, purlin.Params[6] = 2.0f;
-    head_ = BuildProfileMember(purlin);
+    head_ = BuildProfileMember(test::SceneMiddlePurlinInput(mark_));
     top_ = ProfileValueB;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }

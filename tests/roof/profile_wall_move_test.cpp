@@ -11,6 +11,7 @@
 #include "roof/profile_mark_records.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_support/profile_tool_edit.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
@@ -23,15 +24,10 @@ class ProfileWallMoveTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
+    test::ProfileRafterScene scene = test::BuildProfileMarkScene();
+    plan_ = std::move(scene.plan);
     wall_ = plan_->Wall(2);
-    OpCode = static_cast<float>(wall_);
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
+    mark_ = scene.mark;
     ASSERT_EQ(ElementTable.Owner[wall_], mark_);
     ASSERT_EQ(static_cast<int32_t>(ElementTable.Z2[mark_]), wall_);
     // A roof-face line of the mark in the floor plan.
@@ -96,14 +92,7 @@ namespace {
 // member groups it owns (a middle purlin) keep their place.
 TEST_F(ProfileWallMoveTest, SharedProfileShiftsTheOtherRows) {
   auto& t = ElementTable;
-  ProfileMemberInput in;
-  in.Tool = 1;
-  in.Mark = mark_;
-  in.Options = {1, 8, 9, 11, 5, 5};
-  auto& p = in.Params;
-  p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-  p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-  ASSERT_GT(BuildProfileMember(in), 0);
+  ASSERT_GT(BuildProfileMember(test::SceneRafterInput(mark_)), 0);
   const int32_t U = static_cast<int32_t>(t.Z1[mark_]);
   ASSERT_EQ(OverlayTable.MemberChainTail[static_cast<std::size_t>(U)] - 2, mark_);
   // A second mark on the same profile, and a row of the profile that belongs to it.

@@ -20,6 +20,7 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
+#include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -45,29 +46,15 @@ class RafterToolTest : public test::ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
-    WriteProjectStartRows();
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    CurrentOverlay = 2;
-    plan_ = std::make_unique<test::RoofPlan>(std::vector<std::pair<double, double>>{{0, 0}, {0, 8}, {10, 8}, {10, 0}});
-    OpCode = static_cast<float>(plan_->Wall(2));
-    int16_t six = 6;
-    schnittmarke(six);
-    mark_ = CurrentRefRecord;
+    test::ProfileRafterScene scene = test::BuildProfileMarkScene();
+    plan_ = std::move(scene.plan);
+    mark_ = scene.mark;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     NotchDepth = 1000;
   }
 
   // The inputs of a rafter from a sill at (0.10, 2.00) at 30 degrees, eaves at -0.6, ridge at 4.
-  ProfileMemberInput Pitched() const {
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark_;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = -0.6f, p[19] = 4, p[21] = 0.3f, p[22] = 0.3f;
-    return in;
-  }
+  ProfileMemberInput Pitched() const { return test::SceneRafterInput(mark_); }
 
   int32_t Row(int k) const { return mark_ + k; }
 
