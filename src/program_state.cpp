@@ -183,6 +183,8 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/profile_support/eaves_members.h"
+#include "roof/profile_support/eaves_edge_members.h"
+#include "roof/profile_tools/eaves_step_tool.h"
 #include "roof/roof_layer_stack.h"
 #include "roof/profile_support/face_rafter_refit.h"
 #include "roof/profile_support/profile_plan_update.h"
@@ -464,6 +466,8 @@ void ResetProgramState() {
   ResetProfileToolState();
   ResetChimneyPanelState();
   ResetEavesMembersState();
+  ResetEavesEdgeMembersState();
+  ResetEavesStepToolState();
   ResetRoofLayerStackState();
   ResetProfileLayerToolState();
   ResetRafterRefitState();

@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/face_rafter_refit.h"
+#include "roof/profile_support/mark_face_polygon.h"
 #include "roof/upcalls.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
@@ -110,37 +111,17 @@ void CarryProfileIntoPlan() {
   CurrentRefRecord = m;
   t.UpperZoneEnd = 0;
   WorkLong1 = m;
-  int32_t face = 0;
-  WalkMemberRows(2, WalkChainOnly, [&](int32_t r) {
-    if (t.State[r] >= -2 && t.Owner[r] == m && t.Ref[r] != 31 && t.Kind[r] >= 5 && t.Kind[r] <= 8) {
-      face = r;
-      return false;
-    }
-    return true;
-  });
-  std::vector<int32_t> rows;
-  std::vector<float> px, py;
+  const int32_t face = FindMarkFaceRow(m);
   if (face > 0) {
-    CollectPolygonFromRows(face, 5, 6, 7, 8, m, 6, 2);
-    const int32_t count = FaceCount;
-    rows.assign(static_cast<std::size_t>(count) + 2, 0);
-    for (int32_t k = 0; k <= count + 1 && k < static_cast<int32_t>(SurfaceIndex.size()); ++k)
-      rows[static_cast<std::size_t>(k)] = SurfaceIndex[static_cast<std::size_t>(k)];
-    if (count >= 0 && count < static_cast<int32_t>(SurfaceIndex.size())) rows[0] = SurfaceIndex[static_cast<std::size_t>(count)];
-    for (int32_t k = 0; k <= count + 1; ++k) {
-      const auto i = static_cast<std::size_t>(k);
-      px.push_back(i < RoofFaceValues.A.size() ? RoofFaceValues.A[i] : 0);
-      py.push_back(i < RoofFaceValues.B.size() ? RoofFaceValues.B[i] : 0);
-    }
-    const double K = SinDeg(t.Angle[m]), L = CosDeg(t.Angle[m]);
-    auto row = [&](int32_t k) { return k >= 0 && k < static_cast<int32_t>(rows.size()) ? rows[static_cast<std::size_t>(k)] : 0; };
+    const MarkFacePolygon poly = CollectMarkFacePolygon(face, m);
+    const int32_t count = poly.Count;
+    const double K = poly.K, L = poly.L;
+    auto row = [&](int32_t k) { return poly.Row(k); };
     for (int32_t c = 2; c <= count + 1; ++c) {
-      const double N = px[static_cast<std::size_t>(c - 1)], O = py[static_cast<std::size_t>(c - 1)];
-      const double U = px[static_cast<std::size_t>(c)], V = py[static_cast<std::size_t>(c)];
-      const double dx = N - U, dy = O - V;
-      const double along = L * dx - K * dy, across = K * dx + L * dy;
-      if (std::fabs(along) >= 0.0001) continue;
-      const double d = L * (N - t.X1[m]) - K * (t.Y1[m] + O);
+      const MarkFacePolygon::Edge edge = poly.EdgeAt(c);
+      if (std::fabs(edge.Along) >= 0.0001) continue;
+      const double across = edge.Across;
+      const double d = poly.Distance(m, c);
       for (std::size_t i = 0; i < now.size(); ++i) {
         const ProfileSnapshotEnd& e = snap.Ends[i];
         if (!now[i].valid || std::fabs(now[i].distance - e.Distance) <= 0.0001) continue;

@@ -8,6 +8,7 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "geometry/base_lines.h"
+#include "roof/profile_support/eaves_edge_members.h"
 #include "roof/profile_support/profile_plan_update.h"
 #include "roof/profile_support/face_rafter_refit.h"
 #include "geometry/line_geometry.h"
@@ -28,10 +29,7 @@ namespace vovida {
 
 namespace profile_update {
 
-bool ValidAnchor(int32_t m) {
-  const auto& t = ElementTable;
-  return t.IsRef(m) && t.IsRef(m + 3) && t.Kind[m] == 231 && t.State[m] != StateDeleted;
-}
+bool ValidAnchor(int32_t m) { return IsProfileAnchor(m); }
 
 // Members of the profile whose old outline the snapshot keeps.
 bool TakenCode(int32_t code, int32_t nextParam) {
@@ -335,6 +333,11 @@ void MergeFaceLines(int32_t m) {
 
 }  // namespace profile_update
 
+bool IsProfileAnchor(int32_t m) {
+  const auto& t = ElementTable;
+  return t.IsRef(m) && t.IsRef(int64_t{m} + 3) && t.Kind[m] == 231 && t.State[m] != StateDeleted;
+}
+
 void RoofProfileUpdateOps() {
   using namespace profile_update;
   if (DormerMode > 0) return;
@@ -351,6 +354,9 @@ void RoofProfileUpdateOps() {
     case 13: MoveFaceEdge(); break;
     case 10: RefitFaceRafters(); break;
     case 4: MergeFaceLines(m); break;
+    case 7: ListProfileEavesMembers(); break;
+    case 8: BuildFaceEdgeEavesMembers(); break;
+    case 9: BuildEdgeEavesMember(); break;
     case 14:
       ProfileUpdateRequests.push_back({op, m});
       RebuildMembers(m);

@@ -21,8 +21,12 @@ namespace vovida {
 // flags the sides of the three lines. Op 4: the collinear face lines of profile OpArg1 that touch
 // end to start, on opposite sides of the common point, joined into the row with the lower number.
 // Ops 12 and 14 are recorded (the plan's faces and rafters follow the profile through the
-// roof-plan work).
+// roof-plan work). Ops 7, 8 and 9 list the profile's eaves members and build the missing ones for
+// the face's edges (eaves_edge_members.h).
 void RoofProfileUpdateOps();
+
+// True when m is a live profile mark (kind 231) with its base rows.
+bool IsProfileAnchor(int32_t m);
 
 struct ProfileUpdateRequest {
   int32_t Op, Mark;
