@@ -2,7 +2,8 @@
 // that runs neither along nor across its profile gets a member, a hip or valley rafter where two
 // faces of different profiles meet along it, an oblique verge rafter where it bounds one face only.
 // The ends, heights and bevels come from the two roof profiles; the member is built by the roof's
-// hip and valley rafter builder.
+// hip and valley rafter builder. The same walk serves the hip tool's "Alle": after the user made one
+// member, it is repeated on every other line of the roof that matches it and carries none yet.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "geometry/point_buffer.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "roof/rafter_division.h"
 #include "shell/new_house_internal.h"
 #include "state/command_state.h"
 #include "state/new_house_state.h"
@@ -77,14 +79,40 @@ double Round002(double v) { return VbRound(v / 0.02) * 0.02; }
 
 float Field(int n) { return NewHouseInputs[static_cast<size_t>(n)][RafterPage]; }
 
-}  // namespace new_house_hips
+// Whether the listed members (MemberList from entry 1, ended by 0) hold one that the walk must not
+// build again: for a two-face line a hip or valley rafter between the marks m1 and m2, for a one-face
+// line an oblique verge rafter of mark m1 along the line l.
+bool Listed(bool twoFaces, int32_t m1, int32_t m2, int32_t l) {
+  const auto& t = ElementTable;
+  for (size_t i = 1; i < MemberList.size() && MemberList[i] != 0; ++i) {
+    const int32_t h = MemberList[i];
+    if (!t.IsRef(h)) continue;
+    if (twoFaces) {
+      if (h < 8 || (t.Kind[h] != 150 && t.Kind[h] != 151)) continue;
+      if ((t.Owner[h - 6] == m2 && t.Param[h - 6] == m1) || (t.Owner[h - 6] == m1 && t.Param[h - 6] == m2)) return true;
+    } else {
+      if (h < 11 || t.Kind[h] != 152) continue;
+      if ((t.Owner[h - 6] == m1 || t.Param[h - 6] == m1) && t.Param[h - 9] == 41 && t.Owner[h - 9] == l) return true;
+    }
+  }
+  return false;
+}
 
-// Operation 10: the hip, valley and oblique verge rafters of the roofs of the mark list (OpArg1 its
-// end), with the member sizes of the rafter page.
-void NewHouseHipRafters() {
-  using namespace new_house_hips;
+float PlanLength(int32_t r) {
+  const auto& t = ElementTable;
+  return static_cast<float>(std::hypot(t.X2[r] - t.X1[r], t.Y2[r] - t.Y1[r]));
+}
+
+// The walk over the roof-face lines of the marks of the list (OpArg1 its end): op 10 builds every
+// member with the rafter page's sizes; op 14 repeats the hip tool's two-face member (its bevels in
+// OpArg3 and OpArg4, its mean plan length in OpArg5) and op 15 its one-face member (bevel OpArg3,
+// plan length OpArg5) on the matching lines that carry none of the listed members.
+void WalkHipLines(int op) {
   const auto& t = ElementTable;
   const int32_t listEnd = static_cast<int32_t>(std::lround(OpArg1));
+  const float modelA = OpArg3, modelB = OpArg4, modelLength = OpArg5;
+  const float savedShift = PlanToolParams[2];
+  const bool byAngle = HipApplyAllOptions[1] == -1, byLength = HipApplyAllOptions[2] == -1;
   std::vector<int32_t> candidates;
   const int32_t overlay = CurrentOverlay;
   if (!OverlayTableColumns::IsOverlay(overlay)) return;
@@ -137,6 +165,8 @@ void NewHouseHipRafters() {
     const bool twoFaces = partner != 0;
     if (!twoFaces) WorkLong5 = 11;
     else if (a.eavesStep || b.eavesStep) WorkLong5 = 10;
+    // A line at an eaves step gets a one-face member from its own ends and heights.
+    const bool oneFace = WorkLong5 != 0;
     double h1 = 0, h2 = 0, u1 = 0, u2 = 0, w1 = 0, w2 = 0;
     if (twoFaces) {
       h1 = std::min(a.ha, b.ha), h2 = std::max(a.hb, b.hb);
@@ -210,20 +240,42 @@ void NewHouseHipRafters() {
     double eps1 = 0, eps2 = 0;
     if (gamma1 > 0.0001) eps1 = std::atan(SinDeg(phi) / std::tan(gamma1 * Rad)) / Rad;
     if (twoFaces && std::fabs(std::tan(gamma2 * Rad)) > 1e-9) eps2 = std::atan(SinDeg(phi) / std::tan(gamma2 * Rad)) / Rad;
-    if (twoFaces) {
+    if (!oneFace) {
       WorkLong5 = gamma1 < 90 ? 1 : -1;
       if (WorkLong5 == 1 && (eps1 < -0.01 || eps2 < -0.01)) WorkLong5 = -1;
     } else {
       WorkLong5 = gamma1 < 90 ? 11 : 12;
     }
-    ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = 0;
-    if (twoFaces) {
-      const bool hip = WorkLong5 == 1;
-      const float width = Field(hip ? 1 : 3), height = Field(hip ? 2 : 4);
-      PlanToolParams[0] = width;
-      PlanToolParams[1] = 0;
-      PlanToolParams[2] = width / 2;
-      PlanToolParams[3] = height > 0.001f ? height : static_cast<float>(Round002(k + 0.008));
+    if (op == 14) {
+      if (oneFace || Listed(true, a.mark, b.mark, 0)) continue;
+      if (byAngle && !((std::fabs(eps1 - modelB) < 0.001 && std::fabs(eps2 - modelA) < 0.001) ||
+                       (std::fabs(eps1 - modelA) < 0.001 && std::fabs(eps2 - modelB) < 0.001)))
+        continue;
+      if (byLength && !(std::fabs((PlanLength(WorkLong2) + PlanLength(WorkLong3)) / 2 - modelLength) <= 0.05)) continue;
+      // An off-centre base line keeps its side: the shift is mirrored when the bevels come the other
+      // way round.
+      if (std::fabs(PlanToolParams[2] - PlanToolParams[0] / 2) > 0.001 && std::fabs(eps1 - eps2) > 0.1 &&
+          std::fabs(modelB - modelA) > 0.1) {
+        if ((eps1 > eps2 && modelA > modelB) || (eps1 < eps2 && modelA < modelB)) PlanToolParams[2] = savedShift;
+        else PlanToolParams[2] = PlanToolParams[0] - savedShift;
+      }
+    } else if (op == 15) {
+      if (!oneFace || Listed(false, a.mark, 0, L)) continue;
+      if (byAngle && !(std::fabs(eps1 - modelA) < 0.001 || std::fabs(eps1 + modelA) < 0.001)) continue;
+      if (byLength && !(std::fabs(PlanLength(L) - modelLength) <= 0.05)) continue;
+    } else {
+      ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = 0;
+    }
+    PlanInputStep = -1;
+    if (!oneFace) {
+      if (op == 10) {
+        const bool hip = WorkLong5 == 1;
+        const float width = Field(hip ? 1 : 3), height = Field(hip ? 2 : 4);
+        PlanToolParams[0] = width;
+        PlanToolParams[1] = 0;
+        PlanToolParams[2] = width / 2;
+        PlanToolParams[3] = height > 0.001f ? height : static_cast<float>(Round002(k + 0.008));
+      }
       OpArg1 = static_cast<float>(gamma1), OpArg2 = static_cast<float>(gamma2);
       OpArg3 = static_cast<float>(e1x), OpArg4 = static_cast<float>(e1y);
       OpArg5 = static_cast<float>(e2x), OpArg6 = static_cast<float>(e2y);
@@ -232,9 +284,11 @@ void NewHouseHipRafters() {
       OpArg11 = 0;
       OpCode = 4;
     } else {
-      PlanToolParams[0] = Field(7);
-      PlanToolParams[1] = Field(0);
-      PlanToolParams[2] = static_cast<float>(Round002(k + 0.008));
+      if (op == 10) {
+        PlanToolParams[0] = Field(7);
+        PlanToolParams[1] = Field(0);
+        PlanToolParams[2] = static_cast<float>(Round002(k + 0.008));
+      }
       OpArg1 = static_cast<float>(gamma1);
       OpArg3 = static_cast<float>(e1x), OpArg4 = static_cast<float>(e1y);
       OpArg5 = static_cast<float>(e2x), OpArg6 = static_cast<float>(e2y);
@@ -244,6 +298,39 @@ void NewHouseHipRafters() {
     }
     CutBevelOps();
   }
+}
+
+}  // namespace new_house_hips
+
+void NewHouseHipRafters() { new_house_hips::WalkHipLines(10); }
+
+void RepeatHipRafter(int op) {
+  if (op == 14 || op == 15) new_house_hips::WalkHipLines(op);
+}
+
+void ListHipMembers(int op) {
+  const auto& t = ElementTable;
+  const int32_t mark = CurrentRefRecord;
+  MemberList.assign(2, 0);
+  int32_t count = 0;
+  auto take = [&](int32_t r) {
+    if (count >= 149) return;
+    MemberList[static_cast<size_t>(++count)] = r;
+    MemberList.push_back(0);
+  };
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+    if (t.State[r] < -2 || !t.IsRef(r + 1)) return true;
+    const int32_t kind = t.Kind[r];
+    const bool head = (kind == 150 || kind == 151 || kind == 152) && t.Kind[r + 1] == -1;
+    if (op == 13) {
+      if (head) take(r);
+    } else if (kind == 140 && t.Kind[r + 1] == 246) {
+      if (t.Owner[r] == mark || t.Param[r] == mark) take(r);
+    } else if (head && t.IsRef(r - 6) && (t.Owner[r - 6] == mark || t.Param[r - 6] == mark)) {
+      take(r);
+    }
+    return true;
+  });
 }
 
 }  // namespace vovida

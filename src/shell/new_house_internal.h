@@ -66,6 +66,17 @@ void RunNewHouseEavesStep(int32_t line);
 // The storey generator's operation 10: the hip, valley and oblique verge rafters of the roofs of the
 // mark list (OpArg1 its end).
 void NewHouseHipRafters();
+// The storey generator's operations 14 and 15 for the hip tool's "Alle": the two-face member just
+// made (14: its bevels in OpArg3 and OpArg4, the mean plan length of its line and partner in OpArg5)
+// or the one-face member (15: bevel OpArg3, plan length OpArg5) repeated on every matching line of the
+// roofs of the mark list (OpArg1 its end) that carries none of the members in MemberList; the ticks
+// HipApplyAllOptions 1 and 2 ask for equal bevels and lengths. The tool's sizes (PlanToolParams) are
+// used; cell 2 is mirrored where the bevels come the other way round.
+void RepeatHipRafter(int op);
+// Operations 12 and 13: MemberList (from entry 1, at most 149, ended by 0) := the floor plan's hip,
+// valley and oblique verge rafters (13), or those of the mark CurrentRefRecord and its members of
+// kind 140 with a kind-246 row (12).
+void ListHipMembers(int op);
 
 // The storey generator's page operations: 1, 3, 7 the preview sections of the rafter, ceiling and
 // wall pages (segments from PointBuffer.Count), 4 the section symbol OpArg1 in the rectangle

@@ -403,6 +403,10 @@ void NewHouseStoreyOps() {
     case 9: MarkOverPoint(); break;
     case 10: NewHouseHipRafters(); break;
     case 11: MarksOfOutline(); break;
+    case 12:
+    case 13: ListHipMembers(static_cast<int>(std::lround(OpCode))); break;
+    case 14:
+    case 15: RepeatHipRafter(static_cast<int>(std::lround(OpCode))); break;
     default: break;
   }
 }

@@ -5,8 +5,8 @@
 //   SetupNewHouseWizardPage  page set-up (1), the tab strip (2, 3) and the roof parts (4)
 //   NewHouseRoofOps          level fields (1, 2), roof lines (4, 5), the house generator (6), the
 //                            rafter division (7, 9, 10), the second wing (8), profile marks (11, 12)
-//   NewHouseStoreyOps        ceilings (5), walls (8), the roof over a point (9), the mark list of an
-//                            outline (11)
+//   NewHouseStoreyOps        ceilings (5), walls (8), the roof over a point (9), hip rafters (10),
+//                            the mark list of an outline (11), the hip tool's "Alle" (12 to 15)
 // The wizard's state is state/new_house_state.h; the window holds none.
 #pragma once
 #include <cstdint>

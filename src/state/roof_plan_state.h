@@ -21,6 +21,9 @@ inline std::array<float, 20> PlanToolParams{};
 // The check boxes of the hip and valley tool's "Im Grund" frame (1 when ticked).
 inline int32_t ShowCheekBevel = 0, ShowPlumbBevel = 0, ShowBaseAngle = 0, ShowMiddleAngle = 0,
                ShowMiddleAngleHex = 0;
+// The hip and valley tool's "Alle" ticks: 0 repeat the member on every equal line, 1 only where the
+// bevels match ("Winkel"), 2 only where the length matches ("Länge"); -1 = ticked.
+inline std::array<int32_t, 3> HipApplyAllOptions{-1, -1, -1};
 
 // Rafter fields recorded for a later re-division (entries 1 to FoundRecordCount).
 inline std::array<int32_t, 501> FoundRecords{};
@@ -61,6 +64,7 @@ inline void ResetRoofPlanState() {
   DirectionMarkersOff = 0;
   PlanToolParams.fill(0);
   ShowCheekBevel = ShowPlumbBevel = ShowBaseAngle = ShowMiddleAngle = ShowMiddleAngleHex = 0;
+  HipApplyAllOptions = {-1, -1, -1};
   FoundRecords.fill(0);
   FoundRecordCount = 0;
   BuildStartRecord2 = 0;
