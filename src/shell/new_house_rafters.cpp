@@ -282,21 +282,71 @@ bool FacesMeet(const Face& a, const Face& b) {
   return false;
 }
 
-// The field division of a face: the gaps between its ends and its rafters divided by the spacing.
+// The cross coordinate of the face's eaves: of its lines along the wall line, the one nearest to the
+// mark's line; false when the face has none.
+bool EavesCross(const Face& face, double& u) {
+  const auto& t = ElementTable;
+  bool found = false;
+  for (int32_t r : face.lines) {
+    const double u1 = face.f.U(t.X1[r], t.Y1[r]), u2 = face.f.U(t.X2[r], t.Y2[r]);
+    if (std::fabs(u1 - u2) >= 0.0001) continue;
+    if (!found || std::fabs(u1) < std::fabs(u)) u = u1;
+    found = true;
+  }
+  return found;
+}
+
+// The stretch of the eaves of the face that a hip, valley or oblique verge rafter (head h) takes:
+// the positions of its corners on the face's eaves line (cross coordinate within 0.001 of it); false
+// when fewer than two of its corners lie there.
+bool HipInterval(const Face& face, double eavesU, int32_t h, std::pair<double, double>& out) {
+  const auto& t = ElementTable;
+  double lo = 1e30, hi = -1e30;
+  int corners = 0;
+  for (int32_t r = h; r <= h + 7; ++r) {
+    if (!t.IsRef(r)) return false;
+    for (const auto& [x, y] : {std::pair<double, double>{t.X1[r], t.Y1[r]}, {t.X2[r], t.Y2[r]}}) {
+      if (std::fabs(face.f.U(x, y) - eavesU) >= 0.001) continue;
+      const double p = face.f.P(x, y);
+      lo = std::min(lo, p), hi = std::max(hi, p);
+      ++corners;
+    }
+  }
+  if (corners < 2) return false;
+  out = {lo, hi};
+  return true;
+}
+
+// The field division of a face: the gaps between its ends, its rafters and the feet of its hip,
+// valley and oblique verge rafters divided by the spacing.
 void FieldDivision(const Face& face, double w) {
   const auto& t = ElementTable;
   CurrentRefRecord = face.f.mark;
   ListFaceRafters();
   std::vector<std::pair<double, double>> taken{{face.min, face.min}, {face.max, face.max}};
+  double eavesU = 0;
+  const bool eaves = EavesCross(face, eavesU);
   ForPlanMembers([&](int32_t h) {
-    if (!IsRafterHead(h) || t.Owner[h] != face.f.mark || !t.IsRef(h + 2)) return;
-    const double a = face.f.P(t.X1[h], t.Y1[h]), b = face.f.P(t.X1[h + 2], t.Y1[h + 2]);
-    taken.push_back({std::min(a, b), std::max(a, b)});
+    if (!t.IsRef(h + 2) || !Live(h)) return;
+    if (IsRafterHead(h) && t.Owner[h] == face.f.mark) {
+      const double a = face.f.P(t.X1[h], t.Y1[h]), b = face.f.P(t.X1[h + 2], t.Y1[h + 2]);
+      taken.push_back({std::min(a, b), std::max(a, b)});
+      return;
+    }
+    const int32_t kind = t.Kind[h];
+    if (!eaves || kind < 150 || kind > 153 || t.Kind[h + 1] != -1 || !t.IsRef(h - 6)) return;
+    if (t.Owner[h - 6] != face.f.mark && t.Param[h - 6] != face.f.mark) return;
+    std::pair<double, double> foot;
+    if (HipInterval(face, eavesU, h, foot)) taken.push_back(foot);
   });
   std::sort(taken.begin(), taken.end());
   const double spacing = Rafter(13), largest = Rafter(14);
+  // Each gap runs from the furthest end reached so far, so that an interval inside an earlier one
+  // opens no gap.
+  double reached = -1e30;
   for (size_t i = 0; i + 1 < taken.size(); ++i) {
-    const double end = taken[i].second, g = taken[i + 1].first - end;
+    reached = std::max(reached, taken[i].second);
+    const double end = reached, g = taken[i + 1].first - end;
     if (!(g > largest - w)) continue;
     double n = spacing > 0 ? VbRound((g + w) / spacing) : 2;
     if (n < 2) n = 2;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "base/param_block.h"
+#include "geometry/kernel_registers.h"
+#include "geometry/point_buffer.h"
 #include "editing/delete_marked.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
@@ -121,6 +123,39 @@ TEST_F(RoadHipHouse, EveryHipLineGetsAHipRafterAndTheRaftersEndOnIt) {
     shortest = std::min(shortest, l), longest = std::max(longest, l);
   }
   EXPECT_LT(shortest, longest - 1);
+}
+
+// The field division of a face counts the foot of each hip rafter as taken: the rafters of the main
+// face stand evenly from the hip's side at the eaves (the hip 0.14 wide, half of it on the face,
+// meeting the eaves at 45 degrees) to the hip at the other end.
+TEST_F(RoadHipHouse, TheMainFacesRaftersStandEvenlyFromTheFootOfOneHipToTheOther) {
+  Build();
+  const auto& t = ElementTable;
+  const int32_t hip = Members(150).front();
+  for (int32_t mark : {t.Owner[hip - 6], t.Param[hip - 6]}) {
+    // The face's extent along its wall line, from its roof-face lines.
+    const double a = t.Angle[mark] * M_PI / 180, c = std::cos(a), s = -std::sin(a);
+    const double xm = t.X1[mark], ym = -t.Y1[mark];
+    const auto position = [&](double x, double y) { return s * (xm - x) - c * (ym - y); };
+    double lo = 1e30, hi = -1e30;
+    WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t r) {
+      if (t.Kind[r] >= 5 && t.Kind[r] <= 8 && IsLiveState(t.State[r]) && t.Owner[r] == mark)
+        for (double p : {position(t.X1[r], t.Y1[r]), position(t.X2[r], t.Y2[r])}) lo = std::min(lo, p), hi = std::max(hi, p);
+      return true;
+    });
+    CurrentRefRecord = mark;
+    OpCode = 10;
+    NewHouseRoofOps();
+    std::vector<double> p(&PointBuffer.X[80001], &PointBuffer.X[PointCursor3 + 1]);
+    std::sort(p.begin(), p.end());
+    ASSERT_GE(p.size(), 3u) << "mark " << mark;
+    // A rafter (0.1 wide) lies just below its position: every clear gap, also those to the hips'
+    // sides at the eaves, is the step less that width.
+    const double step = p[1] - p[0], foot = 0.07 * std::sqrt(2.0), gap = step - 0.1;
+    for (size_t i = 1; i < p.size(); ++i) EXPECT_NEAR(p[i] - p[i - 1], step, 1e-3) << "mark " << mark;
+    EXPECT_NEAR(p.front() - 0.1 - (lo + foot), gap, 2e-3) << "mark " << mark;
+    EXPECT_NEAR(hi - foot - p.back(), gap, 2e-3) << "mark " << mark;
+  }
 }
 
 // Hips at 45 degrees between faces of 35 degrees: the bevel of each side is atan(sin phi) with the
