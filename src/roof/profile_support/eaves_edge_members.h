@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "roof/profile_support/eaves_members.h"
+
 namespace vovida {
 
 // Profile update op 7, OpArg1 = the profile mark m. Walks the profile's member chain and lists
@@ -50,10 +52,6 @@ ProfileBattenSlots ReadProfileBattenSlots(int32_t m);
 // The end cut of a rafter outline at its eaves, in the coding of the rafter end-cut dialog: the
 // cut from the top corner to the lower corner (through the extra cut corner when the outline has
 // one), x measured outwards on the rafter's side. False when the outline cannot be read.
-struct RafterEavesCut {
-  int32_t Kind = 0;
-  float Value = 0, Angle1 = 0, Angle2 = 0, Length = 0;
-};
 bool ClassifyRafterEavesCut(int32_t rafter, int32_t side, RafterEavesCut& cut);
 
 inline void ResetEavesEdgeMembersState() { ProfileEavesMembers = {}; }
