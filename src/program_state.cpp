@@ -101,6 +101,7 @@
 #include "state/work_view_state.h"
 #include "print/library_ops.h"
 #include "machines/steel_part_window.h"
+#include "machines/transfer_window.h"
 #include "shell/work_view_panels.h"
 #include "machines/polyline_editor.h"
 #include "model/model_state.h"
@@ -400,6 +401,8 @@ void InstallWallUpcalls() {
     if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
   };
   up::ShowCatalogueFolderMenu = [] { MDIForm1->PopupMenu(MDIForm1->mnuPopup); };
+  up::ShowDrawingInfoWindow = [] { bildname->Show(); };
+  up::OpenMachineTransferForList = [] { OpenMachineTransferWindow(MachineWindowOpener::ListWindow); };
   up::ShowCeilingDialog = [] {
     // The tool panel closes; the dialog stands below the mode menu window.
     if (forms::Form1* panel = Form1.IfLoaded()) panel->Unload();

@@ -155,5 +155,9 @@ inline void (*RestoreLengthEntry)() = [] {};
 
 // walls: the roof-plan tools 26 (ceiling) and 27 (roof element) open the ceiling dialog.
 inline void (*ShowCeilingDialog)() = [] {};
+// machines: the drawing-information window shown (a sketch was drawn into the work overlay).
+inline void (*ShowDrawingInfoWindow)() = [] {};
+// machines: the list window's machine button opens the machine transfer window for the list.
+inline void (*OpenMachineTransferForList)() = [] {};
 
 }  // namespace vovida::up

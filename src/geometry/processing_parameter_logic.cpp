@@ -12,6 +12,8 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "model/ui_text.h"
+#include "state/processing_panel_state.h"
 #include "state/entry_values.h"
 
 namespace vovida {
@@ -80,6 +82,26 @@ void DeleteGroup(int32_t d) {
 
 }  // namespace processing_parameter_logic_detail
 
+namespace processing_parameter_logic_detail {
+
+// Operation 20: the option flags of the steel connector named in SelectedProcessingName.
+void ConnectorFlags() {
+  auto is = [](int n) { return SelectedProcessingName == UiText[static_cast<size_t>(n)]; };
+  int flags[4] = {0, 0, 0, 0};
+  auto set = [&](int a, int b, int c, int d) { flags[0] = a, flags[1] = b, flags[2] = c, flags[3] = d; };
+  if (is(4083)) set(0, 1, 1, 0);                      // "Stützenfuss"
+  else if (is(4091) || is(4092)) set(1, 0, 1, 0);     // "Balkenschuh außen" / "innen"
+  else if (is(4093)) set(1, 1, 1, 0);                 // "Integralverbinder"
+  else if (is(4087)) set(0, 0, 1, 0);                 // "Simplex"
+  else if (is(4088)) {                                // "Winkel": one turn position at an element edge
+    if (ProcessingExecutionText != UiText[4315] && ProcessingExecutionText != UiText[4316]) set(1, 0, 0, 1);
+  } else if (is(4089)) set(0, 0, 1, 0);               // "Gerberverbinder"
+  OpArg1 = static_cast<float>(flags[0]), OpArg2 = static_cast<float>(flags[1]);
+  OpArg3 = static_cast<float>(flags[2]), OpArg4 = static_cast<float>(flags[3]);
+}
+
+}  // namespace processing_parameter_logic_detail
+
 void ProcessingParameterLogic() {
   using namespace processing_parameter_logic_detail;
   const int op = static_cast<int>(std::lround(OpCode));
@@ -87,6 +109,7 @@ void ProcessingParameterLogic() {
   if (op == 12) StoredTubeOutline(row);
   if (op == 13) TubeOutline(OpOutline1X, OpOutline1Y, OpOutline2X, OpOutline2Y);
   if (op == 10) DeleteGroup(row);
+  if (op == 20) ConnectorFlags();
 }
 
 }  // namespace vovida

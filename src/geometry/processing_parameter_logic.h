@@ -13,6 +13,11 @@ namespace vovida {
 //   0 at arc points. OpArg1 = 2n + 4 points, OpArg2 = n + 1; EntryValue1/2 = the angles, EntryValue3 = n.
 // OpCode 10: OpArg1 = a processing row of a steel connector group; every live processing of the
 //   group (size rows with Owner -100 naming the same first part) is marked deleted, saved for undo.
+// OpCode 20: the option flags OpArg1 to OpArg4 (each 0 or 1) of the steel connector named in
+//   SelectedProcessingName: "Stützenfuss" 0 1 1 0, "Balkenschuh außen"/"innen" 1 0 1 0,
+//   "Integralverbinder" 1 1 1 0, "Simplex" 0 0 1 0, "Winkel" 1 0 0 1 (all 0 with the execution
+//   option "An Unterkante Element" or "An Oberkante Element"), "Gerberverbinder" 0 0 1 0, any other
+//   name all 0.
 // Other codes do nothing here yet.
 void ProcessingParameterLogic();
 

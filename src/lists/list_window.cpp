@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/upcalls.h"
 #include "lists/cutting_classes.h"
 #include "lists/lists_state.h"
 #include "base/param_block.h"
@@ -164,6 +165,8 @@ Form13::Form13() : Form("Form13") {
   cmdZlöschen.OnClick = [this] { cmdZlöschen_Click(); };
   cmdSort.OnClick = [this] { cmdSort_Click(); };
   cmdSkizze.OnClick = [this] { cmdSkizze_Click(); };
+  // "P8": the machine transfer of the list's cutting class.
+  cmdP8.OnClick = [] { up::OpenMachineTransferForList(); };
   Command23.OnClick = [this] { Command23_Click(); };
   munZurück.OnClick = [this] { munZurück_Click(); };
   munZurück.SetShortcut("Ctrl+Z");

@@ -12,6 +12,7 @@
 #include "geometry/processing_records.h"
 #include "geometry/member_parts.h"
 #include "geometry/point_buffer.h"
+#include "machines/partner_search.h"
 #include "machines/profiled_end_cuts.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
@@ -287,6 +288,9 @@ void CompoundEndCut() {
 void BuildMachineProcessingList() {
   using namespace machine_processing_build_detail;
   switch (VbRoundInt32(OpArg9)) {
+    case 1:
+      SearchJointPartner();
+      break;
     case 9:
       OpArg1 = static_cast<float>((OpArg1 == 1 ? 1 : 0) + (OpArg2 == 1 ? 2 : 0) + (OpArg3 == 1 ? 4 : 0) +
                                   (OpArg4 == 1 ? 8 : 0));

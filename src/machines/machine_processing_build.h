@@ -6,6 +6,8 @@
 namespace vovida {
 
 // By OpArg9 (any other value returns at once):
+//   1  the partner search of the joint tools (partner_search.h): one partner member per call in
+//      OpArg12, 1 for a processing without partner, 0 when the search is over.
 //   2, 3  a marking record on member OpArg1 (OpArg2 its offset, OpArg3 its length L, OpPoint9 a
 //      direction; MemberFrame of the member): processing code 15 (sub-kind 105 / 106) in the plane
 //      of the axis and OpPoint9, outline L by the member's height, linked to the member; OpArg9 ends

@@ -10,6 +10,7 @@ void ResetMachineTransferState() {
   MachineFileName.clear();
   MachineTypeCaption.clear();
   MachineJobText.clear();
+  SketchReturnOverlay = 0;
 }
 
 }  // namespace vovida

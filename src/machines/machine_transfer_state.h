@@ -27,6 +27,8 @@ inline std::string MachineTypeCaption;
 // The job text of the machine transfer window (client and list or wall); the BTL writers take it
 // as the list name.
 inline std::string MachineJobText;
+// The overlay that was current before a Start drew its sketch into the work overlay.
+inline int32_t SketchReturnOverlay = 0;
 
 // Entries 0 to the sizes above, empty texts and zeros.
 void ResetMachineTransferState();

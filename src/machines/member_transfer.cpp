@@ -22,6 +22,7 @@
 #include "machines/rail_pairs.h"
 #include "machines/transfer_window.h"
 #include "machines/writers/machine_file_dispatch.h"
+#include "machines/writers/operation_codes.h"
 #include "machines/writers/processing_list_ops.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
@@ -277,6 +278,13 @@ void ConvertMember(Run& run, int32_t h, int32_t& equalCount) {
   if (run.type == 5 && SettingStrings[55] == "1") {
     OpCode = 1;
     ConvertMemberExtras();
+  }
+  if (run.type == 2 || run.type == 3 || run.type == 5) {
+    WorkLong25 = head;
+    for (int32_t k = head + 1; k <= MachineProcessingCount; ++k) {
+      OpCode = 1, OpArg4 = static_cast<float>(p), OpArg5 = static_cast<float>(k);
+      AssignMachineOperationCodes();
+    }
   }
   if (MachineProcessingCount >= MachineProcessingRows) run.full = true;
   PartCleanUpArgs c;

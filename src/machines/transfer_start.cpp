@@ -6,18 +6,23 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "geometry/base_lines.h"
 #include "geometry/member_frame.h"
 #include "geometry/point_buffer.h"
+#include "geometry/quad_rows.h"
+#include "geometry/upcalls.h"
 #include "machines/element_transfer.h"
 #include "machines/machine_transfer_state.h"
 #include "machines/member_transfer.h"
 #include "machines/transfer_window.h"
 #include "model/element_table.h"
 #include "model/dimension_ops.h"
+#include "model/zone_rows.h"
+#include "model/edit_steps.h"
 #include "model/project_file.h"
 #include "model/record_chains.h"
 #include "model/settings_loader.h"
@@ -25,12 +30,15 @@
 #include "model/text_records.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
+#include "drawing/upcalls.h"
 #include "platform/message_box.h"
 #include "state/command_state.h"
 #include "state/cutting_class.h"
 #include "state/interaction_registers.h"
 #include "state/machine_transfer_options.h"
+#include "state/picture_registers.h"
 #include "state/project_state.h"
+#include "state/view_definitions.h"
 #include "state/view_state.h"
 #include "state/work_registers.h"
 
@@ -72,6 +80,19 @@ std::string ElementTitlePrefix(int32_t type) {
     case 3: return T(1571);
     case 4: return SettingsMatrix(1, 26) > -1 ? T(1572) : std::string();
     case 5: return "Burmek (";
+    default: return std::string();
+  }
+}
+
+// The title prefix of an element view transferred with its sketch.
+std::string ElementSketchTitlePrefix(int32_t type) {
+  switch (type) {
+    case 1: return T(1573);
+    case 2: return T(1574);
+    case 3: return T(1575);
+    case 4: return T(1576);
+    case 5: return "Burmek (";
+    case 8: return "Cambium (";
     default: return std::string();
   }
 }
@@ -227,6 +248,306 @@ bool RefreshPositionLabels(LabelPass pass) {
   return true;
 }
 
+// The members the member sketch draws: live member heads above row 9 whose row m - 9 has Angle 0,
+// by the list's cutting class or the package (package 0 left out of an all-packages transfer with
+// "Ohne Pakete 15,'Rest'").
+bool SketchSelected(int32_t m, LabelPass pass) {
+  const auto& t = ElementTable;
+  if (m <= 9 || !MemberHead(m) || t.State[m] < -2) return false;
+  const int32_t kind = t.Kind[m];
+  if (pass == LabelPass::List) {
+    if (kind == 145 || kind == 185 || kind == 187) return false;
+  } else {
+    const bool member = kind == 10 || kind == 20 || kind == 30 || kind == 40 || kind == 50 || kind == 60 || kind == 70 ||
+                        kind == 90 || (kind >= 150 && kind <= 153) || kind == 170 || kind == 171;
+    if (!member || (kind == 60 && (t.SubCode[m] == 8 || t.SubCode[m] == 1))) return false;
+  }
+  if (t.Angle[m - 9] != 0) return false;
+  if ((kind == 170 || kind == 171) && WallRailsInTimberList != 1) return false;
+  if (ElementBlock(m) > 0 && WallRailsInTimberList != 1) return false;
+  if (pass == LabelPass::List) return CurrentCuttingClass == -1 || CuttingClass(m) == CurrentCuttingClass;
+  const int32_t p = Package(m);
+  if (p < 0 || (CurrentCuttingClass != -1 && p != CurrentCuttingClass)) return false;
+  return !(p == 0 && HelpContext == 117 && MachineTransferOptions[12] == 1 && MachineTransferOptions[20] == 1);
+}
+
+// The first live position label (kind 255) of the current overlay's drawing chain closer than 0.1
+// to (x, y), other than row `self`.
+bool LabelNear(double x, double y, int32_t self) {
+  const auto& t = ElementTable;
+  const auto o = static_cast<size_t>(CurrentOverlay);
+  if (o >= OverlayTable.LineChainLast.size()) return false;
+  bool found = false;
+  WalkChain(OverlayTable.LineChainLast[o], OverlayTable.LineChainFirst[o], [&](int32_t k) {
+    if (k != self && t.Kind[k] == 255 && t.State[k] > 0 && std::hypot(t.X1[k] - x, -t.Y1[k] - y) < 0.1) found = true;
+    return !found;
+  });
+  return found;
+}
+
+// The tenths digit of a position number (12.1 gives 1, 12.0 gives 0).
+int32_t TenthsDigit(float number) {
+  return static_cast<int32_t>(std::nearbyint(10.0 * (number - std::nearbyint(number))));
+}
+
+// The sketch label of member m in the work overlay: its position number at its label point, moved
+// along the label's direction clear of the other labels; the section and length rows beside it
+// by the tenths digit of the number. Returns the label point.
+void SketchLabel(int32_t m, int32_t layer) {
+  auto& t = ElementTable;
+  const int32_t p = m - 4;
+  double x = t.X1[p], y = -static_cast<double>(t.Y1[p]);
+  int32_t colour = t.SubCode[p];
+  for (int move = 0; move < 5 && LabelNear(x, y, 0); ++move) {
+    x += 0.2 * CosDeg(t.Angle[p]), y -= 0.2 * SinDeg(t.Angle[p]);
+    colour = 12;
+  }
+  CurrentDrawingLayer = layer;
+  AppendRecord(t.Z1[p], 0, static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[p], static_cast<float>(colour),
+               255, 1);
+  if (SettingsMatrix(2, 26) > 0) t.State[p] = 1;
+  const int32_t tenths = TenthsDigit(t.Z1[p]);
+  if (tenths != 0 && tenths != 1) return;
+  CurrentDrawingLayer = layer + 1;
+  AppendRecord(t.Z1[m - 3], 0, static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[m], 8, 248, 1);
+  if (tenths == 1) t.State[t.Count] = -1;
+  AppendRecord(t.Z1[m - 2], t.Z2[m - 2], static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[m], 8, 247, 1);
+  if (tenths == 1) t.State[t.Count] = -1;
+  CurrentDrawingLayer = layer;
+}
+
+// The outline of member m in the work overlay: its plan outline from its two face lines, or for a
+// member without plan extent (a post) lines along its edge rows.
+void SketchOutline(int32_t m, int32_t layer) {
+  auto& t = ElementTable;
+  MemberFrameArgs a;
+  a.Row = m;
+  GetMemberFrame(a);
+  CurrentDrawingLayer = layer;
+  if (std::hypot(a.A1X - a.A0X, a.A1Y - a.A0Y) > 0.0001) {
+    PointInSegmentAxes(a.A0X, a.A0Y, a.A1X, a.A1Y, a.B1X, a.B1Y, a.B0X, a.B0Y, 145, 0, 0);
+    return;
+  }
+  for (int32_t k : {0, 1, 2, 4, 5, 6}) {
+    const int32_t r = m + k;
+    EditStepOps(t.X1[r], t.Y1[r], t.X2[r], t.Y2[r], t.SubCode[r], 1, 0, 0);
+  }
+}
+
+// The member sketch of the list and package routes in the work overlay: the transferred members
+// with their labels and outlines, the floor plan's lines, and a title block; then the work overlay
+// is drawn. Returns false when the floor plan has no member row.
+bool DrawMemberSketch(LabelPass pass) {
+  auto& t = ElementTable;
+  WindowMode = 0;
+  up::ResetCommand();
+  SketchReturnOverlay = CurrentOverlay;
+  up::EnterWorkOverlay(1);
+  InsertMode = 16;
+  up::ShowDrawingInfoWindow();
+  if (OverlayTable.MemberChainHead[2] == 0) return false;
+  WalkChain(OverlayTable.MemberChainHead[2], OverlayTable.MemberChainTail[2], [&](int32_t m) {
+    if (t.State[m] < -2) return true;
+    if (t.Kind[m] == 2) {
+      CurrentDrawingLayer = 0;
+      EditStepOps(t.X1[m], t.Y1[m], t.X2[m], t.Y2[m], t.SubCode[m], 1, 0, 0);
+      return true;
+    }
+    if (!SketchSelected(m, pass)) return true;
+    const int32_t layer = 2 * ((t.Code[m] % 1000) / 100);
+    const bool planExtent = std::fabs(t.X1[m] - t.X2[m]) > 0.0001 || std::fabs(t.Y1[m] - t.Y2[m]) > 0.0001;
+    const int32_t e = ElementBlock(m);
+    if (e > 0) {
+      t.State[m - 4] = -3;
+      PlaceElementLabel(m, m, e, t.Owner[m], CurrentOverlay, true, pass == LabelPass::Package);
+      if (pass == LabelPass::List) {
+        if (!planExtent) SketchLabel(m, layer);
+        SketchOutline(m, layer);
+      } else if (planExtent) {
+        SketchLabel(m, layer);
+        SketchOutline(m, layer);
+        const int32_t line = static_cast<int32_t>(t.Y2[m - 8]);
+        if (m > 11 && line > 3 && line < m && t.Kind[line] == 274 && t.SubCode[line] == 1) {
+          OpCode = 17, OpArg1 = static_cast<float>(m);
+          up::MemberBoxOps();
+        }
+      }
+      return true;
+    }
+    SketchLabel(m, layer);
+    const int32_t s = m + 3;
+    AppendRecord(0, 0, (t.X1[s] + t.X2[s]) / 2, -(t.Y1[s] + t.Y2[s]) / 2, 0, 0, t.Angle[m], 4, 229, 1);
+    t.State[t.Count] = 1;
+    SketchOutline(m, layer);
+    return true;
+  });
+  CurrentDrawingLayer = 0;
+  const auto o = static_cast<size_t>(CurrentOverlay);
+  auto& v = OverlayTable;
+  AppendRecord(0, 0, v.ViewX1[o] - 0.7f - std::fabs(v.ViewX1[o] + v.ViewX2[o]) / 8, -v.ViewY1[o], 0, 0, 0, 0, 254, 1);
+  v.ViewX2[o] += 0.9f + std::fabs(v.ViewX1[o] - v.ViewX2[o]) / 6;
+  up::Redraw(v.ViewX1[o], v.ViewY1[o], v.ViewX2[o], v.ViewY2[o], CurrentOverlay);
+  return true;
+}
+
+// The element members of the wall view in overlay o: live blocks of kind 145 of a rail, member,
+// post or beam (Param 170, 70, 60, 90) whose member head follows, as (block row, head) pairs.
+template <class Fn>
+void ForEachElementMember(int32_t o, Fn fn) {
+  const auto& t = ElementTable;
+  if (!OverlayTableColumns::IsOverlay(o)) return;
+  WalkChain(OverlayTable.MemberChainHead[static_cast<size_t>(o)], OverlayTable.MemberChainTail[static_cast<size_t>(o)],
+            [&](int32_t r) {
+              if (t.Kind[r] != 145 || t.State[r] < -2 || !t.IsRef(static_cast<int64_t>(r) + 3)) return true;
+              const int32_t p = t.Param[r];
+              if (p != 170 && p != 70 && p != 60 && p != 90) return true;
+              const int32_t m = t.Owner[r + 1];
+              if (m <= 9 || !t.IsRow(static_cast<int64_t>(m) + 1) || t.Kind[m + 1] != -1) return true;
+              fn(r, m);
+              return true;
+            });
+}
+
+// The wall's typical section: the section (width, height) most of its element members share; a new
+// section counts only when its height is below 0.125 (at most 50 sections, kept in PointBuffer
+// Code / Attr1 with the count in Attr2). First on ties; (0, 0) when no member qualifies.
+std::pair<float, float> TypicalSection(int32_t o) {
+  auto& t = ElementTable;
+  auto& b = PointBuffer;
+  int32_t n = 0;
+  ForEachElementMember(o, [&](int32_t, int32_t m) {
+    const float w = t.Z1[m - 2], h = t.Z2[m - 2];
+    for (int32_t i = 1; i <= n; ++i) {
+      if (std::fabs(b.Code[i] - w) < 0.002 && std::fabs(b.Attr1[i] - h) < 0.002) {
+        b.Attr2[i] += 1;
+        return;
+      }
+    }
+    if (h < 0.125 && n < 50) {
+      ++n;
+      b.Code[n] = std::nearbyint(w * 1000) / 1000, b.Attr1[n] = std::nearbyint(h * 1000) / 1000, b.Attr2[n] = 1;
+    }
+  });
+  int32_t best = 0;
+  for (int32_t i = 1; i <= n; ++i)
+    if (best == 0 || b.Attr2[i] > b.Attr2[best]) best = i;
+  return best == 0 ? std::pair<float, float>{0, 0} : std::pair<float, float>{b.Code[best], b.Attr1[best]};
+}
+
+// The label point of an element member in a wall view: near the end its axis points away from,
+// between its two face lines (block row r); forward = the axis runs as the section direction says.
+bool WallLabelPoint(int32_t m, int32_t r, double& x, double& y, bool& forward) {
+  MemberFrameArgs frame;
+  frame.Row = m;
+  GetMemberFrame(frame);
+  ElementBaseLines b;
+  if (!base_lines_detail::ReadElementBaseLines(r, b)) return false;
+  const double a1x = b.Ax, a1y = b.Ay, a2x = b.Bx, a2y = b.By, b1x = b.Cx, b1y = b.Cy, b2x = b.Dx, b2y = b.Dy;
+  const double d = SegmentAngle(a1x, a1y, a2x, a2y);
+  const auto& f = MemberFrame;
+  const double ex = SectionDirY * -CosDeg(d), ey = SectionDirX * CosDeg(d), ez = SinDeg(d);
+  forward = std::fabs(f.WX - ex) < 0.001 && std::fabs(f.WY - ey) < 0.001 && std::fabs(f.WZ - ez) < 0.001;
+  if (forward) {
+    x = ((a1x + 0.1 * (a2x - a1x)) + (b2x + 0.1 * (b1x - b2x))) / 2;
+    y = ((a1y + 0.1 * (a2y - a1y)) + (b2y + 0.1 * (b1y - b2y))) / 2;
+  } else {
+    x = ((a2x + 0.1 * (a1x - a2x)) + (b1x + 0.1 * (b2x - b1x))) / 2;
+    y = ((a2y + 0.1 * (a1y - a2y)) + (b1y + 0.1 * (b2y - b1y))) / 2;
+  }
+  return true;
+}
+
+// The length and section rows beside a wall label by the tenths digit of the position number: 2
+// on layers 1 and 2, 1 on layers 3 and 4, 0 the same with the length hidden; the section row hidden
+// when it is the wall's typical section. `append` writes one row (kind, z1, z2, colour, layer).
+template <class Append>
+void WallLabelExtras(int32_t m, std::pair<float, float> typical, Append append) {
+  const auto& t = ElementTable;
+  const int32_t tenths = TenthsDigit(t.Z1[m - 4]);
+  if (tenths != 0 && tenths != 1 && tenths != 2) return;
+  const int32_t layer = tenths == 2 ? 1 : 3;
+  const int32_t length = append(248, t.Z1[m - 3], 0.0f, 8, layer);
+  if (tenths == 0 && length > 0) ElementTable.State[length] = -1;
+  const int32_t section = append(247, t.Z1[m - 2], t.Z2[m - 2], 12, layer + 1);
+  if (section > 0 && std::fabs(t.Z1[m - 2] - typical.first) < 0.002 && std::fabs(t.Z2[m - 2] - typical.second) < 0.002)
+    ElementTable.State[section] = -1;
+}
+
+// The wall sketch in the work overlay: every element member of wall view `view` with its label
+// (clear of the others), the rows beside it and its outline, and a title block; then the work
+// overlay is drawn.
+void DrawWallSketch(int32_t view) {
+  auto& t = ElementTable;
+  const auto typical = TypicalSection(view);
+  ForEachElementMember(view, [&](int32_t r, int32_t m) {
+    double x = 0, y = 0;
+    bool forward = false;
+    if (!WallLabelPoint(m, r, x, y, forward)) return;
+    CurrentDrawingLayer = 1;
+    int32_t colour = t.SubCode[r];
+    for (int move = 0; move < 5 && LabelNear(x, y, 0); ++move) {
+      x += 0.2 * CosDeg(t.Angle[r]), y -= 0.2 * SinDeg(t.Angle[r]);
+      colour = 12;
+    }
+    AppendRecord(static_cast<float>(std::nearbyint(t.Z1[m - 4])), forward ? 0.0f : 1122.0f, static_cast<float>(x),
+                 static_cast<float>(-y), 0, 0, t.Angle[r], static_cast<float>(colour), 255, 1);
+    WallLabelExtras(m, typical, [&](int32_t kind, float z1, float z2, int32_t c, int32_t layer) {
+      CurrentDrawingLayer = layer;
+      AppendRecord(z1, z2, static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[r], static_cast<float>(c),
+                   static_cast<float>(kind), 1);
+      return t.Count;
+    });
+    ElementBaseLines b;
+    if (base_lines_detail::ReadElementBaseLines(r, b)) {
+      CurrentDrawingLayer = 1;
+      const float px[4] = {b.Ax, b.Bx, b.Cx, b.Dx}, py[4] = {b.Ay, b.By, b.Cy, b.Dy};
+      for (int i = 0; i < 4; ++i) EditStepOps(px[i], py[i], px[(i + 1) % 4], py[(i + 1) % 4], t.SubCode[r], 1, 0, 0);
+    }
+  });
+  CurrentDrawingLayer = 0;
+  const auto o = static_cast<size_t>(CurrentOverlay);
+  auto& v = OverlayTable;
+  AppendRecord(0, 0, v.ViewX1[o] - 1 - std::fabs(v.ViewX1[o] + v.ViewX2[o]) / 8, -v.ViewY1[o], 0, 0, 0, 0, 254, 1);
+  v.ViewX1[o] -= 1.3f + std::fabs(v.ViewX1[o] + v.ViewX2[o]) / 6;
+  up::Redraw(v.ViewX1[o], v.ViewY1[o], v.ViewX2[o], v.ViewY2[o], CurrentOverlay);
+}
+
+// The label pass of a wall view without sketch: members with label rows get them placed again,
+// the others a new label in the upper zone with the rows beside it.
+void RefreshWallViewLabels(int32_t view) {
+  auto& t = ElementTable;
+  const auto typical = TypicalSection(view);
+  // The wall row of the view: the wall of overlay 1 whose view overlay this is.
+  int32_t w = 0;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t r) {
+    if (t.Kind[r] == 246 && t.State[r] >= -2 && static_cast<int32_t>(t.Z1[r]) == view) w = r;
+    return w == 0;
+  });
+  const int32_t layer = CurrentDrawingLayer;
+  ForEachElementMember(view, [&](int32_t r, int32_t m) {
+    const bool hasLabel = t.Z2[r + 3] > 1;
+    if (hasLabel) {
+      if (w > 0) PlaceElementLabel(m, r, r, w, view, false, false);
+      return;
+    }
+    double x = 0, y = 0;
+    bool forward = false;
+    if (!WallLabelPoint(m, r, x, y, forward)) return;
+    CurrentDrawingLayer = 1;
+    AppendUpperZoneRecord(static_cast<float>(std::nearbyint(t.Z1[m - 4])), forward ? 0.0f : 1122.0f,
+                          static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[m],
+                          static_cast<float>(t.SubCode[r]), 255);
+    WallLabelExtras(m, typical, [&](int32_t kind, float z1, float z2, int32_t c, int32_t l) {
+      CurrentDrawingLayer = l;
+      const int32_t before = t.UpperZoneNext;
+      AppendUpperZoneRecord(z1, z2, static_cast<float>(x), static_cast<float>(-y), 0, 0, t.Angle[m],
+                            static_cast<float>(c), static_cast<float>(kind));
+      return t.UpperZoneNext != before ? t.UpperZoneNext : 0;
+    });
+  });
+  CurrentDrawingLayer = layer;
+}
+
 // Redraw of the floor plan on the view the active drawing window shows.
 void RedrawShownView() {
   float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -338,12 +659,18 @@ void frmMasch::Command2_Click() {
     }
     if (type != 7) Title(ListTitlePrefix(type));
     CurrentCuttingClass = remembered;
-    // The member sketch ("Skizze") is not drawn; the labels are refreshed either way.
-    if (!RefreshPositionLabels(LabelPass::Package)) {
-      RoofChangedFlag = 0;
-      return;
+    if (Check2.Value() == 1) {
+      if (!DrawMemberSketch(LabelPass::Package)) {
+        RoofChangedFlag = 0;
+        return;
+      }
+    } else {
+      if (!RefreshPositionLabels(LabelPass::Package)) {
+        RoofChangedFlag = 0;
+        return;
+      }
+      if (CurrentOverlay == 2) RedrawShownView();
     }
-    if (CurrentOverlay == 2) RedrawShownView();
   } else if (selection >= 3 && selection <= 6) {
     const auto list = CollectElements(selection);
     if (list.empty()) {
@@ -422,10 +749,25 @@ void frmMasch::Command1_Click() {
     GridText = T(657) + " " + std::to_string(wall);
     MachineJobText = Text1[0].Text();
     TransferElementsToMachine();
+    WindowMode = 0;
     up::ResetCommand();
-    // The wall sketch ("Skizze") is not drawn; the element's labels stay as they are.
+    const int32_t view = CurrentOverlay;
+    if (Check2.Value() == 1) {
+      Title(ElementSketchTitlePrefix(type));
+      SketchReturnOverlay = view;
+      up::EnterWorkOverlay(1);
+      InsertMode = 15;
+      up::ShowDrawingInfoWindow();
+      DrawWallSketch(view);
+      RoofChangedFlag = 0;
+      Unload();
+      StartMachineProgram(1);
+      return;
+    }
     Title(ElementTitlePrefix(type));
-    RedrawShownView();
+    RefreshWallViewLabels(view);
+    const auto o = static_cast<size_t>(view);
+    up::Redraw(OverlayTable.ViewX1[o], OverlayTable.ViewY1[o], OverlayTable.ViewX2[o], OverlayTable.ViewY2[o], view);
     RoofChangedFlag = 0;
     Unload();
     StartMachineProgram(1);
@@ -447,12 +789,18 @@ void frmMasch::Command1_Click() {
     return;
   }
   Title(ListTitlePrefix(type));
-  // The member sketch ("Skizze") is not drawn; the labels are refreshed either way.
-  if (!RefreshPositionLabels(LabelPass::List)) {
-    RoofChangedFlag = 0;
-    return;
+  if (Check2.Value() == 1) {
+    if (!DrawMemberSketch(LabelPass::List)) {
+      RoofChangedFlag = 0;
+      return;
+    }
+  } else {
+    if (!RefreshPositionLabels(LabelPass::List)) {
+      RoofChangedFlag = 0;
+      return;
+    }
+    RedrawShownView();
   }
-  RedrawShownView();
   // The program start of the list form: the command line is shown first for the machines that
   // have their own program.
   std::string folder;

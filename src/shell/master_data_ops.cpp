@@ -386,6 +386,11 @@ void MasterDataOps() {
   const float code = OpCode;
   if (code == 1) {
     LoadMasterData();
+  } else if (code == 3) {
+    // The overlap length of [OpPoint1X, OpPoint2X] and [OpPoint3X, OpPoint4X] (either order).
+    const float upper = std::min(std::max(OpPoint1X, OpPoint2X), std::max(OpPoint3X, OpPoint4X));
+    const float lower = std::max(std::min(OpPoint1X, OpPoint2X), std::min(OpPoint3X, OpPoint4X));
+    OpArg1 = upper - lower > 0 ? upper - lower : 0.0f;
   } else if (code == 5) {
     ResetToEmptyProject();
   } else if (code == 4) {

@@ -12,6 +12,8 @@ namespace vovida {
 //      switch (7,1), the board colours, UnitFactor, the print sheet options, the colour table, the
 //      drawing windows' back colour, the user name lists, the recent-file texts and menu, the
 //      library selections and the first hint; leaves OpCode 3.
+//   3  OpArg1 = the overlap length of the intervals OpPoint1X..OpPoint2X and OpPoint3X..OpPoint4X
+//      (each in either order), 0 when they do not overlap; nothing else changes.
 //   4  merge the marked members and walls that continue each other (MergeMarkedElements,
 //      merge_elements.h).
 //   5  reset the model and view registers to an empty project (the rows stay).

@@ -6,6 +6,7 @@
 
 #include "base/vb_math.h"
 #include "drawing/gl_drawing_window.h"
+#include "machines/transfer_window.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
@@ -724,6 +725,8 @@ frmMenü::frmMenü() : Form("frmMenü", platform::FormKind::MdiChild) {
     b.b->Move(b.left, b.top, b.width, 330);
   }
   Command11.OnClick = [this] { Command11_Click(); };
+  // The machine button of the element views: the machine transfer of the wall shown.
+  cmdP8.OnClick = [] { OpenMachineTransferWindow(MachineWindowOpener::QuickMenu); };
   cmdTurbo.Move(2500, 3250, 585, 330);
   cmdTurbo.OnClick = [this] { QuickBuilderPress(*this); };
   cmdTurbo.OnKeyDown = [this](int16_t&, int16_t) { QuickBuilderPress(*this); };

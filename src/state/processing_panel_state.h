@@ -2,11 +2,15 @@
 // palette and the panel check boxes, and the member view's steel-part entry.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace vovida {
 
 // The processing kind chosen in the panels' palette (1 " Zapfen" to 31).
 inline int32_t ProcessingEditMode = 0;
+// The steel connector or processing name chosen in the panels, and the execution option chosen
+// (compared with UI texts such as "Beide Enden").
+inline std::string SelectedProcessingName, ProcessingExecutionText;
 // The panel boxes "Mittig", "links", "rechts" and "unten" (1 ticked).
 inline int32_t ProcessingCentred = 0, LeftSideChecked = 0, RightSideChecked = 0, LowerSideChecked = 0;
 // Above 0 while the member view's steel-part entry is open.
@@ -19,6 +23,8 @@ inline float ViewDirectionAngle = 0;
 
 inline void ResetProcessingPanelState() {
   ProcessingEditMode = 0;
+  SelectedProcessingName.clear();
+  ProcessingExecutionText.clear();
   ProcessingCentred = LeftSideChecked = RightSideChecked = LowerSideChecked = 0;
   SteelPartEntryMode = 0;
   ElementGeometryChanged = 0;

@@ -4,9 +4,11 @@
 
 #include "base/param_block.h"
 #include "machines/machine_transfer_state.h"
+#include "machines/writers/operation_codes.h"
 #include "machines/writers/processing_list_ops.h"
 #include "model/settings_matrix.h"
 #include "state/machine_processing_list.h"
+#include "state/work_registers.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -116,6 +118,40 @@ TEST_F(ProcessingListOpsTest, SaveAndRestoreGiveThePartBack) {
   OpArg1 = 1;
   MachineProcessingListOps();
   EXPECT_EQ(OpArg3, 3);
+}
+
+
+// The profiled end joints become the code machines' lap rows; every other row keeps its code.
+TEST_F(ProcessingListOpsTest, OperationCodesOfTheCodeMachines) {
+  struct Case {
+    float kind;
+    int16_t p7;
+    int32_t state;
+    float p1, p2, p8;  // after
+  };
+  const Case cases[] = {
+      {900, 0, 3, 3, 5, 0.105f},  {901, 0, 3, 3, 5, 0.105f}, {901, 2, 3, 3, 4, 0.105f},
+      {902, 0, 3, 902, 1, 0.5f},  {1, 0, 3, 1, 1, 0.5f},     {900, 0, -3, 900, 1, 0.5f},
+  };
+  WorkLong25 = 1;
+  for (const Case& c : cases) {
+    const int32_t r = Row(2, c.kind, 1, 2.5f, c.p7);
+    MachineProcessingList.P8[r] = 0.5f, MachineProcessingList.State[r] = c.state;
+    OpCode = 1, OpArg4 = 16001, OpArg5 = static_cast<float>(r);
+    AssignMachineOperationCodes();
+    const auto& L = MachineProcessingList;
+    EXPECT_EQ(L.P1[r], c.p1) << c.kind;
+    EXPECT_EQ(L.P2[r], c.p2) << c.kind;
+    EXPECT_FLOAT_EQ(L.P8[r], c.p8) << c.kind;
+    EXPECT_FLOAT_EQ(L.P5[r], 2.5f) << c.kind;
+  }
+  // The head row itself and rows past the list are not rewritten.
+  Row(2, 900, 1, 2.5f);
+  OpArg5 = 1;
+  AssignMachineOperationCodes();
+  OpArg5 = 3;
+  AssignMachineOperationCodes();
+  EXPECT_EQ(MachineProcessingList.P1[2], 900);
 }
 
 }  // namespace

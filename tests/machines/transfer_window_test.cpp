@@ -2,6 +2,7 @@
 // which transfers the members and writes the machine file.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -27,6 +28,8 @@
 #include "program_state.h"
 #include "shell/drawing_info.h"
 #include "shell/main_window.h"
+#include "shell/menu_window.h"
+#include "lists/list_window.h"
 #include "shell/shell_test_support.h"
 #include "state/command_state.h"
 #include "state/cutting_class.h"
@@ -34,6 +37,7 @@
 #include "state/machine_processing_list.h"
 #include "state/machine_transfer_options.h"
 #include "state/master_data.h"
+#include "state/picture_registers.h"
 #include "state/segment_buffers.h"
 #include "model/edit_steps.h"
 #include "geometry/point_buffer.h"
@@ -146,6 +150,8 @@ TEST_F(TransferWindowTest, OnePackageAndCancelledFileChoice) {
   Member(1, 0);
   Member(2, 2);
   Member(3, 4);
+  EXPECT_EQ(UiText[5222], "Paket 2");  // the package names' defaults follow their numbers
+  EXPECT_EQ(UiText[5223], "Paket 3");
   UiText[5223] = UiText[5222];  // two packages of one name
   HelpContext = 117;
   OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
@@ -248,6 +254,24 @@ TEST_F(TransferWindowTest, OpenersAndTheirRefusals) {
   EXPECT_TRUE(list.Command1.Visible());
   EXPECT_EQ(list.Text1[0].Text(), UiText[2663] + "3");
   EXPECT_EQ(HelpContext, 144);
+  list.Unload();
+
+  // The "P8" buttons of the list window and of the element views' menu.
+  ASSERT_TRUE(Form13->cmdP8.OnClick);
+  Form13->cmdP8.OnClick();
+  ASSERT_NE(frmMasch.IfLoaded(), nullptr);
+  EXPECT_EQ(frmMasch->Caption(), UiText[1543]);
+  frmMasch->Unload();
+  ASSERT_TRUE(frmMenü->cmdP8.OnClick);
+  frmMenü->cmdP8.OnClick();
+  ASSERT_NE(frmMasch.IfLoaded(), nullptr);
+  EXPECT_EQ(frmMasch->Caption(), UiText[1633]);
+  EXPECT_EQ(HelpContext, 85);
+  frmMasch->Unload();
+  SettingsMatrix(5, 26) = 0;
+  headless::ExpectMsgBox(platform::MbResultOk, "Maschinentyp");
+  frmMenü->cmdP8.OnClick();
+  EXPECT_EQ(frmMasch.IfLoaded(), nullptr);
 }
 
 // The list window's Start transfers the current cutting class and titles the drawing.
@@ -303,6 +327,7 @@ TEST_F(TransferWindowTest, ListStartPlacesTheLabelsOfWallMembers) {
   CurrentCuttingClass = 4;
   MachineTransferOptions[23] = 2;
   OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  frmMasch->Check2.SetValue(0);  // no sketch: the labels are placed in the floor plan
   headless::ExpectMsgBox(platform::MbResultOk);  // the wall-rail question
   headless::ExpectFileDialog((folder_ / "Wand.btl").string());
   frmMasch->Command1_Click();
@@ -313,6 +338,60 @@ TEST_F(TransferWindowTest, ListStartPlacesTheLabelsOfWallMembers) {
   EXPECT_NEAR(t.Y1[label], 0.05, 1e-4);
   EXPECT_EQ(t.SubCode[label], 12);  // moved
   EXPECT_FLOAT_EQ(t.Z2[label], 1122);
+}
+
+// "Skizze" ticked: the transferred members are drawn into the work overlay with their labels (the
+// second at the same place moved along its direction), the rows beside them, their outlines and a
+// title block; the work overlay stays current for the user to see.
+TEST_F(TransferWindowTest, ListStartWithSketchDrawsTheMembers) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  const int32_t a = Member(1, 0);
+  const int32_t b = Member(1, 2, 3);
+  Member(1, 4);  // another class: not drawn
+  t.Owner[a + 2] = 4, t.Owner[b + 2] = 4;
+  t.X1[b - 4] = t.X1[a - 4], t.Y1[b - 4] = t.Y1[a - 4], t.Angle[b - 4] = 30;
+  CurrentCuttingClass = 4;
+  MachineTransferOptions[23] = 2;
+  OpenMachineTransferWindow(MachineWindowOpener::ListWindow);
+  frmMasch->Check2.SetValue(1);
+  headless::ExpectFileDialog((folder_ / "Skizze.btl").string());
+  const int32_t before = t.Count;
+  frmMasch->Command1_Click();
+  EXPECT_EQ(frmMasch.IfLoaded(), nullptr);
+  EXPECT_EQ(CurrentOverlay, 170);
+  EXPECT_EQ(InsertMode, 16);
+  std::vector<int32_t> labels, marks, lengths, sections, titles;
+  int outline = 0;
+  for (int32_t r = before + 1; r <= t.Count; ++r) {
+    if (t.State[r] < -2) continue;
+    switch (t.Kind[r]) {
+      case 255: labels.push_back(r); break;
+      case 229: marks.push_back(r); break;
+      case 248: lengths.push_back(r); break;
+      case 247: sections.push_back(r); break;
+      case 254: titles.push_back(r); break;
+      case 145: case 146: case 147: case 148: ++outline; break;
+      default: break;
+    }
+  }
+  ASSERT_EQ(labels.size(), 2u);
+  EXPECT_EQ(marks.size(), 2u);
+  EXPECT_EQ(titles.size(), 1u);
+  EXPECT_EQ(outline, 8);
+  // Whole position numbers: the length and section rows are shown.
+  ASSERT_EQ(lengths.size(), 2u);
+  ASSERT_EQ(sections.size(), 2u);
+  EXPECT_EQ(t.State[lengths[0]], 1);
+  EXPECT_EQ(t.State[sections[0]], 1);
+  // The chain walk meets b first (the newer member): it keeps the place, a moves.
+  const int32_t first = labels[0], second = labels[1];
+  EXPECT_FLOAT_EQ(t.X1[first], t.X1[b - 4]);
+  EXPECT_FLOAT_EQ(t.Y1[first], t.Y1[b - 4]);
+  EXPECT_NEAR(t.X1[second], t.X1[a - 4] + 0.2 * std::cos(t.Angle[a - 4] * M_PI / 180), 1e-5);
+  EXPECT_NE(t.SubCode[second], t.SubCode[first]);  // moved labels take colour 12
+  EXPECT_FLOAT_EQ(t.Z1[first], t.Z1[b - 4]);  // the part's position number
+  EXPECT_FLOAT_EQ(t.Z1[second], t.Z1[a - 4]);
 }
 
 // Walls: none found is said; the listed walls are handed to the element transfer sorted by number.
@@ -373,6 +452,107 @@ TEST_F(TransferWindowTest, WallTransferRefreshesTheLabelsOfEachWallView) {
   ASSERT_NE(frmMasch.IfLoaded(), nullptr);
   EXPECT_TRUE(frmMasch->Picture4.Visible());
   EXPECT_EQ(frmMasch->RichTextBox1.Text(), " 1, ");
+}
+
+// The Start of a wall view: without "Skizze" the members with label rows get them placed, a member
+// without gets a new label in the upper zone with its rows beside it (the section of the wall's
+// typical section hidden); with "Skizze" the wall is drawn into the work overlay.
+TEST_F(TransferWindowTest, WallViewStartLabelsOrSketchesTheWall) {
+  for (const bool sketch : {false, true}) {
+    SCOPED_TRACE(sketch ? "sketch" : "labels");
+    ResetProgramState();
+    SetUp();
+    WriteProjectStartRows();
+    auto& t = ElementTable;
+    auto member = [&](double y, float number) {
+      test::MemberSpec s;
+      s.x1 = 0, s.y1 = y, s.x2 = 4, s.y2 = y, s.width = 0.06, s.height = 0.12;
+      const int32_t m = test::BuildMember(s);
+      t.Z1[m - 4] = number;
+      return m;
+    };
+    const int32_t a = member(0, 17), b = member(2, 12.1f);
+    const int32_t overlay = 3;
+    CurrentOverlay = 1;
+    AppendRecord(static_cast<float>(overlay), 0, 0, 0, 0, 0, 0, 0, 246, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 232, 1);
+    CurrentOverlay = overlay;
+    for (int i = 0; i < 12; ++i) EditStepOps(0, 0, 0, 1, 0, 1, 0, 0);
+    t.Z1[OverlayTable.MemberChainTail[static_cast<size_t>(overlay)] + 11] = 5;
+    auto block = [&](int32_t m, float y) {
+      EditStepOps(0, y, 4, y, 0, 145, 0, 0);
+      const int32_t r = t.Count;
+      EditStepOps(4, y, 4, y - 0.06, 0, 146, 0, 0);
+      EditStepOps(0, y - 0.06, 4, y - 0.06, 0, 147, 0, 0);
+      EditStepOps(0, y - 0.06, 0, y, 0, 148, 0, 0);
+      t.Param[r] = 70, t.State[r] = 1, t.Owner[r + 1] = m;
+      return r;
+    };
+    const int32_t ra = block(a, 0);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 255, 1);
+    const int32_t label = t.Count;
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 248, 1);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 247, 1);
+    t.Z2[ra + 3] = static_cast<float>(label);
+    block(b, 1);
+    PlanMode = 20;
+    SettingsMatrix(1, 26) = 1;
+    MachineTransferOptions[23] = 2;
+    OpenMachineTransferWindow(MachineWindowOpener::QuickMenu);
+    frmMasch->Check2.SetValue(sketch ? 1 : 0);
+    const int32_t before = t.Count;
+    frmMasch->Command1_Click();
+    EXPECT_EQ(frmMasch.IfLoaded(), nullptr);
+    ASSERT_EQ(ElementTransferRequests.size(), 1u);
+    // The rows written for b (tenths digit 1): its label, its length on layer 3, its section on
+    // layer 4 hidden as the wall's typical section.
+    auto rowsOf = [&](int32_t from, int32_t to) {
+      std::vector<int32_t> rows;
+      for (int32_t r = from; r <= to; ++r)
+        if (t.State[r] >= -2 && t.Kind[r] >= 247 && t.Kind[r] <= 255 && t.Kind[r] != 254 && t.Kind[r] != 252) rows.push_back(r);
+      return rows;
+    };
+    if (!sketch) {
+      EXPECT_EQ(CurrentOverlay, overlay);
+      EXPECT_FLOAT_EQ(t.Z1[label], 17);
+      EXPECT_EQ(t.State[label], 1);
+      const auto rows = rowsOf(t.Capacity - UpperZoneRows + 1, t.UpperZoneNext);
+      ASSERT_EQ(rows.size(), 3u);
+      EXPECT_EQ(t.Kind[rows[0]], 255);
+      EXPECT_FLOAT_EQ(t.Z1[rows[0]], 12);
+      EXPECT_EQ(t.Kind[rows[1]], 248);
+      EXPECT_EQ(t.Code[rows[1]] / 1000, 3);
+      EXPECT_EQ(t.State[rows[1]], 1);
+      EXPECT_EQ(t.Kind[rows[2]], 247);
+      EXPECT_EQ(t.Code[rows[2]] / 1000, 4);
+      EXPECT_EQ(t.State[rows[2]], -1);
+    } else {
+      EXPECT_EQ(CurrentOverlay, 170);
+      EXPECT_EQ(InsertMode, 15);
+      const auto rows = rowsOf(before + 1, t.Count);
+      // a (17, tenths 0): label, length hidden, section hidden; b: label, length, section hidden.
+      ASSERT_EQ(rows.size(), 6u);
+      int labels = 0, shownLengths = 0, shownSections = 0;
+      for (int32_t r : rows) {
+        if (t.Kind[r] == 255) {
+          ++labels;
+          EXPECT_EQ(t.Code[r] / 1000, 1);
+        }
+        if (t.Kind[r] == 248 && t.State[r] == 1) ++shownLengths;
+        if (t.Kind[r] == 247 && t.State[r] == 1) ++shownSections;
+      }
+      EXPECT_EQ(labels, 2);
+      EXPECT_EQ(shownLengths, 1);
+      EXPECT_EQ(shownSections, 0);
+      int lines = 0, titles = 0;
+      for (int32_t r = before + 1; r <= t.Count; ++r) {
+        if (t.Kind[r] == 1) ++lines;
+        if (t.Kind[r] == 254) ++titles;
+      }
+      EXPECT_EQ(lines, 8);
+      EXPECT_EQ(titles, 1);
+    }
+  }
 }
 
 // The finder: "-" stops at 1, and a number highlights the members that carry it.
