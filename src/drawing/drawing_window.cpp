@@ -209,6 +209,42 @@ void Zeichnung1::DrawHint() {
 
 }  // namespace forms
 
+forms::Zeichnung1& DrawingWindowRef::Get() {
+  forms::Zeichnung1& w = FormRef::Get();
+  if (this >= DrawingWindows.data() && this < DrawingWindows.data() + DrawingWindows.size())
+    w.Slot = static_cast<int32_t>(this - DrawingWindows.data());
+  if (waiting_) {
+    waiting_ = false;
+    const std::vector<std::function<void(forms::Zeichnung1&)>> steps = std::move(steps_);
+    steps_.clear();
+    for (const auto& step : steps) step(w);
+  }
+  return w;
+}
+
+forms::Zeichnung1* DrawingWindowRef::IfLoaded() { return waiting_ ? &Get() : FormRef::IfLoaded(); }
+
+void DrawingWindowRef::WaitForFirstUse() {
+  if (!FormRef::IfLoaded()) waiting_ = true;
+}
+
+void DrawingWindowRef::Apply(std::function<void(forms::Zeichnung1&)> step) {
+  if (waiting_)
+    steps_.push_back(std::move(step));
+  else
+    step(Get());
+}
+
+void DrawingWindowRef::Reset() {
+  waiting_ = false;
+  steps_.clear();
+  FormRef::Reset();
+}
+
+void WaitForDrawingWindowsOfTheStart() {
+  for (int32_t slot = 2; slot <= 6; ++slot) DrawingWindows[static_cast<std::size_t>(slot)].WaitForFirstUse();
+}
+
 forms::Zeichnung1& DrawingWindow(int32_t slot) {
   if (slot < 1 || slot > 6) slot = 1;
   forms::Zeichnung1& w = DrawingWindows[slot].Get();
@@ -243,17 +279,21 @@ void DrawingWindowCommandOps(int32_t mode, int32_t row, int32_t priority, float 
     default: break;
   }
   if (mode != 11) return;
-  for (int32_t slot = 1; slot <= 5; ++slot) {
-    forms::Zeichnung1* w = DrawingWindows[slot].IfLoaded();
-    if (!w) continue;
-    platform::CommandButton& view = w->cmdM[0];
-    view.SetCaption(UiText[1831]);
+  // The captions as they are now, also for a window that waits for its first use.
+  const std::string viewCaption = UiText[1831], newCaption = UiText[684];
+  auto showButtons = [viewCaption, newCaption](forms::Zeichnung1& w) {
+    platform::CommandButton& view = w.cmdM[0];
+    view.SetCaption(viewCaption);
     view.SetWidth(800);
     view.SetVisible(true);
-    platform::CommandButton& add = w->cmdM[1];
-    add.SetCaption(UiText[684]);
+    platform::CommandButton& add = w.cmdM[1];
+    add.SetCaption(newCaption);
     add.Move(800, add.Top(), 400, add.Height());
     add.SetVisible(true);
+  };
+  for (int32_t slot = 1; slot <= 5; ++slot) {
+    DrawingWindowRef& ref = DrawingWindows[static_cast<std::size_t>(slot)];
+    if (ref.Waiting() || ref.IfBuilt()) ref.Apply(showButtons);
   }
   for (int k = 1; k <= 7; ++k) {
     ViewTable[k].InUse = 0;

@@ -5,7 +5,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -66,9 +68,34 @@ class Zeichnung1 : public platform::Form {
 
 }  // namespace forms
 
+// A drawing-window slot. The start-up makes only the first window: slots 2 to 6 wait
+// (`WaitForFirstUse`), and what the start-up does to their windows (back colour, view buttons) is
+// kept and done, in order, when the window is first used, so that it looks and acts as if it had
+// been made at the start. A waiting window counts as loaded: `IfLoaded` and `Loaded` build it.
+class DrawingWindowRef : public platform::FormRef<forms::Zeichnung1> {
+ public:
+  forms::Zeichnung1& Get();
+  forms::Zeichnung1* operator->() { return &Get(); }
+  forms::Zeichnung1& operator*() { return Get(); }
+  forms::Zeichnung1* IfLoaded();
+  bool Loaded() { return IfLoaded() != nullptr; }
+  // The window when it has been built, without building a waiting one.
+  forms::Zeichnung1* IfBuilt() const { return FormRef::IfLoaded(); }
+  bool Waiting() const { return waiting_; }
+  // Lets a slot without a window wait for its first use.
+  void WaitForFirstUse();
+  // Does the step now, or on the first use of a waiting slot.
+  void Apply(std::function<void(forms::Zeichnung1&)> step);
+  void Reset() override;
+
+ private:
+  bool waiting_ = false;
+  std::vector<std::function<void(forms::Zeichnung1&)>> steps_;
+};
+
 // The drawing windows by slot (1 to 5, 6 the import window); a slot's window is created and loaded
 // on its first use.
-inline std::array<platform::FormRef<forms::Zeichnung1>, 7> DrawingWindows;
+inline std::array<DrawingWindowRef, 7> DrawingWindows;
 // 1 while the slot's window is in use.
 inline std::array<int16_t, 7> WindowOpen{};
 // The active slot.
@@ -80,6 +107,8 @@ inline int32_t PickPriority = 0;
 forms::Zeichnung1& DrawingWindow(int32_t slot);
 // The active drawing window when it is loaded, else nullptr.
 forms::Zeichnung1* ActiveDrawingWindow();
+// The start-up: drawing windows 2 to 6 are made on their first use.
+void WaitForDrawingWindowsOfTheStart();
 
 // Shows the text in the hint line of the active drawing window: colour mode 1175 white on red,
 // 1176 red text, any other value black text on the button face colour.

@@ -595,7 +595,7 @@ void MDIForm1::Form_Activate() {
     LayoutDrawingWindow();
     forms::Zeichnung1& w = DrawingWindow(1);
     w.picFüll.SetLeft(w.Width() - 110);
-    DrawingWindow(6).picFac.SetVisible(false);
+    DrawingWindows[6].Apply([](forms::Zeichnung1& w) { w.picFac.SetVisible(false); });
   });
   StartStep([] { DrawingWindowCommandOps(11); });
   StartStep([] {

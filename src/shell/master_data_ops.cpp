@@ -184,7 +184,9 @@ int Component(int16_t v) { return v > 255 ? 255 : v < 0 ? 0 : v; }
 void ColourTheDrawingWindows() {
   const platform::Color back =
       platform::Rgb(Component(ColourTable.Red[10]), Component(ColourTable.Green[10]), Component(ColourTable.Blue[10]));
-  for (int32_t slot = 1; slot <= 5; ++slot) DrawingWindow(slot).SetBackColor(back);
+  // Windows that wait for their first use take the colour then.
+  for (std::size_t slot = 1; slot <= 5; ++slot)
+    DrawingWindows[slot].Apply([back](forms::Zeichnung1& w) { w.SetBackColor(back); });
 }
 
 // Lines 2 to 5 of "Datoffen.txt": the recent files; 6 to 9 the firm texts and the project folder.
@@ -242,6 +244,9 @@ void ShowRecentFileMenu(const std::vector<std::string>& lines) {
 }
 
 void LoadMasterData() {
+  // The master data are loaded at the start: the drawing windows besides the first are made when
+  // first used, with what the start-up does to them.
+  WaitForDrawingWindowsOfTheStart();
   StammLibPath = platform::JoinPath(MasterDataFolder, "Stamm.lib");
   LoadSettings();
   forms::MDIForm1* main = MDIForm1.IfLoaded();
