@@ -80,14 +80,9 @@ class ProfileMirrorTest : public test::ProgramTest {
     return m;
   }
 
-  int32_t Rafter(int32_t mark, float ridge, float eaves = -0.6f) {
-    ProfileMemberInput in;
-    in.Tool = 1;
-    in.Mark = mark;
-    in.Options = {1, 8, 9, 11, 5, 5};
-    auto& p = in.Params;
-    p[1] = 0, p[2] = 0.2f, p[3] = 2.0f, p[4] = 0.10f, p[5] = 0.15f, p[6] = 0.12f, p[7] = 0.10f, p[8] = 30;
-    p[14] = 0.024f, p[15] = 0, p[18] = eaves, p[19] = ridge, p[21] = 0.3f, p[22] = 0.3f;
+  int32_t Rafter(int32_t mark, float ridge) {
+    ProfileMemberInput in = test::SceneRafterInput(mark);
+    in.Params[19] = ridge;
     const int32_t h = BuildProfileMember(in);
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     return h;
