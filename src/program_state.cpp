@@ -186,6 +186,7 @@
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/eaves_edge_members.h"
 #include "roof/profile_tools/eaves_step_tool.h"
+#include "roof/profile_support/profile_member_ops.h"
 #include "roof/roof_layer_stack.h"
 #include "roof/profile_support/face_rafter_refit.h"
 #include "roof/profile_support/profile_plan_update.h"
@@ -430,6 +431,8 @@ void InstallProfileToolUpcalls() {
     c.Bezeichnung19 = &f.Bezeichnung19, c.Bezeichnung20 = &f.Bezeichnung20, c.Bezeichnung21 = &f.Bezeichnung21;
     c.Bezeichnung13 = &f.Bezeichnung13, c.Bezeichnung34 = &f.Bezeichnung34;
     c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29;
+    c.Command10 = &f.Command10, c.Bezeichnung33 = &f.Bezeichnung33, c.Bild6 = &f.Bild6;
+    c.DeleteButton = f.beftool.Exists(3) ? &f.beftool[3] : nullptr;
     return c;
   };
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
@@ -471,6 +474,7 @@ void ResetProgramState() {
   ResetEavesMembersState();
   ResetEavesEdgeMembersState();
   ResetEavesStepToolState();
+  ResetRoofProfileMemberOps();
   ResetRoofLayerStackState();
   ResetProfileLayerToolState();
   ResetRafterRefitState();

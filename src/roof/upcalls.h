@@ -32,6 +32,11 @@ struct ProfilePanelControls {
   // The layer tool's end cut boxes ("Senkr.", "Waagr.") and its set button.
   platform::CheckBox *chkSenk = nullptr, *chkWaag = nullptr;
   platform::CommandButton* Befehl29 = nullptr;
+  // The mirror button " Spiegeln" / " Anpassen" and the adapt label, the " Löschen" button
+  // (beftool 3) and the roof-plan page Bild6.
+  platform::CommandButton *Command10 = nullptr, *DeleteButton = nullptr;
+  platform::Label* Bezeichnung33 = nullptr;
+  platform::PictureBox* Bild6 = nullptr;
 };
 
 // The controls of the tool panel's chimney, trimmer and post area (Picture2) and the trimmer

@@ -18,6 +18,7 @@
 #include "shell/window_mode_dispatch.h"
 #include "shell/face_cut_panel.h"
 #include "shell/chimney_panel_events.h"
+#include "shell/profile_panel_events.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -233,6 +234,10 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   Befehl30.Move(90, 1590, 1920, 300);
   Smlöschen.Move(2100, 600, 1000, 300);
   cmdGrundriss.Move(2100, 930, 1500, 300);
+  Command10.Move(1270, 555, 1100, 300);
+  Command10.SetVisible(false);
+  Bezeichnung11.SetVisible(false);
+  Bezeichnung12.SetVisible(false);
   chkBlatt.Move(2100, 1260, 1600, 225);
   chkSenk.Move(2100, 1500, 800, 225);
   chkWaag.Move(2900, 1500, 800, 225);
@@ -312,6 +317,7 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
   BindElementInputPanel();
   BindFaceCutPanel(*this);
   BindChimneyPanel(*this);
+  BindProfilePanel(*this);
 }
 
 void Form1::PaintRaisedButton(platform::PictureBox& p, const std::string& caption, float captionLeft) {

@@ -96,7 +96,8 @@ class Form1 : public platform::Form {
   platform::ControlArray<platform::CommandButton> beftool{&Bild8, "beftool"};
   platform::PictureBox beftool9{&Bild8, "beftool9"};
   platform::CommandButton Befehl3{&Bild8, "Befehl3"}, Befehl26{&Bild8, "Befehl26"}, Befehl29{&Bild8, "Befehl29"},
-      Befehl30{&Bild8, "Befehl30"}, Smlöschen{&Bild8, "Smlöschen"}, cmdGrundriss{&Bild8, "cmdGrundriss"};
+      Befehl30{&Bild8, "Befehl30"}, Smlöschen{&Bild8, "Smlöschen"}, cmdGrundriss{&Bild8, "cmdGrundriss"},
+      Command10{&Bild8, "Command10"};
   platform::CheckBox chkBlatt{&Bild8, "chkBlatt"}, chkSenk{&Bild8, "chkSenk"}, chkWaag{&Bild8, "chkWaag"},
       chkWechsel_l{&Bild8, "chkWechsel_l"}, chkWechsel_r{&Bild8, "chkWechsel_r"};
   platform::Label Bezeichnung7{&Bild8, "Bezeichnung7"}, Bezeichnung10{&Bild8, "Bezeichnung10"},
@@ -105,7 +106,8 @@ class Form1 : public platform::Form {
       Bezeichnung19{&Bild8, "Bezeichnung19"}, Bezeichnung20{&Bild8, "Bezeichnung20"},
       Bezeichnung21{&Bild8, "Bezeichnung21"},
       Bezeichnung33{&Bild8, "Bezeichnung33"}, Bezeichnung34{&Bild8, "Bezeichnung34"},
-      Bezeichnung35{&Bild8, "Bezeichnung35"}, Bezeichnung38{&Bild8, "Bezeichnung38"};
+      Bezeichnung35{&Bild8, "Bezeichnung35"}, Bezeichnung38{&Bild8, "Bezeichnung38"},
+      Bezeichnung11{&Bild8, "Bezeichnung11"}, Bezeichnung12{&Bild8, "Bezeichnung12"};
   // The rafter shape (trimmer variant, layer type) and the profile combo.
   platform::ComboBox cmbWechsel{&Bild8, "cmbWechsel"}, Combo2{&Bild8, "Combo2"};
   // The trim target chosen in Combo2 while the trim tool runs.

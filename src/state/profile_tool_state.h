@@ -94,6 +94,10 @@ struct ProjectMemberDefaultValues {
 inline ProjectMemberDefaultValues ProjectMemberDefaults;
 inline float ConcreteTopHeight = 1000;
 
+// The factor a width picked in the floor plan is taken with (1, or 0.5 for "[Weite aus Grundriss]/2");
+// the pick sets it back to 1.
+inline float WidthPickFactor = 1;
+
 // What a click in the drawing window means for the profile menu (1 normal, 6, 9, 11, 12) and the
 // pending pick of the ridge tool (0, 11, 12, 13).
 inline int32_t ProfileMenuPickState = 1;
@@ -157,6 +161,7 @@ inline void ResetProfileToolState() {
   RafterSupportDimRow1 = RafterSupportDimRow2 = RafterRidgeDimRow = SavedOwnerRecord = 0;
   ProjectMemberDefaults = {};
   ConcreteTopHeight = 1000;
+  WidthPickFactor = 1;
   ProfileMenuPickState = 1;
   RidgePickMode = 0;
   BraceLowerEnd = BraceUpperEnd = 0;

@@ -32,6 +32,8 @@ inline int32_t FoundRecordCount = 0;
 // How a rafter refit finds its working lists: -1112 the caller prepared them, -1111 refit without
 // the fitted test, other values the refit collects them itself.
 inline int32_t BuildStartRecord2 = 0;
+// -1001 when the rafter tool was started again from the mirror of a rafter or a rail wall.
+inline int32_t BuildStartRecord3 = 0;
 
 // Recompute flags of the roof profiles (entries 1 to 200) and further users' entries.
 inline std::array<int32_t, 1001> ProfileDirty{};
@@ -68,6 +70,7 @@ inline void ResetRoofPlanState() {
   FoundRecords.fill(0);
   FoundRecordCount = 0;
   BuildStartRecord2 = 0;
+  BuildStartRecord3 = 0;
   ProfileDirty.fill(0);
 }
 

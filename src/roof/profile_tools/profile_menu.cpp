@@ -448,6 +448,14 @@ void xtoolnr0(int32_t nr) {
   for (platform::Label* l : {panel.Bezeichnung14, panel.Bezeichnung35, panel.Bezeichnung10})
     if (l) l->SetVisible(false);
   if (panel.Bild8) panel.Bild8->SetWidth(3795);
+  WidthPickFactor = 1;
+  if (panel.Command10) {
+    panel.Command10->SetCaption(UiText[2212]);
+    panel.Command10->SetLeft(1270);
+    panel.Command10->SetTop(555);
+    panel.Command10->SetVisible(false);
+  }
+  if (panel.Bezeichnung33) panel.Bezeichnung33->SetVisible(false);
   SelectedIndex = -1;
   ProfileToolOptions[0] = ProfileToolOptions[1] = 0;
   ClickLock = 0;

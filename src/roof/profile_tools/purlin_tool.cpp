@@ -24,6 +24,7 @@
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
@@ -192,6 +193,11 @@ void Start(Kind k, int32_t ev, int32_t& inp, float a) {
     }
   }
   ProfileRecordReg = k == Kind::Sill ? 0 : Neighbour(k == Kind::Ridge);
+  if (k == Kind::Middle) {
+    // The mark to mirror the purlin to: the other roof side's, else the rafter's above the kink.
+    WorkLong1 = ElementTable.IsRef(ProfileRecordReg) ? ElementTable.Owner[ProfileRecordReg] : 0;
+    if (const int32_t other = OppositeRafterMark(CurrentOwnerRecord)) WorkLong1 = other;
+  }
   const Rafter r = ActiveRafter();
   RestoreSlots(k, r);
   SelectedIndex = 0;
@@ -406,6 +412,23 @@ void CarryToPlan(int32_t H) {
   }
 }
 
+// The mirror button after a new middle purlin, unless the other side already has one at this height.
+void OfferMirror() {
+  const auto& t = ElementTable;
+  WorkLong2 = WorkLong3 = 0;
+  if (WorkLong1 > 0) {
+    int32_t last = 0, category = 0;
+    Bauteil_such(50, last, category, WorkLong2);
+    for (int32_t i = 1; i <= std::min<int32_t>(WorkLong2, 49); ++i) {
+      const int32_t f = FoundRecords[static_cast<std::size_t>(i)];
+      if (t.IsRef(f) && t.Owner[f] == WorkLong1 && std::fabs(t.Y2[f] + ProfileValueB) < 0.0001f) WorkLong3 = 1;
+    }
+  }
+  OfferProfileMirror(WorkLong1 > 0 && SelectedIndex == 9 && t.Count < PurlinBlockRecord + 4 && WorkLong3 == 0 &&
+                         DormerMode == 0 && WallFlag == 0,
+                     360, 330);
+}
+
 void Build(Kind k, const Rafter& r) {
   ProfileValueK = P(10);
   const double d = NotchDepthAt(r);
@@ -420,6 +443,7 @@ void Build(Kind k, const Rafter& r) {
   }
   SelectedIndex = done;
   if (Quiet()) return;
+  if (k == Kind::Middle) OfferMirror();
   UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
   RedrawProfileInPlace();
   if (k != Kind::Middle) FocusDrawingWindow(1);

@@ -32,6 +32,7 @@
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_sketch.h"
@@ -864,8 +865,42 @@ void Run(int32_t& ev, int32_t& inp, float& a, float& b) {
   ev = 0;
 }
 
+// True when the other side of the roof already has its rafter: a rafter of the opposite pitch whose
+// upper end lies on this rafter's line extended and, except at step 19, at this rafter's upper end.
+bool HasCounterpart() {
+  const auto& t = ElementTable;
+  const int32_t h = CurrentOwnerRecord;
+  if (h <= 0 || !t.IsRef(h)) return false;
+  int32_t last = 0, category = 0, count = 0;
+  Bauteil_such(10, last, category, count);
+  if (count <= 1) return false;
+  const bool rises = t.Angle[h] > 0;
+  const double ux = rises ? t.X2[h] : t.X1[h], uy = rises ? t.Y2[h] : t.Y1[h];
+  for (int32_t i = 1; i <= std::min<int32_t>(count, 49); ++i) {
+    const int32_t r = FoundRecords[static_cast<std::size_t>(i)];
+    if (r == h || !t.IsRef(r) || (t.Angle[r] > 0) == rises) continue;
+    const double ex = rises ? t.X1[r] : t.X2[r], ey = rises ? t.Y1[r] : t.Y2[r];
+    const double onLine = t.Y2[h] - TanDeg(t.Angle[h]) * (ex - t.X2[h]);
+    if (std::fabs(ey - onLine) >= 0.001) continue;
+    if (SelectedIndex != 19 && (std::fabs(ex - ux) >= 0.0001 || std::fabs(ey - uy) >= 0.0001)) continue;
+    return true;
+  }
+  return false;
+}
+
+// The mirror button after a call on the straight path: offered once the upper end is asked or
+// given, while the other side has no rafter.
+void OfferMirror() {
+  if (Quiet()) return;
+  OfferProfileMirror(SelectedIndex > 18 && DormerMode == 0 && P(21) != 1001 && P(22) != 1001 && !HasCounterpart(),
+                     1360, 600);
+}
+
 }  // namespace rafter_tool
 
-void xtoolnr1(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) { rafter_tool::Run(ev_nr, inp_nr, a, b); }
+void xtoolnr1(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) {
+  rafter_tool::Run(ev_nr, inp_nr, a, b);
+  if (RafterShape == 0) rafter_tool::OfferMirror();
+}
 
 }  // namespace vovida

@@ -19,12 +19,16 @@
 #include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "state/dormer_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/profile_tool_state.h"
+#include "state/roof_plan_state.h"
 #include "state/roof_tool_presets.h"
 #include "state/work_registers.h"
 
@@ -318,13 +322,34 @@ void CarryToPlan() {
   }
 }
 
+// The mirror button after a build: offered when the opposite rafter has no tie at this top height
+// yet, for a new tie or a changed one that is not joined to the other side.
+void OfferMirror(bool joined) {
+  const auto& t = ElementTable;
+  WorkLong2 = WorkLong3 = 0;
+  if (WorkLong1 > 0) {
+    int32_t last = 0, category = 0;
+    Bauteil_such(40, last, category, WorkLong2);
+    for (int32_t i = 1; i <= std::min<int32_t>(WorkLong2, 49); ++i) {
+      const int32_t f = FoundRecords[static_cast<std::size_t>(i)];
+      if (!t.IsRef(int64_t{f} + 1)) continue;
+      if ((t.Owner[f] == WorkLong1 || t.Owner[f + 1] == WorkLong1) && std::fabs(t.Y2[f] + ProfileValueB) < 0.0001f)
+        WorkLong3 = 1;
+    }
+  }
+  const bool fresh = t.Count < PurlinBlockRecord + 1 && WorkLong3 == 0 && DormerMode == 0;
+  OfferProfileMirror(WorkLong1 > 0 && !joined && SelectedIndex == 14 && (fresh || WallFlag == 1), 360, 330);
+}
+
 void Build(float& a) {
   a = 145;
   P(13) = HoleSwitch() ? 1.0f : 0.0f;
   const End e = Compute();
+  bool joined = false;
   if (WallFlag == 0) {
     const int32_t found = FindHalfTie(e);
     if (found > 0) CompleteTie(found, e);
+    joined = found > 0;
     TieHeadRecord = found > 0 ? found : AppendTie(e);
   } else {
     RerunTie(WallLoopIndex, e);
@@ -341,6 +366,11 @@ void Build(float& a) {
   if (ToolBatchRun == 1) return;
   SelectedIndex = 14;
   if (Quiet()) return;
+  if (WallFlag != 0 && ElementTable.IsRef(int64_t{WallLoopIndex} + 1)) {
+    const int32_t other = ElementTable.Param[WallLoopIndex + 1];
+    joined = other > 0 && ElementTable.IsRef(other) && ElementTable.Kind[other] == 231 && IsLiveState(ElementTable.State[other]);
+  }
+  OfferMirror(joined);
   RedrawProfileInPlace();
   FocusDrawingWindow(1);
 }
@@ -349,6 +379,7 @@ void Run(int32_t& inp, float& a) {
   int32_t& s = SelectedIndex;
   if (s == -1) {
     TakeRafter();
+    WorkLong1 = OppositeRafterMark(CurrentOwnerRecord);
     SetProfileDefault(1, Tool, 0.01f);
     s = 0;
     ProfileToolOptions[0] = 2;
