@@ -1,15 +1,17 @@
-// Project file: the File menu's open and save commands, the Save command (the previous file kept as ".zig", the new one written durably),
-// beside the same save with the backup copied as before, the bare file write (in pieces, and built
-// whole in one buffer as before), and opening a project
-// (and the file layer's read into a zero-filled string, as opening read before), for 250,000 and 1,000,000 rows, beside the raw
-// references on the same bytes: one durable write with plain write + fsync + rename, and a plain
-// read into a fresh buffer. The ratios and the growth over the number of rows are printed at the
-// end.
+// Project file: the File menu's open and save commands, the Save command (the previous file kept as
+// ".zig", the new one written durably), beside the same save with the backup copied as before, the
+// bare file write (in pieces, and built whole in one buffer as before), and reading a project (in
+// pieces through one small buffer; beside it the file layer's read into a zero-filled string), for
+// 250,000 and 1,000,000 rows (reading also 500,000), beside the raw references on the same bytes:
+// one durable write with plain write + fsync + rename, and a plain read into a fresh buffer (and,
+// as a stricter second reference, into a buffer kept from run to run, which pays no fresh pages).
+// The ratios and the growth over the number of rows are printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -79,6 +81,10 @@ std::int32_t Rows(const benchmark::State& state) { return static_cast<std::int32
 void RowCounts(benchmark::internal::Benchmark* b) {
   b->Arg(250000)->Arg(1000000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }
+// Reading also at 500,000 rows, for its growth.
+void ReadRowCounts(benchmark::internal::Benchmark* b) {
+  b->Arg(250000)->Arg(500000)->Arg(1000000)->ArgNames({"rows"})->Unit(benchmark::kMillisecond)->MinTime(2.0);
+}
 
 // The Save command on a project that is there already: its backup, then the new file.
 void BM_SaveCommand(benchmark::State& state) {
@@ -138,7 +144,7 @@ void BM_OpenProject(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
   fs::remove(path);
 }
-BENCHMARK(BM_OpenProject)->Apply(RowCounts);
+BENCHMARK(BM_OpenProject)->Apply(ReadRowCounts);
 
 // The file layer's read into a string (filled with zeros first), as opening read before.
 void BM_ReadFileBytes(benchmark::State& state) {
@@ -149,7 +155,7 @@ void BM_ReadFileBytes(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fs::file_size(path)));
   fs::remove(path);
 }
-BENCHMARK(BM_ReadFileBytes)->Apply(RowCounts);
+BENCHMARK(BM_ReadFileBytes)->Apply(ReadRowCounts);
 
 // The File menu's "Öffnen" on the project, as the user opens it: the command's own steps (the
 // running command ended, the save question, the file held, read, repaired and normalised, the
@@ -168,7 +174,7 @@ void BM_OpenMenuCommand(benchmark::State& state) {
   fs::remove(path);
   fs::remove(BenchPath("menu_open.zig"));
 }
-BENCHMARK(BM_OpenMenuCommand)->Apply(RowCounts);
+BENCHMARK(BM_OpenMenuCommand)->Apply(ReadRowCounts);
 
 #ifdef VOVIDA_HAVE_QT
 // The same command on the Qt backend (off screen), as the program runs it: the redraw draws into
@@ -182,7 +188,7 @@ void BM_OpenMenuCommandQt(benchmark::State& state) {
   platform::qt::Application app(argc, argv);
   BM_OpenMenuCommand(state);
 }
-BENCHMARK(BM_OpenMenuCommandQt)->Apply(RowCounts);
+BENCHMARK(BM_OpenMenuCommandQt)->Apply(ReadRowCounts);
 #endif
 
 // The File menu's "Speichern" on an open project: the previous file kept as ".zig", the new one
@@ -233,30 +239,54 @@ void BM_PlainDurableWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainDurableWrite)->Apply(RowCounts);
 
+// Reads the whole file at path into data (of at least its size); the bytes read.
+std::size_t PlainRead(const std::string& path, char* data) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat st {};
+  ::fstat(fd, &st);
+  const auto size = static_cast<std::size_t>(st.st_size);
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = ::read(fd, data + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  ::close(fd);
+  return got;
+}
+
 // A plain read of the whole file into a fresh buffer, given back after.
 void BM_PlainReadFreshBuffer(benchmark::State& state) {
   const std::string bytes = ProjectBytes(Rows(state));
   const std::string path = BenchPath("plain_read");
   platform::WriteFileReplacing(path, bytes);
   for (auto _ : state) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat st {};
-    ::fstat(fd, &st);
-    const auto size = static_cast<std::size_t>(st.st_size);
-    std::unique_ptr<char[]> data(new char[size]);
-    std::size_t got = 0;
-    while (got < size) {
-      const ssize_t n = ::read(fd, data.get() + got, size - got);
-      if (n <= 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    ::close(fd);
+    std::unique_ptr<char[]> data(new char[bytes.size()]);
+    benchmark::DoNotOptimize(PlainRead(path, data.get()));
     benchmark::DoNotOptimize(data.get());
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
   fs::remove(path);
 }
-BENCHMARK(BM_PlainReadFreshBuffer)->Apply(RowCounts);
+BENCHMARK(BM_PlainReadFreshBuffer)->Apply(ReadRowCounts);
+
+// The same read into one buffer kept for every run: the copy alone, with no fresh pages (the
+// fresh buffer above is served from memory the allocator keeps up to 32 MB, so only the largest
+// file pays its pages there).
+void BM_PlainReadReusedBuffer(benchmark::State& state) {
+  const std::string bytes = ProjectBytes(Rows(state));
+  const std::string path = BenchPath("plain_read_reused");
+  platform::WriteFileReplacing(path, bytes);
+  std::unique_ptr<char[]> data(new char[bytes.size()]);
+  std::memset(data.get(), 0, bytes.size());
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlainRead(path, data.get()));
+    benchmark::DoNotOptimize(data.get());
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+  fs::remove(path);
+}
+BENCHMARK(BM_PlainReadReusedBuffer)->Apply(ReadRowCounts);
 
 }  // namespace
 }  // namespace vovida
@@ -268,9 +298,9 @@ int main(int argc, char** argv) {
                                {"BM_ReadFileBytes", {"BM_PlainReadFreshBuffer"}},
                                {"BM_WriteProjectFile", {"BM_PlainDurableWrite"}},
                                {"BM_WriteProjectFileOneBuffer", {"BM_PlainDurableWrite"}},
-                               {"BM_OpenProject", {"BM_PlainReadFreshBuffer"}},
-                               {"BM_OpenMenuCommand", {"BM_PlainReadFreshBuffer"}},
-                               {"BM_OpenMenuCommandQt", {"BM_PlainReadFreshBuffer"}},
+                               {"BM_OpenProject", {"BM_PlainReadFreshBuffer", "BM_PlainReadReusedBuffer"}},
+                               {"BM_OpenMenuCommand", {"BM_PlainReadFreshBuffer", "BM_PlainReadReusedBuffer"}},
+                               {"BM_OpenMenuCommandQt", {"BM_PlainReadFreshBuffer", "BM_PlainReadReusedBuffer"}},
                                {"BM_SaveMenuCommand", {"BM_PlainDurableWrite"}}},
                               "rows");
 }

@@ -390,14 +390,18 @@ struct ProjectImage {
   PresetImage PresetSections;
 };
 
+// Records read into memory: the file's records first, first + 1, ... (numbered from 1 in the file)
+// as far as the bytes go, in a file of `records` records.
 class RecordReader {
  public:
-  RecordReader(std::string_view bytes, std::size_t size) : bytes_(bytes), size_(size) {}
-  std::int64_t Records() const { return static_cast<std::int64_t>(bytes_.size() / size_); }
+  RecordReader(std::string_view bytes, std::size_t size, std::int64_t first, std::int64_t records)
+      : bytes_(bytes), size_(size), first_(first), records_(records) {}
+  // The records of the whole file.
+  std::int64_t Records() const { return records_; }
   const unsigned char* At(std::int64_t r) const {
-    return reinterpret_cast<const unsigned char*>(bytes_.data()) + static_cast<std::size_t>(r - 1) * size_;
+    return reinterpret_cast<const unsigned char*>(bytes_.data()) + static_cast<std::size_t>(r - first_) * size_;
   }
-  // Record r (1..Records()); in the older layout the 16-bit integers take the places of L1..L8.
+  // Record r (one of those read); in the older layout the 16-bit integers take the places of L1..L8.
   ProjectFileRecord Get(std::int64_t r) const {
     if (size_ == RecordSize) return LoadProjectFileRecord(At(r));
     const LibraryRecord o = LoadLibraryRecord(At(r));
@@ -410,6 +414,43 @@ class RecordReader {
  private:
   std::string_view bytes_;
   std::size_t size_;
+  std::int64_t first_, records_;
+};
+
+// The rows of a project file, read a piece of pieceRecords rows at a time into one buffer that is
+// reused for every piece: the rows pass through memory that stays in the cache, and no memory of the
+// file's size is taken.
+class RowPieces {
+ public:
+  RowPieces(const platform::ReadingFile& file, std::size_t pieceRecords)
+      : file_(file), pieceRecords_(std::max<std::size_t>(pieceRecords, 1)) {}
+  // Calls step(row, count, bytes) for the rows row .. row + count - 1 of each piece in turn, rows 1
+  // to img.N; stops at the first read error or at the first step that returns no FileOk, and
+  // returns that.
+  template <class Step>
+  int ForEach(const ProjectImage& img, Step&& step) {
+    const std::size_t pieceBytes = std::min<std::size_t>(pieceRecords_, static_cast<std::size_t>(std::max(img.N, 1))) * img.RecordBytes;
+    if (pieceBytes_ < pieceBytes) {
+      buffer_.reset(new unsigned char[pieceBytes]);
+      pieceBytes_ = pieceBytes;
+    }
+    const std::uint64_t firstRow = (3 + static_cast<std::uint64_t>(img.K)) * img.RecordBytes;
+    for (std::int64_t row = 1; row <= img.N;) {
+      const auto count = static_cast<std::size_t>(std::min<std::int64_t>(img.N - row + 1, static_cast<std::int64_t>(pieceRecords_)));
+      const std::uint64_t at = firstRow + static_cast<std::uint64_t>(row - 1) * img.RecordBytes;
+      if (const int error = file_.ReadAt(at, buffer_.get(), count * img.RecordBytes); error != platform::FileOk)
+        return error;
+      if (const int result = step(row, count, buffer_.get()); result != platform::FileOk) return result;
+      row += static_cast<std::int64_t>(count);
+    }
+    return platform::FileOk;
+  }
+
+ private:
+  const platform::ReadingFile& file_;
+  std::size_t pieceRecords_;
+  std::unique_ptr<unsigned char[]> buffer_;
+  std::size_t pieceBytes_ = 0;
 };
 
 // True when every value is a number (no NaN, no infinity): a stored value that is none is damage.
@@ -472,23 +513,27 @@ bool ReadPresets(const RecordReader& in, std::int64_t first, PresetImage& p) {
   return true;
 }
 
-// True when the seven floats of every row record (coordinates, heights, angle) are numbers.
-bool RowsFinite(std::string_view bytes, const ProjectImage& img) {
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + (3 + static_cast<std::size_t>(img.K)) * img.RecordBytes;
-  for (std::int64_t i = 0; i < img.N; ++i, p += img.RecordBytes)
+// True when the seven floats of each of the count row records (coordinates, heights, angle) are
+// numbers.
+bool RowsFinite(const unsigned char* p, std::size_t count, std::size_t recordBytes) {
+  for (std::size_t i = 0; i < count; ++i, p += recordBytes)
     for (int f = 0; f < 7; ++f)
       if ((GetU32(p + 4 * f) & 0x7F800000u) == 0x7F800000u) return false;
   return true;
 }
 
-// Reads and checks everything but the rows. Returns 0, ErrInputPastEnd for a file shorter than its
-// headers announce, or ErrInvalidFileFormat for other damage.
-int ParseProject(std::string_view bytes, ProjectImage& img) {
+// Reads and checks the whole file: the headers and overlays, the presets and every row. Returns 0,
+// ErrInputPastEnd for a file shorter than its headers announce, ErrInvalidFileFormat for other
+// damage, or the error of a read that failed.
+int ParseProject(const platform::ReadingFile& file, ProjectImage& img, RowPieces& rows) {
   constexpr int Short = platform::ErrInputPastEnd;
   constexpr int Damaged = platform::ErrInvalidFileFormat;
-  if (bytes.size() < RecordSize) return Short;
+  if (file.Size() < RecordSize) return Short;
+  // The headers and overlays lie at the start: as many bytes as the most overlays take.
+  std::string head(static_cast<std::size_t>(std::min<std::uint64_t>(file.Size(), (3 + MaxOverlays) * RecordSize)), '\0');
+  if (const int error = file.ReadAt(0, head.data(), head.size()); error != platform::FileOk) return error;
   // The layout: the row count is stored negated (or 0) in the 60-byte layout.
-  const ProjectFileRecord probe = LoadProjectFileRecord(reinterpret_cast<const unsigned char*>(bytes.data()));
+  const ProjectFileRecord probe = LoadProjectFileRecord(reinterpret_cast<const unsigned char*>(head.data()));
   std::int32_t first = 0;
   if (!RoundTo32(probe.F1, first)) return Damaged;
   img.OldLayout = first >= 1;
@@ -497,7 +542,7 @@ int ParseProject(std::string_view bytes, ProjectImage& img) {
   if (n > std::numeric_limits<std::int32_t>::max()) return Damaged;
   img.N = static_cast<std::int32_t>(n);
 
-  const RecordReader in(bytes, img.RecordBytes);
+  const RecordReader in(head, img.RecordBytes, 1, static_cast<std::int64_t>(file.Size() / img.RecordBytes));
   if (in.Records() < 3) return Short;
   const ProjectFileRecord h1 = in.Get(1), h2 = in.Get(2), h3 = in.Get(3);
   if (h1.L1 < 0 || h1.L1 > MaxOverlays) return Damaged;
@@ -583,22 +628,32 @@ int ParseProject(std::string_view bytes, ProjectImage& img) {
         if (*c > img.N) *c = 0;
     }
   }
-  if (!RowsFinite(bytes, img)) return Damaged;
-  if (img.Marker && !ReadPresets(in, 4 + static_cast<std::int64_t>(img.K) + img.N, img.PresetSections))
-    return Damaged;
-  return platform::FileOk;
+  if (img.Marker) {
+    const std::int64_t first = 4 + static_cast<std::int64_t>(img.K) + img.N;
+    std::string presets(ProjectPresetRecords * RecordSize, '\0');
+    if (const int error = file.ReadAt(static_cast<std::uint64_t>(first - 1) * RecordSize, presets.data(), presets.size());
+        error != platform::FileOk)
+      return error;
+    if (!ReadPresets(RecordReader(presets, RecordSize, first, in.Records()), first, img.PresetSections)) return Damaged;
+  }
+  return rows.ForEach(img, [&img](std::int64_t, std::size_t count, const unsigned char* p) {
+    return RowsFinite(p, count, img.RecordBytes) ? platform::FileOk : Damaged;
+  });
 }
 
-void DecodeRows(std::string_view bytes, const ProjectImage& img, ElementTableColumns& t) {
-  const auto* base = reinterpret_cast<const unsigned char*>(bytes.data());
-  const std::size_t firstRow = (3 + static_cast<std::size_t>(img.K)) * img.RecordBytes;
-  for (std::int64_t i = 1; i <= img.N; ++i) {
-    const unsigned char* p = base + firstRow + static_cast<std::size_t>(i - 1) * img.RecordBytes;
-    if (img.OldLayout)
-      DecodeOldRow(t, i, p);
-    else
-      DecodeRow(t, i, p);
-  }
+// The rows of a checked file into rows 1..img.N of the table. Returns the error of a read that
+// failed (the file was cut short since it was checked, or the drive failed): the rows read until
+// then are in the table.
+int DecodeRows(RowPieces& rows, const ProjectImage& img, ElementTableColumns& t) {
+  return rows.ForEach(img, [&img, &t](std::int64_t row, std::size_t count, const unsigned char* p) {
+    for (std::size_t i = 0; i < count; ++i, p += img.RecordBytes) {
+      if (img.OldLayout)
+        DecodeOldRow(t, row + static_cast<std::int64_t>(i), p);
+      else
+        DecodeRow(t, row + static_cast<std::int64_t>(i), p);
+    }
+    return platform::FileOk;
+  });
 }
 
 void ApplyPresets(const PresetImage& p) {
@@ -915,15 +970,21 @@ void SaveProject() {
 
 // ---- reading ------------------------------------------------------------------------------------
 
-int ReadProjectFile(std::string_view path) {
-  using namespace project_file_detail;
-  // The file is read straight into a buffer of its size that is given back at the end.
-  platform::FileBuffer file;
-  int error = platform::ReadFileInto(path, file);
+int ReadProjectFile(std::string_view path, std::int32_t heldFile) {
+  return project_file_detail::ReadProjectFileInPieces(path, heldFile, project_file_detail::ReadPieceRecords);
+}
+
+int project_file_detail::ReadProjectFileInPieces(std::string_view path, std::int32_t heldFile,
+                                                 std::size_t pieceRecords) {
+  // The file is read twice a piece at a time through one small buffer: every row is checked before
+  // anything of the model changes, then decoded. A held file is read through its hold, so both
+  // passes see the same file.
+  platform::ReadingFile file;
+  int error = heldFile > 0 ? file.Attach(heldFile) : file.Open(path);
   if (error != platform::FileOk) return error;
-  const std::string_view bytes = file.View();
+  RowPieces rows(file, pieceRecords);
   auto img = std::make_unique<ProjectImage>();
-  error = ParseProject(bytes, *img);
+  error = ParseProject(file, *img, rows);
   if (error != platform::FileOk) return error;
 
   auto& t = ElementTable;
@@ -939,8 +1000,12 @@ int ReadProjectFile(std::string_view path) {
     if (!up::KorVovidaReadProjectFile(std::string(path), count)) return platform::ErrInputPastEnd;
     if (static_cast<std::int32_t>(t.X1.size()) - 1 != t.Capacity) t.ResizeColumns(static_cast<std::int32_t>(t.X1.size()) - 1);
     img->N = count;
-  } else {
-    DecodeRows(bytes, *img, t);
+  } else if (error = DecodeRows(rows, *img, t); error != platform::FileOk) {
+    // The checked file could not be read again (cut short by a program that ignores the hold, or a
+    // drive that failed): some rows are already replaced, so the model must not be saved over a
+    // good file.
+    ModelFaulty = true;
+    return error;
   }
   t.UpperZoneEnd = 0;
   t.Count = img->N;
@@ -954,12 +1019,13 @@ int ReadProjectFile(std::string_view path) {
 
 bool ReadProjectFileColumns(const std::string& path, ElementTableColumns& table, std::int32_t& rowCount) {
   using namespace project_file_detail;
-  const auto bytes = platform::ReadFileBytes(path);
-  if (!bytes) return false;
+  platform::ReadingFile file;
+  if (file.Open(path) != platform::FileOk) return false;
+  RowPieces rows(file, ReadPieceRecords);
   auto img = std::make_unique<ProjectImage>();
-  if (ParseProject(*bytes, *img) != platform::FileOk || img->OldLayout) return false;
+  if (ParseProject(file, *img, rows) != platform::FileOk || img->OldLayout) return false;
   if (table.Capacity < img->N) table.ResizeColumns(img->N);
-  DecodeRows(*bytes, *img, table);
+  if (DecodeRows(rows, *img, table) != platform::FileOk) return false;
   rowCount = img->N;
   return true;
 }

@@ -97,8 +97,10 @@ int WriteProjectFile(std::string_view path, bool withPolylineBuffer = true);
 // out of range, no start rows, values that are no numbers or do not fit their fields) with
 // ErrInvalidFileFormat; either changes nothing. Only regular files are read (ErrBadFileMode).
 // Other file errors come back as their numbers. With SettingStrings 162 "1" the rows are read by
-// the component path (ReadProjectFileColumns).
-int ReadProjectFile(std::string_view path);
+// the component path (ReadProjectFileColumns). A heldFile above 0 is the file's handle from
+// platform::HoldFileExclusive: the file is read through it (and stays held), so that it cannot
+// change while it is read.
+int ReadProjectFile(std::string_view path, std::int32_t heldFile = 0);
 
 // Tells the user why the project file at path could not be read or written, naming the file:
 // the drive texts (UI texts 432 to 441) under the title 3118 "Laufwerk" with a warning icon, a
@@ -123,6 +125,11 @@ namespace project_file_detail {
 inline constexpr std::size_t WritePieceRecords = 4096;
 // WriteProjectFile with pieces of another size (the bytes written are the same for every size).
 int WriteProjectFileInPieces(std::string_view path, bool withPolylineBuffer, std::size_t pieceRecords);
+// The reader checks the rows and then decodes them in pieces of this many records, read through one
+// reused buffer.
+inline constexpr std::size_t ReadPieceRecords = 4096;
+// ReadProjectFile with pieces of another size (the model read is the same for every size).
+int ReadProjectFileInPieces(std::string_view path, std::int32_t heldFile, std::size_t pieceRecords);
 }  // namespace project_file_detail
 
 }  // namespace vovida

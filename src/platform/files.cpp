@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
-#include <new>
 #include <system_error>
 
 #include <fcntl.h>
@@ -215,23 +213,51 @@ std::optional<std::string> ReadFileBytes(std::string_view path, int* error) {
   return data;
 }
 
-int ReadFileInto(std::string_view path, FileBuffer& buffer) {
-  using namespace files_detail;
-  buffer.data_.reset();
-  buffer.size_ = 0;
-  int fd = -1;
-  std::size_t size = 0, got = 0;
-  if (const int e = OpenForReading(path, fd, size); e != FileOk) return e;
-  // Default-initialised: the pages are first touched by the read itself.
-  std::unique_ptr<char[]> data(new (std::nothrow) char[size == 0 ? 1 : size]);
-  if (!data) {
-    ::close(fd);
-    return ErrDeviceIo;
+int ReadingFile::Open(std::string_view path) {
+  Close();
+  std::size_t size = 0;
+  if (const int e = OpenForReading(path, fd_, size); e != FileOk) {
+    fd_ = -1;
+    return e;
   }
-  if (const int e = ReadAndClose(fd, data.get(), size, got); e != FileOk) return e;
-  buffer.data_ = std::move(data);
-  buffer.size_ = got;
+  owned_ = true;
+  size_ = size;
   return FileOk;
+}
+
+int ReadingFile::Attach(std::int32_t heldHandle) {
+  Close();
+  struct stat st {};
+  if (heldHandle <= 0) return ErrBadFileNameOrNumber;
+  if (::fstat(heldHandle, &st) != 0) return ErrorFromErrno(errno);
+  if (!S_ISREG(st.st_mode)) return S_ISDIR(st.st_mode) ? ErrPathFileAccess : ErrBadFileMode;
+  fd_ = heldHandle;
+  owned_ = false;
+  size_ = static_cast<std::uint64_t>(st.st_size);
+  return FileOk;
+}
+
+int ReadingFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) const {
+  if (fd_ < 0) return ErrBadFileNameOrNumber;
+  if (offset > size_ || size > size_ - offset) return ErrInputPastEnd;
+  auto* out = static_cast<char*>(data);
+  for (std::size_t got = 0; got < size;) {
+    const ssize_t n = ::pread(fd_, out + got, size - got, static_cast<off_t>(offset + got));
+    if (n == 0) return ErrInputPastEnd;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return ErrDeviceIo;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  return FileOk;
+}
+
+void ReadingFile::Close() {
+  if (fd_ >= 0 && owned_) ::close(fd_);
+  fd_ = -1;
+  owned_ = false;
+  size_ = 0;
 }
 
 int WriteFileReplacing(std::string_view path, std::string_view bytes) {

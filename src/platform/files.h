@@ -3,7 +3,6 @@
 // file name case-insensitively. Errors come back as the program's file error numbers.
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,22 +54,34 @@ std::int64_t FileLength(std::string_view path);
 // and no more than the size the file had when it was opened.
 std::optional<std::string> ReadFileBytes(std::string_view path, int* error = nullptr);
 
-// The bytes of a file read whole into memory that is not zero-filled first (for large files, whose
-// reading would otherwise pay for filling the memory and then for copying over it). The memory is
-// given back when the buffer is destroyed or read into again.
-class FileBuffer {
+// A file read a piece at a time at any place, into memory the caller keeps: a large file is read
+// without memory of its size (whose fresh pages would cost more than the read). Open takes a path
+// under the rules of ReadFileBytes; Attach reads a file held with HoldFileExclusive through its
+// handle, which stays open and held (so the bytes read are those of the file that is held, even
+// when another file has been put under its name meanwhile). Size() is the size at the open, and no
+// read goes beyond it.
+class ReadingFile {
  public:
-  std::string_view View() const { return {data_.get(), size_}; }
-  std::size_t Size() const { return size_; }
+  ReadingFile() = default;
+  ~ReadingFile() { Close(); }
+  ReadingFile(const ReadingFile&) = delete;
+  ReadingFile& operator=(const ReadingFile&) = delete;
+
+  // Both return a file error number; the file is closed after an error.
+  int Open(std::string_view path);
+  int Attach(std::int32_t heldHandle);
+  std::uint64_t Size() const { return size_; }
+  // Reads exactly size bytes from offset: ErrInputPastEnd when they lie beyond Size() or the file
+  // has been cut short since, ErrDeviceIo when the read fails, ErrBadFileNameOrNumber when closed.
+  int ReadAt(std::uint64_t offset, void* data, std::size_t size) const;
+  // Closes a file opened by path; an attached handle is only let go.
+  void Close();
 
  private:
-  friend int ReadFileInto(std::string_view path, FileBuffer& buffer);
-  std::unique_ptr<char[]> data_;
-  std::size_t size_ = 0;
+  int fd_ = -1;
+  bool owned_ = false;
+  std::uint64_t size_ = 0;
 };
-// Reads the whole file into the buffer under the rules of ReadFileBytes; returns a file error
-// number (the buffer is empty after an error).
-int ReadFileInto(std::string_view path, FileBuffer& buffer);
 // Writes the bytes to a new file beside the target and replaces the target only when the new
 // file is complete; the previous file is untouched on any failure. A symbolic link is followed:
 // the file it names is replaced and the link stays. The replaced file keeps its permissions. A

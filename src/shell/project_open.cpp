@@ -475,7 +475,7 @@ void OpenProjectCommand(int32_t mode, const std::string& path) {
   platform::SetScreenMousePointer(platform::PointerHourglass);
 
   // 8. The file is read; a file that cannot be read changes nothing of the model.
-  error = ReadProjectFile(chosen);
+  error = ReadProjectFile(chosen, handle);
   if (error != platform::FileOk) {
     PutBackToolFlags(flagsBefore);
     StoreyCount = storeyCountBefore;

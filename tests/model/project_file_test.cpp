@@ -27,6 +27,7 @@
 #include "model/settings_loader.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/headless/headless.h"
 #include "platform/keys.h"
@@ -687,6 +688,77 @@ TEST_F(ProjectFileTest, WithoutANameTheSaveDialogAsksAndOnlyZimIsTaken) {
   SaveProject();
   EXPECT_EQ(ProjectPath, PathOf("neu.zim"));
   EXPECT_TRUE(fs::exists(ProjectPath));
+}
+
+// The reader checks every row and then decodes them, a piece at a time through one small buffer.
+// Whatever the piece size (one row, pieces ending just before, on or after the last row, the
+// reader's own), the model read is that of the file, in both layouts; and a row that is damaged in
+// the first, a middle or the last piece is found before any row of the open model changes.
+TEST_F(ProjectFileTest, ReadingInPiecesOfAnySizeGivesTheFilesModel) {
+  using project_file_detail::ReadProjectFileInPieces;
+  const std::size_t sizes[] = {1, 7, 499, 500, 501, project_file_detail::ReadPieceRecords};
+  FillModel(500, 170);
+  FillPresets();
+  const ModelImage file = Snapshot();
+  const std::string path = PathOf("haus.zim");
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  for (const std::size_t size : sizes) {
+    Scribble();
+    ASSERT_EQ(ReadProjectFileInPieces(path, 0, size), platform::FileOk) << size;
+    EXPECT_TRUE(Snapshot() == file) << "pieces of " << size;
+  }
+
+  const std::string old = PathOf("alt.zim");
+  Put(old, OldLayoutFile(120, 2));
+  Scribble();
+  ASSERT_EQ(ReadProjectFileInPieces(old, 0, 1u << 20), platform::FileOk);
+  const ModelImage oldFile = Snapshot();
+  for (const std::size_t size : {std::size_t{1}, std::size_t{7}, std::size_t{119}, std::size_t{120}}) {
+    Scribble();
+    ASSERT_EQ(ReadProjectFileInPieces(old, 0, size), platform::FileOk) << size;
+    EXPECT_TRUE(Snapshot() == oldFile) << "older layout in pieces of " << size;
+  }
+
+  // The open model has as many rows as the file, each differing from it, so that any row decoded
+  // before the damage was found would show.
+  const std::string original = Bytes(path);
+  for (const std::int32_t row : {1, 250, 500}) {
+    std::string bytes = original;
+    SetFloat(bytes, 60 * (3 + 170 + static_cast<std::size_t>(row) - 1) + 8, std::numeric_limits<float>::infinity());
+    const std::string damaged = PathOf("kaputt.zim");
+    Put(damaged, bytes);
+    for (const std::size_t size : sizes) {
+      ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+      for (std::int32_t i = 1; i <= 500; ++i) ElementTable.X1[i] += 1;
+      const ModelImage before = Snapshot();
+      EXPECT_EQ(ReadProjectFileInPieces(damaged, 0, size), platform::ErrInvalidFileFormat) << row << " " << size;
+      EXPECT_TRUE(Snapshot() == before) << "damaged row " << row << ", pieces of " << size;
+    }
+  }
+}
+
+// A held project is read through its hold: the rows are those of the file held, also when another
+// file has been put under its name since, and the hold stays usable after the read.
+TEST_F(ProjectFileTest, AHeldProjectIsReadThroughItsHold) {
+  const std::string path = PathOf("haus.zim");
+  FillModel(40, 3);
+  const ModelImage held = Snapshot();
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  std::int32_t handle = platform::HoldFileExclusive(path);
+  ASSERT_GT(handle, 0);
+  FillModel(60, 2);
+  ElementTable.X1[7] = 12345;
+  ASSERT_EQ(WriteProjectFile(path), platform::FileOk);
+  Scribble();
+  ASSERT_EQ(ReadProjectFile(path, handle), platform::FileOk);
+  EXPECT_TRUE(Snapshot() == held);
+  Scribble();
+  ASSERT_EQ(ReadProjectFile(path, handle), platform::FileOk);
+  EXPECT_TRUE(Snapshot() == held);
+  platform::ReleaseHeldFile(handle);
+  ASSERT_EQ(ReadProjectFile(path), platform::FileOk);
+  EXPECT_EQ(ElementTable.Count, 60);
+  EXPECT_EQ(ElementTable.X1[7], 12345.0f);
 }
 
 // The file is encoded and written a piece at a time. The bytes are those of the whole file built

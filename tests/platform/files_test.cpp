@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <thread>
 
+#include "platform/file_lock.h"
 #include "support/fixture.h"
 
 namespace vovida {
@@ -201,21 +204,41 @@ TEST_F(FilesTest, AFileKeptUnderASecondNameOutlivesItsReplacement) {
   EXPECT_EQ(ListFolder(root_.string()), (std::vector<std::string>{"haus.zig", "haus.zim"}));
 }
 
-// Reading into a buffer follows the rules of ReadFileBytes, and an error leaves the buffer empty.
-TEST_F(FilesTest, ReadingIntoABufferGivesTheBytesOrAnError) {
+// A file read in pieces follows the rules of ReadFileBytes: any stretch of it comes back whole, none
+// beyond the size it had at the open, and a file that cannot be read gives its error.
+TEST_F(FilesTest, ReadingInPiecesGivesTheBytesOrAnError) {
   const std::string path = (root_ / "p.dat").string();
   std::string bytes(100000, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
   ASSERT_EQ(WriteFileReplacing(path, bytes), FileOk);
-  FileBuffer buffer;
-  ASSERT_EQ(ReadFileInto(path, buffer), FileOk);
-  EXPECT_EQ(buffer.View(), bytes);
+  ReadingFile file;
+  ASSERT_EQ(file.Open(path), FileOk);
+  ASSERT_EQ(file.Size(), bytes.size());
+  std::string piece(4099, '\0'), whole;
+  for (std::size_t at = 0; at < bytes.size(); at += piece.size()) {
+    piece.resize(std::min(piece.size(), bytes.size() - at));
+    ASSERT_EQ(file.ReadAt(at, piece.data(), piece.size()), FileOk) << at;
+    whole += piece;
+  }
+  EXPECT_EQ(whole, bytes);
+  EXPECT_EQ(file.ReadAt(bytes.size() - 10, piece.data(), 11), ErrInputPastEnd);
+  EXPECT_EQ(file.ReadAt(std::uint64_t{1} << 62, piece.data(), 1), ErrInputPastEnd);
+  // A file that grows after the open is read as it was.
+  ASSERT_EQ(::truncate(path.c_str(), 200000), 0);
+  EXPECT_EQ(file.ReadAt(bytes.size(), piece.data(), 1), ErrInputPastEnd);
+  // One cut short after the open ends the read.
+  ASSERT_EQ(::truncate(path.c_str(), 50000), 0);
+  std::string tail(20000, '\0');
+  EXPECT_EQ(file.ReadAt(40000, tail.data(), tail.size()), ErrInputPastEnd);
+  file.Close();
+  EXPECT_EQ(file.ReadAt(0, piece.data(), 1), ErrBadFileNameOrNumber);
+
   const std::string empty = (root_ / "leer.dat").string();
   ASSERT_EQ(WriteFileReplacing(empty, ""), FileOk);
-  ASSERT_EQ(ReadFileInto(empty, buffer), FileOk);
-  EXPECT_EQ(buffer.Size(), 0u);
+  ASSERT_EQ(file.Open(empty), FileOk);
+  EXPECT_EQ(file.Size(), 0u);
+  EXPECT_EQ(file.ReadAt(0, piece.data(), 0), FileOk);
 
-  ASSERT_EQ(ReadFileInto(path, buffer), FileOk);
   const struct {
     std::string path;
     int error;
@@ -223,9 +246,33 @@ TEST_F(FilesTest, ReadingIntoABufferGivesTheBytesOrAnError) {
                   {(root_ / "Stamm").string(), ErrPathFileAccess},
                   {"/dev/zero", ErrBadFileMode}};
   for (const auto& f : failures) {
-    EXPECT_EQ(ReadFileInto(f.path, buffer), f.error) << f.path;
-    EXPECT_EQ(buffer.Size(), 0u) << f.path;
+    EXPECT_EQ(file.Open(f.path), f.error) << f.path;
+    EXPECT_EQ(file.ReadAt(0, piece.data(), 1), ErrBadFileNameOrNumber) << f.path;
   }
+}
+
+// A held file is read through its hold: the bytes are those of the file held, even after another
+// file has been put under its name, and the hold outlives the reading.
+TEST_F(FilesTest, AHeldFileIsReadThroughItsHold) {
+  const std::string path = (root_ / "haus.zim").string();
+  ASSERT_EQ(WriteFileReplacing(path, "gehalten"), FileOk);
+  std::int32_t held = HoldFileExclusive(path);
+  ASSERT_GT(held, 0);
+  ASSERT_EQ(WriteFileReplacing(path, "ersetzt, laenger"), FileOk);
+  {
+    ReadingFile file;
+    ASSERT_EQ(file.Attach(held), FileOk);
+    std::string got(file.Size(), '\0');
+    ASSERT_EQ(file.ReadAt(0, got.data(), got.size()), FileOk);
+    EXPECT_EQ(got, "gehalten");
+  }
+  // Still held: the handle was not closed with the reader.
+  char c = 0;
+  EXPECT_EQ(::pread(held, &c, 1, 0), 1);
+  EXPECT_EQ(c, 'g');
+  ReleaseHeldFile(held);
+  ReadingFile none;
+  EXPECT_EQ(none.Attach(0), ErrBadFileNameOrNumber);
 }
 
 }  // namespace
