@@ -10,6 +10,8 @@
 #include "walls/active_build_up.h"
 #include "walls/wall_recompute.h"
 #include "state/project_state.h"
+#include "state/board_layout_settings.h"
+#include "state/customer_profiles.h"
 #include "program_state.h"
 #include "drawing/members_labelled.h"
 
@@ -27,6 +29,8 @@
 #include "roof/profile_mark_geometry.h"
 #include "roof/rafter_division.h"
 #include "roof/roof_layer_stack.h"
+#include "roof/joint_input.h"
+#include "roof/length_tool_router.h"
 #include "roof/trim_plane_pick.h"
 #include "roof/end_cut_dialog.h"
 #include "walls/wall_framing.h"
@@ -263,6 +267,9 @@ void InstallUpcalls() {
   up::RefreshFaceCutPanel = RefreshFaceCutPanel;
   up::UpdateElementMembers = UpdateElementMembers;
   up::ChimneyInput = ChimneyInput;
+  up::CopyDormer = LengthToolStepRouter;
+  up::DivideRaftersAt = DivideRafters;
+  up::JointInput = JointInput;
   up::RefreshFreeDrawingPanel = RefreshFreeDrawingPanel;
   up::ApplyProfileToolEdit = ApplyProfileToolEdit;
   up::ProfileEditRefreshOps = ProfileEditRefreshOps;
@@ -476,6 +483,8 @@ void ResetProgramState() {
   ResetEavesStepToolState();
   ResetRoofProfileMemberOps();
   ResetRoofLayerStackState();
+  ResetJointInputState();
+  ResetLengthToolRouterState();
   ResetProfileLayerToolState();
   ResetRafterRefitState();
   ResetProfilePlanUpdateState();
@@ -567,6 +576,8 @@ void ResetProgramState() {
   ResetDrawingWindowsState();
   ResetLineToolState();
   ResetFaceOpsState();
+  ResetBoardLayoutSettingsState();
+  ResetCustomerProfileState();
   ResetFreeDrawingPanelState();
   ResetTiltedRailState();
   ResetCurrentWallRecordState();

@@ -573,7 +573,14 @@ void Dispatch() {
       up::MasterDataOps();
       break;
     case ElementCommand::Hide: HideMarked(); break;
-    case ElementCommand::Split: HandOver("JointInput 5"); break;
+    case ElementCommand::Split: {
+      // "Trennen": every marked element cut at the faces of the elements that cross it.
+      HandOver("JointInput 5");
+      float x = 0, y = 0, x3 = 0, y3 = 0;
+      int32_t event = 5;
+      up::JointInput(x, y, x3, y3, event);
+      break;
+    }
   }
   Completion();
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);

@@ -12,6 +12,11 @@ void ApplyFaceCut();     // operation 6
 void CleanUpFaceOutline();  // operation 10
 void CollectBoardEdges();   // operation 8
 void IntersectEdgeLists();  // operation 9
+void NextBoardJoint();        // operation 15
+void AddFullHeightGaps();     // operation 16
+void FreeLayoutStretches();   // operation 18
+void LookUpSectionDesignation();  // operation 22
+void CombinePlatePieces(int32_t op);  // operations 17 and 23
 
 namespace face_ops {
 bool PointOnEdge(double px, double py, double ax, double ay, double bx, double by);

@@ -23,6 +23,25 @@
 //   13  bounding box of the face of head row OpCode into its head rows
 //   14  moment sum: OpCode = sum of PointBuffer.Y(b) * (OpCode - PointBuffer.X(b)) over the entries
 //       1..PointBuffer.Count whose X lies strictly between OpArg1 and OpArg2
+//   15  the next joint of a board row around the openings (PointBuffer 17001..OpArg4: along X to
+//       Code, across Y to Attr1, class EdgeList.Index 0/1 openings by the rules OpArg5/OpArg6, 2
+//       full-height gaps): OpArg1 the proposed end A, OpArg2 the start P, OpArg3 the board length,
+//       OpArg8 the row's height offset, OpArg9/OpArg11 the half-board offsets, OpArg10 the least
+//       distance before an opening, OpArg12 the furthest joint, OpArg13 the shortest piece, OpArg14
+//       1 cut heights from the lower edge; returns OpArg1 the joint, OpArg2 the start, OpArg7 the
+//       count of cut heights (PointBuffer.X 17100.., flags PointBuffer.Y 17100/17101) and WorkLong9
+//       1 when the next board starts as a half board (state/board_layout_settings.h)
+//   16  the full-height gaps of members appended after entry OpArg1 (Attr3 to Attr2, class 2);
+//       OpArg1 = the new count (covering 10: OpArg2/OpArg3 the band, OpArg4/OpArg5 cos/sin of the
+//       layout direction, PointBuffer 1 the origin)
+//   17  narrow plate strips across the layout merged and laid again; 23 plate pieces smaller than
+//       a plate merged while they fit one plate (OpArg1 layout direction, OpArg2 drawing layer,
+//       OpArg4 the face element row, OpArg11 edge offset, WorkLong10 the first row of the layout)
+//   18  free stretches of the range OpCode..OpArg1 between upright wall elements: PointBuffer
+//       3001..OpCode (Y to Z)
+//   22  the designation of the cross-section OpArg1 x OpArg2 (metres) for kind code OpArg4:
+//       OpArg3 0 refused, 30 a flat bar ("Bl 200x8.0"), 1 a customer profile row (OpArg4 value,
+//       OpArg5 number, OpArg6 row, OpText/OpText2/OpText3)
 //   24  order the member list ElementTable.Mark 1..OpArg1 (geometry/member_list_order.h)
 // Other numbers do nothing. The registers used are not restored.
 #pragma once

@@ -292,7 +292,7 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
           ends = true;
         }
         break;
-      case 4: HandOver("CopyDormer 4"); break;
+      case 4: ToLengthTool(4, static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex), static_cast<float>(ey)); break;
       case 0: {
         FreeClickState = 1;
         StepZeroAction(sx, sy, ex, ey, a, record);
@@ -366,7 +366,7 @@ void ExtendToLine(int32_t record, float x, float y, float modelX, float modelY) 
     return;
   }
   if (ToolStep == 4 && (CurrentOverlay == 2 || CurrentTool == 118)) {
-    HandOver("CopyDormer 7");
+    ToLengthTool(7, static_cast<float>(record), 0, x, y);
     return;
   }
   if (ToolStep == 2) {
@@ -451,7 +451,7 @@ void ValuePrompt(int32_t event) {
       return;
     }
     if (ToolStep == 4) {
-      HandOver("CopyDormer 14");
+      ToLengthTool(14);
       RedrawView(1);
       return;
     }

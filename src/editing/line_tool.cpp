@@ -75,6 +75,11 @@ void ResetDirectionAfterLine(double used) {
 
 void HandOver(const std::string& what) { LineToolHandOvers.push_back(what); }
 
+void ToLengthToolRef(int32_t mode, float& a, float& b, float& c, float& d) {
+  HandOver("CopyDormer " + std::to_string(mode));
+  up::CopyDormer(a, b, c, d, mode);
+}
+
 void Panel(int32_t event, float a1, float a2, float a3, float a4) { FreeDrawingPanel(a1, a2, a3, a4, event); }
 
 void ShowLengthBox() {
@@ -134,7 +139,7 @@ void SetUp() {
         SuppressRedraw = 1;
       }
       break;
-    case 4: HandOver("CopyDormer 1"); break;
+    case 4: ToLengthTool(1); break;
     case 5:
       FreeClickState = 0;
       DrawMagnifier(SnapX, SnapY, 6000);
@@ -173,7 +178,11 @@ void StartByPick(float x, float y, float modelX, float modelY) {
   if (ToolStep == 5) HighlightCount = WorkLong22;
   up::ClearActiveWindow();
   if (ToolStep == 2) Panel(10);
-  if (ToolStep == 4) HandOver("CopyDormer 10");
+  if (ToolStep == 4) {
+    // The tool may put the point onto its own line (the joint: the element's centre line).
+    float c = 0, d = 0;
+    ToLengthToolRef(10, modelX, modelY, c, d);
+  }
   SnapX = PickDX = modelX;
   SnapY = PickDY = modelY;
   DragStartX = x;
@@ -383,7 +392,7 @@ void Key(int32_t key) {
       break;
     }
     default:
-      if (ToolStep == 3 || ToolStep == 4) HandOver("CopyDormer 9");
+      if (ToolStep == 3 || ToolStep == 4) ToLengthTool(9, static_cast<float>(key));
       return;
   }
   if (changed) {
@@ -421,7 +430,7 @@ void TypedCharacter(int32_t key) {
   }
   if (ToolStep == 3) TakeLength(1, 0, 0, 0);
   else if (ToolStep == 2) Panel(11);
-  else if (ToolStep == 4) HandOver("CopyDormer 11");
+  else if (ToolStep == 4) ToLengthTool(11);
 }
 
 void MainMode(int32_t event, float x, float y, int32_t record, int32_t key, int32_t pick, float mx, float my) {

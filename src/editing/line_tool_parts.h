@@ -25,6 +25,12 @@ bool IsParallelToToolAngle(double a);
 // After a line: at right angles to ToolAngle after a line along it, else along ToolAngle.
 void ResetDirectionAfterLine(double used);
 void HandOver(const std::string& what);
+// The length-input tool of click step 4 (the router up::CopyDormer) with event `mode`; the four
+// values go by reference, so a tool may hand a point back.
+void ToLengthToolRef(int32_t mode, float& a, float& b, float& c, float& d);
+inline void ToLengthTool(int32_t mode, float a = 0, float b = 0, float c = 0, float d = 0) {
+  ToLengthToolRef(mode, a, b, c, d);
+}
 // FreeDrawingPanel with the event and four values (by value; the panel's results are not read).
 void Panel(int32_t event, float a1 = 0, float a2 = 0, float a3 = 0, float a4 = 0);
 void ShowLengthBox();

@@ -4,6 +4,7 @@
 
 #include "base/param_block.h"
 #include "editing/delete_marked.h"
+#include "editing/move_records_parts.h"
 #include "geometry/annotation_follow.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
@@ -165,7 +166,22 @@ void MovePurlinOrOpening(float dx, float dy, int32_t r, int32_t& first, int32_t&
     t.Z1[r] += MoveHeightShift;
     t.Z2[r] += MoveHeightShift;
   } else if (KindAt(r + 1) == MemberEdge1) {
-    // Member blocks, wall elements and free forms move with their own families.
+    RoofChangedFlag = 2;
+    EditRangeFirst = r - 6;
+    EditRangeLast = r;
+    int32_t row = r;
+    UpdateAttachedAnnotations(row, 1, dx, dy);
+    bool done = true;
+    if (t.Kind[r] == MemberHead) {
+      // Wall elements are rebuilt at their new place by the element geometry, which the program
+      // does not have yet: they stay where they are.
+    } else if (t.Kind[r] == 115 && KindAt(r - 1) == 272) {
+      MoveFreeFormHead(r, dx, dy);
+    } else {
+      done = MoveMemberHead(r, dx, dy);
+    }
+    if (!done) return;  // a refused window or door: RoofChangedFlag stays 2, OpArg2 as it was
+    RoofChangedFlag = 0;
   } else {
     MoveRange(dx, dy, r, first, last);
   }

@@ -64,6 +64,18 @@ inline void (*ProfileEditRefreshOps)() = [] {};
 // The dimension rows resting on a profile rafter after it moved (1), went (2) or was rebuilt (3)
 // (roof/profile_tools/rafter_moving.h).
 inline void (*Sp_versch)(float pw, float ph, int32_t rafter, int32_t mode) = [](float, float, int32_t, int32_t) {};
+// The length-input tools of the line tool's click step 4 (roof/length_tool_router.h): a, b, c, d by
+// reference as the event gives them (4: start a, b and end c, d; 7: the row in a; 9: the key in a;
+// 10: the point in a, b, which may come back moved).
+inline void (*CopyDormer)(float& a, float& b, float& c, float& d, int32_t mode) =
+    [](float&, float&, float&, float&, int32_t) {};
+// The rafter division with its four values by reference (roof/rafter_division.h): mode 22 refits
+// rafter `third` moved by (x, y); fourth comes back 4711 when the division left it alone.
+inline void (*DivideRaftersAt)(float& x, float& y, float& third, float& fourth, int32_t mode) =
+    [](float&, float&, float&, float& fourth, int32_t) { fourth = 4711; };
+// The element joint tool and "Trennen" (roof/joint_input.h), event by reference.
+inline void (*JointInput)(float& x, float& y, float& x3, float& y3, int32_t& event) =
+    [](float&, float&, float&, float&, int32_t&) {};
 // The board division of an element face after its rows changed (operation 6: rows deleted).
 inline void (*BoardDivisionEditOps)(int32_t op) = [](int32_t) {};
 

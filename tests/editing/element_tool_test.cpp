@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "editing/line_tool.h"
+#include "editing/upcalls.h"
+#include "roof/joint_input.h"
+#include "roof/length_tool_router.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
@@ -201,6 +204,48 @@ TEST_F(ElementToolTest, CutHandsTheMarkedElementToTheCuttingTool) {
   EXPECT_EQ(ToolStep, 4);
   EXPECT_EQ(CurrentTool, 118);
   EXPECT_FLOAT_EQ(ToolAngle, t.Angle[b] + 90);
+}
+
+// The cutting tool's input goes through the length-tool router to the joint tool: its set-up, a
+// picked line, a free point (which the joint tool may put onto the element's centre line), a key
+// and the placing; "Trennen" hands the marked set to the joint tool's separation.
+TEST_F(ElementToolTest, TheCuttingToolHandsItsInputToTheJointTool) {
+  ElementCommandChoice = ElementCommand::Cut;
+  Click(b, 2, 5, 2);  // marks b and starts the cut
+  ASSERT_EQ(CurrentTool, 118);
+  auto events = [] {
+    std::vector<int32_t> e;
+    for (const JointInputCall& c : JointInputCalls) e.push_back(c.Event);
+    return e;
+  };
+  EXPECT_EQ(events(), (std::vector<int32_t>{1}));
+  HandleLineTool(10, 0, 0, a, 0, 2, 0, 2, 1);  // line a picked
+  ASSERT_EQ(JointInputCalls.size(), 2u);
+  EXPECT_EQ(JointInputCalls.back().Event, 7);
+  EXPECT_EQ(JointInputCalls.back().X, static_cast<float>(a));
+  HandleLineTool(10, 0, 0, 0, 0, 1, 0, 5, 3);  // a free point
+  EXPECT_EQ(JointInputCalls.back().Event, 10);
+  EXPECT_FLOAT_EQ(SnapX, 5);
+  EXPECT_FLOAT_EQ(SnapY, 3);
+  ToolAngle = 0;
+  HandleLineTool(22, 0, 0, 0, 65, 0, 0, 0, 0);  // a key the line tool does not use
+  EXPECT_FLOAT_EQ(ToolAngle, t.Angle[b] + 90);
+  ASSERT_FALSE(LengthToolRouterCalls.empty());
+  EXPECT_EQ(LengthToolRouterCalls.back().Event, 9);
+  EXPECT_EQ(LengthToolRouterCalls.back().X, 65);
+  // A tool that moves the point: the line tool starts from the point it hands back.
+  up::CopyDormer = [](float& x, float& y, float&, float&, int32_t mode) {
+    if (mode == 10) x = 5, y = 2.5f;
+  };
+  HandleLineTool(10, 0, 0, 0, 0, 1, 0, 4, 3);
+  EXPECT_FLOAT_EQ(SnapX, 5);
+  EXPECT_FLOAT_EQ(SnapY, 2.5f);
+
+  WindowMode = 21;
+  JointInputCalls.clear();
+  ElementCommandChoice = ElementCommand::Split;
+  HandleElementToolEvent(41);
+  EXPECT_EQ(events(), (std::vector<int32_t>{5}));
 }
 
 }  // namespace

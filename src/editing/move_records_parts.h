@@ -1,0 +1,17 @@
+// The head families of MovePurlinOrOpening (editing/move_heads.cpp).
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// A free-form head h (kind 115 after a kind-272 row) with its outline chain, and the framing
+// around the face when the head belongs to a profile member group.
+void MoveFreeFormHead(int32_t h, float dx, float dy);
+// A timber member, window or door head h; false when the move was refused (a window or door moved
+// out of its wall's direction), after the message.
+bool MoveMemberHead(int32_t h, float dx, float dy);
+// Rewrites row `label` as a distance label: the normal of axisAngle through the nearer of the two
+// points (plan coordinates, y up) measured from the zero point (row 1 of kind 253) or the origin.
+void WriteDistanceLabel(int32_t label, double axisAngle, double ax, double ay, double bx, double by);
+
+}  // namespace vovida
