@@ -2,6 +2,7 @@
 // generator ties the line to the part's profile mark, marks the step in the floor plan and drives
 // the profile's eaves tool twice on it, as a user does by hand: once with the eaves reference at the
 // line, once to build the eaves members with the wall height below.
+#include <algorithm>
 #include <cmath>
 
 #include "base/trig.h"
@@ -27,11 +28,14 @@ namespace new_house_eaves_step {
 
 bool Near(double a, double b, double tolerance) { return std::fabs(a - b) < tolerance; }
 
-// The rafter's end cut for the eaves step from the temporary pitch p of the owner element's base
-// line towards the stored eaves point (or its opposite face line) and the owner's pitch.
-void ChooseEndCut(double p, double ownerPitch, bool stored, double storedAngle) {
+float Round3(double v) { return static_cast<float>(std::round(v * 1000) / 1000); }
+
+}  // namespace new_house_eaves_step
+
+void ChooseEavesStepEndCut(double p, double ownerPitch, const StoredEavesPoint* stored) {
+  using new_house_eaves_step::Near;
+  using new_house_eaves_step::Round3;
   const double a = std::fabs(ownerPitch);
-  auto round3 = [](double v) { return static_cast<float>(std::round(v * 1000) / 1000); };
   if (!stored) {
     bool any = false;
     if (Near(p, 0, 0.0001)) RafterEndCutKind = 2, any = true;
@@ -39,26 +43,28 @@ void ChooseEndCut(double p, double ownerPitch, bool stored, double storedAngle) 
     if (Near(p - 90 + a, 0, 0.001)) RafterEndCutKind = 0, any = true;
     if (!any) {
       RafterEndCutKind = 5;
-      RafterEndCutValue = round3(p + a);
+      RafterEndCutValue = Round3(p + a);
     }
     return;
   }
-  // Over a stored eaves line: plumb on a level line that meets the rafter square, square on a
-  // vertical line, otherwise the two angles of the step's corner.
-  const bool level = Near(storedAngle, 0, 0.001) || Near(std::fabs(storedAngle), 180, 0.001);
+  // Over a stored eaves point the cut reaches it: square then level on a level line that meets the
+  // rafter square, plumb with a level foot on a vertical line, each as long as the point lies from
+  // the rafter's eaves end; otherwise the two angles of the step's corner, the kink at the point's
+  // depth below the rafter's top.
+  const bool level = Near(stored->Angle, 0, 0.001) || Near(std::fabs(stored->Angle), 180, 0.001);
   if (level && Near(p - 90 + a, 0, 0.001)) {
     RafterEndCutKind = 3;
+    RafterEndCutValue = Round3(stored->Along);
   } else if (Near(p, 90, 0.001)) {
     RafterEndCutKind = 4;
+    RafterEndCutValue = Round3(stored->Along);
   } else {
     RafterEndCutKind = 6;
-    RafterEndCutAngle1 = round3(p + a);
-    RafterEndCutAngle2 = round3(a + storedAngle);
-    RafterEndCutLength = 0;
+    RafterEndCutAngle1 = Round3(p + a);
+    RafterEndCutAngle2 = Round3(a + stored->Angle);
+    RafterEndCutLength = Round3(std::max(0.0, stored->Thickness - stored->Depth));
   }
 }
-
-}  // namespace new_house_eaves_step
 
 void RunNewHouseEavesStep(int32_t line) {
   using namespace new_house_eaves_step;
@@ -114,14 +120,22 @@ void RunNewHouseEavesStep(int32_t line) {
       const bool stored = SegmentList.X1[e] > SegmentListEnd;
       const double tx = stored ? SegmentList.X1[e] : base.Dx, ty = stored ? SegmentList.Y1[e] : base.Dy;
       const double p = -SegmentAngle(base.Ax, base.Ay, tx, ty);
-      const double storedAngle = stored && SegmentList.X1[e + 1] > SegmentListEnd
-                                     ? SegmentAngle(SegmentList.X1[e], SegmentList.Y1[e], SegmentList.X1[e + 1],
-                                                    SegmentList.Y1[e + 1])
-                                     : 0;
-      ChooseEndCut(p, t.Angle[owner], stored, storedAngle);
+      StoredEavesPoint point;
+      if (stored) {
+        if (SegmentList.X1[e + 1] > SegmentListEnd)
+          point.Angle = SegmentAngle(SegmentList.X1[e], SegmentList.Y1[e], SegmentList.X1[e + 1], SegmentList.Y1[e + 1]);
+        point.Along = std::fabs(tx - base.Ax);
+        const double lx = base.Bx - base.Ax, ly = base.By - base.Ay, len = std::hypot(lx, ly);
+        point.Depth = len > 1e-9 ? std::fabs((tx - base.Ax) * ly - (ty - base.Ay) * lx) / len : 0;
+        point.Thickness = base.Thickness;
+      }
+      ChooseEavesStepEndCut(p, t.Angle[owner], stored ? &point : nullptr);
     }
     ProfilePitch = keptPitch;
-    // 6. The second call's input: the plain eaves build.
+    // 6. The second call's input: the plain eaves build (input 4). A tiled build (input 12) would
+    // continue a tile division the first call took over, but the values above stand in for the
+    // division's (no eaves batten, spacing 0.4) and the batch build would need a tile count the
+    // generator has not got: the step always gets plain eaves, the division's take-over undone.
     ProfileToolParams[10] = 1000;
     WorkLong6 = 0;
     SelectedIndex = 4;

@@ -63,6 +63,16 @@ void ForgetRememberedTie();
 // CurrentRefRecord steps, tied to the mark and given its eaves members by the profile's eaves tool.
 void RunNewHouseEavesStep(int32_t line);
 
+// The rafter's end cut for an eaves step (RafterEndCutKind and its values) from the temporary pitch p
+// of the owner element's base line towards the stored eaves point (or its opposite face line) and
+// the owner's pitch; stored: the eaves point the rafter keeps, if any (its line's angle, its
+// horizontal distance from the base line's start, its depth below the base line, and the element's
+// thickness).
+struct StoredEavesPoint {
+  double Angle = 0, Along = 0, Depth = 0, Thickness = 0;
+};
+void ChooseEavesStepEndCut(double p, double ownerPitch, const StoredEavesPoint* stored);
+
 // The storey generator's operation 10: the hip, valley and oblique verge rafters of the roofs of the
 // mark list (OpArg1 its end).
 void NewHouseHipRafters();
