@@ -91,6 +91,10 @@ std::string HostPath(std::string_view path) {
   std::string p(path);
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return p;
+  // A path that exists as given is its own answer: every component of it exists, so the walk below
+  // would keep each one (it only drops doubled slashes). One look-up instead of one per component.
+  std::error_code exact;
+  if (p.find("//") == std::string::npos && fs::exists(p, exact)) return p;
   // Walk the components, taking an existing entry of another case where the given one is missing.
   std::string out;
   std::size_t i = 0;
