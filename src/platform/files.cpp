@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,14 +114,17 @@ std::string HostPath(std::string_view path) {
       if (matching && part != "." && part != "..") {
         std::error_code ec;
         if (!fs::exists(fs::path(folder) / part, ec)) {
+          // The folder's entries as the system lists them (without building a path per entry).
           bool found = false;
-          for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (TextEqualNoCase(name, part)) {
-              chosen = name;
+          if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* e = ::readdir(dir)) {
+              const std::string_view name(e->d_name);
+              if (name == "." || name == ".." || !TextEqualNoCase(name, part)) continue;
+              chosen = std::string(name);
               found = true;
               break;
             }
+            ::closedir(dir);
           }
           if (!found) matching = false;
         }
