@@ -1,13 +1,15 @@
 // Start-up of the program against a trivial Qt program (a main window with a menu), built the same
 // way: the time from starting the program to its first main window painted, and the peak memory
-// of the process. Both programs are started several times, in turns (program, trivial, trivial,
-// program, ...) so that a change of the machine's load meets both alike; each reports the time to
-// its first window itself (bench/first_window/probe.cpp, linked into both) and ends there. The
-// summary gives the medians, the ratio of the medians and the range of the ratios of neighbouring
-// starts. The programs run off screen (QT_QPA_PLATFORM=offscreen); with VOVIDA_BENCH_QPA=xcb under
-// xvfb-run they show on that display instead. VOVIDA_BENCH_STARTS sets the number of starts of
-// each (default 15). The program starts in a home folder of its own, made on its first start
-// before the measured runs.
+// of the process. The trivial program runs twice: with its window of 1024 x 768 pixels, and with a
+// window as large as the program's first window (the same pixels to paint). The programs are
+// started several times, in turns, the order rotating each round, so that a change of the
+// machine's load meets all alike; each reports the time to its first window itself
+// (bench/first_window/probe.cpp, linked into both) and ends there. The summary gives the medians,
+// the ratios of the medians, the range of the ratios of starts of the same round, and the medians
+// less the main thread's wait for a CPU. The programs run off screen (QT_QPA_PLATFORM=offscreen);
+// with VOVIDA_BENCH_QPA=xcb under xvfb-run they show on that display instead. VOVIDA_BENCH_STARTS
+// sets the number of rounds (default 15). The program starts in a home folder of its own, made on
+// its first start before the measured runs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -37,6 +39,7 @@ struct StartResult {
   double waitMilliseconds = 0;  // of those, the main thread's wait for a CPU
   double peakMiB = 0;
   double cpuMilliseconds = 0;  // user and system time of the program
+  std::string windowSize;       // of the first window, "1272x848"
 };
 
 long long MonotonicNs() {
@@ -55,8 +58,9 @@ const fs::path& HomeFolder() {
   return home;
 }
 
-// Starts the program, waits for its report (at most 60 s) and for its end.
-StartResult Start(const char* program) {
+// Starts the program (with one argument when given), waits for its report (at most 60 s) and for
+// its end.
+StartResult Start(const char* program, const std::string& argument = {}) {
   int out[2];
   if (::pipe(out) != 0) return {};
   const std::string home = HomeFolder().string();
@@ -73,7 +77,10 @@ StartResult Start(const char* program) {
     ::setenv("QT_QPA_PLATFORM", qpa ? qpa : "offscreen", 1);
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (home + "/runtime").c_str(), 1);
-    ::execl(program, program, static_cast<char*>(nullptr));
+    if (argument.empty())
+      ::execl(program, program, static_cast<char*>(nullptr));
+    else
+      ::execl(program, program, argument.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
   ::close(out[1]);
@@ -98,8 +105,10 @@ StartResult Start(const char* program) {
   ::wait4(child, &status, 0, &usage);
   if (!text.empty()) {
     double ms = -1, run = 0, wait = 0;
-    if (std::sscanf(text.c_str(), "%lf %lf %lf", &ms, &run, &wait) >= 1) r.milliseconds = ms;
+    char size[32] = "";
+    if (std::sscanf(text.c_str(), "%lf %lf %lf %31s", &ms, &run, &wait, size) >= 1) r.milliseconds = ms;
     r.waitMilliseconds = wait;
+    r.windowSize = size;
   }
   r.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
   auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
@@ -107,9 +116,13 @@ StartResult Start(const char* program) {
   return r;
 }
 
-// The measured starts of both programs, made in turns on first use.
+// The measured starts, made in turns on first use: the program, the trivial program, the trivial
+// program with the program's window size.
+enum Kind { Program, Trivial, TrivialSameSize, KindCount };
+
 struct Starts {
-  std::vector<StartResult> program, trivial;
+  std::vector<StartResult> runs[KindCount];
+  std::string programWindow;
   bool failed = false;
 };
 
@@ -119,19 +132,21 @@ const Starts& MeasuredStarts() {
     const char* n = std::getenv("VOVIDA_BENCH_STARTS");
     const int count = std::max(3, n ? std::atoi(n) : 15);
     // The first start of each (the program makes its user data folder) is not measured.
-    if (Start(VOVIDA_FIRST_WINDOW_PROGRAM).milliseconds < 0 || Start(VOVIDA_FIRST_WINDOW_TRIVIAL).milliseconds < 0) {
+    const StartResult first = Start(VOVIDA_FIRST_WINDOW_PROGRAM);
+    s.programWindow = first.windowSize;
+    if (first.milliseconds < 0 || first.windowSize.empty() || Start(VOVIDA_FIRST_WINDOW_TRIVIAL).milliseconds < 0) {
       s.failed = true;
       return s;
     }
-    for (int i = 0; i < count && !s.failed; ++i) {
-      const bool programFirst = i % 2 == 0;
-      for (int k = 0; k < 2; ++k) {
-        const bool program = (k == 0) == programFirst;
-        const StartResult r = Start(program ? VOVIDA_FIRST_WINDOW_PROGRAM : VOVIDA_FIRST_WINDOW_TRIVIAL);
+    for (int i = 0; i < count && !s.failed; ++i)
+      for (int k = 0; k < KindCount; ++k) {
+        const int kind = (i + k) % KindCount;
+        const StartResult r = kind == Program ? Start(VOVIDA_FIRST_WINDOW_PROGRAM)
+                                              : Start(VOVIDA_FIRST_WINDOW_TRIVIAL,
+                                                      kind == TrivialSameSize ? s.programWindow : std::string());
         if (r.milliseconds < 0) s.failed = true;
-        (program ? s.program : s.trivial).push_back(r);
+        s.runs[kind].push_back(r);
       }
-    }
     return s;
   }();
   return starts;
@@ -144,13 +159,13 @@ double Median(std::vector<double> v) {
   return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
 }
 
-void Report(benchmark::State& state, bool program) {
+void Report(benchmark::State& state, Kind kind) {
   const Starts& s = MeasuredStarts();
   if (s.failed) {
     state.SkipWithError("a program did not show its main window");
     return;
   }
-  const std::vector<StartResult>& runs = program ? s.program : s.trivial;
+  const std::vector<StartResult>& runs = s.runs[kind];
   double peak = 0, cpu = 0;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -163,54 +178,62 @@ void Report(benchmark::State& state, bool program) {
   state.counters["program cpu ms"] = i ? cpu / static_cast<double>(i) : 0;
 }
 
-void BM_ProgramFirstWindow(benchmark::State& state) { Report(state, true); }
+void BM_ProgramFirstWindow(benchmark::State& state) { Report(state, Program); }
 BENCHMARK(BM_ProgramFirstWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
-void BM_TrivialQtFirstWindow(benchmark::State& state) { Report(state, false); }
+void BM_TrivialQtFirstWindow(benchmark::State& state) { Report(state, Trivial); }
 BENCHMARK(BM_TrivialQtFirstWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+void BM_TrivialQtFirstWindowSameSize(benchmark::State& state) { Report(state, TrivialSameSize); }
+BENCHMARK(BM_TrivialQtFirstWindowSameSize)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+std::vector<double> Column(const std::vector<StartResult>& runs, double StartResult::*field) {
+  std::vector<double> v;
+  for (const StartResult& r : runs) v.push_back(r.*field);
+  return v;
+}
+
+// The program against one reference: medians, ratio, the spread of the ratios of the same rounds,
+// and the same less the main thread's wait for a CPU.
+void PrintAgainst(const Starts& s, Kind reference, const char* name) {
+  const std::vector<StartResult>& p = s.runs[Program];
+  const std::vector<StartResult>& t = s.runs[reference];
+  std::vector<double> ratios, pn, tn;
+  for (std::size_t i = 0; i < p.size() && i < t.size(); ++i) {
+    ratios.push_back(p[i].milliseconds / t[i].milliseconds);
+    pn.push_back(p[i].milliseconds - p[i].waitMilliseconds);
+    tn.push_back(t[i].milliseconds - t[i].waitMilliseconds);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double pm = Median(Column(p, &StartResult::milliseconds)), tm = Median(Column(t, &StartResult::milliseconds));
+  const double pc = Median(Column(p, &StartResult::cpuMilliseconds)), tc = Median(Column(t, &StartResult::cpuMilliseconds));
+  const std::vector<double> pp = Column(p, &StartResult::peakMiB), tp = Column(t, &StartResult::peakMiB);
+  const double peakP = *std::max_element(pp.begin(), pp.end()), peakT = *std::max_element(tp.begin(), tp.end());
+  std::printf("\nAgainst the trivial Qt program %s, %zu starts each:\n"
+              "  first window: medians %.0f ms / %.0f ms, ratio %.2f; ratios within a round: median %.2f, quartiles "
+              "%.2f-%.2f, range %.2f-%.2f\n"
+              "  less the main thread's wait for a CPU (medians %.0f / %.0f ms waited): %.0f ms / %.0f ms, ratio %.2f\n"
+              "  CPU time of a start (user + system, to the ended program): medians %.0f ms / %.0f ms, ratio %.2f\n"
+              "  peak memory: %.1f MiB / %.1f MiB, difference %+.1f MiB\n",
+              name, ratios.size(), pm, tm, pm / tm, Median(ratios), ratios[ratios.size() / 4],
+              ratios[(ratios.size() * 3) / 4], ratios.front(), ratios.back(),
+              Median(Column(p, &StartResult::waitMilliseconds)), Median(Column(t, &StartResult::waitMilliseconds)),
+              Median(pn), Median(tn), Median(pn) / Median(tn), pc, tc, tc > 0 ? pc / tc : 0.0, peakP, peakT,
+              peakP - peakT);
+}
 
 void PrintSummary() {
   const Starts& s = MeasuredStarts();
-  if (s.failed || s.program.empty() || s.program.size() != s.trivial.size()) return;
-  auto column = [](const std::vector<StartResult>& runs, double StartResult::*field) {
-    std::vector<double> v;
-    for (const StartResult& r : runs) v.push_back(r.*field);
-    return v;
-  };
-  const std::vector<double> pm = column(s.program, &StartResult::milliseconds);
-  const std::vector<double> tm = column(s.trivial, &StartResult::milliseconds);
-  const std::vector<double> pc = column(s.program, &StartResult::cpuMilliseconds);
-  const std::vector<double> tc = column(s.trivial, &StartResult::cpuMilliseconds);
-  const std::vector<double> pw = column(s.program, &StartResult::waitMilliseconds);
-  const std::vector<double> tw = column(s.trivial, &StartResult::waitMilliseconds);
-  std::vector<double> ratios, pn, tn;
-  for (std::size_t i = 0; i < pm.size(); ++i) {
-    ratios.push_back(pm[i] / tm[i]);
-    pn.push_back(pm[i] - pw[i]);
-    tn.push_back(tm[i] - tw[i]);
-  }
-  std::sort(ratios.begin(), ratios.end());
-  const std::vector<double> pp = column(s.program, &StartResult::peakMiB);
-  const std::vector<double> tp = column(s.trivial, &StartResult::peakMiB);
-  const double peakP = *std::max_element(pp.begin(), pp.end()), peakT = *std::max_element(tp.begin(), tp.end());
-  std::printf("\nFirst window, %zu starts of each in turns: program median %.0f ms, trivial Qt program median %.0f ms,\n"
-              "ratio of the medians %.2f; ratios of neighbouring starts: median %.2f, quartiles %.2f-%.2f, range %.2f-%.2f\n",
-              pm.size(), Median(pm), Median(tm), Median(pm) / Median(tm), Median(ratios), ratios[ratios.size() / 4],
-              ratios[(ratios.size() * 3) / 4], ratios.front(), ratios.back());
-  std::printf("Less the main thread's wait for a CPU (median wait: program %.0f ms, trivial %.0f ms): program %.0f ms,\n"
-              "trivial Qt program %.0f ms, ratio of the medians %.2f\n",
-              Median(pw), Median(tw), Median(pn), Median(tn), Median(pn) / Median(tn));
-  std::printf("Peak memory: program %.1f MiB, trivial Qt program %.1f MiB, difference %+.1f MiB\n", peakP, peakT,
-              peakP - peakT);
-  std::printf("CPU time of a start (user + system, to the ended program), medians: program %.0f ms, trivial Qt "
-              "program %.0f ms, ratio %.2f\n",
-              Median(pc), Median(tc), Median(tc) > 0 ? Median(pc) / Median(tc) : 0.0);
+  if (s.failed || s.runs[Program].empty()) return;
+  PrintAgainst(s, Trivial, "(window 1024x768)");
+  const std::string same = "(window " + s.programWindow + " as the program's)";
+  PrintAgainst(s, TrivialSameSize, same.c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rc = bench::RunWithRatios(argc, argv, {{"BM_ProgramFirstWindow", {"BM_TrivialQtFirstWindow"}}}, "");
+  const int rc = bench::RunWithRatios(argc, argv, {{"BM_ProgramFirstWindow", {"BM_TrivialQtFirstWindow", "BM_TrivialQtFirstWindowSameSize"}}}, "");
   PrintSummary();
   std::error_code ec;
   fs::remove_all(HomeFolder(), ec);

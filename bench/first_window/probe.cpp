@@ -3,7 +3,7 @@
 // by the benchmark just before it started the program) as milliseconds to standard output and ends
 // the program at once. After it, on the same line, the milliseconds the main thread ran on a CPU
 // and those it waited for one (from /proc/self/schedstat): on a busy machine the wait is most of
-// the difference between runs. Installed when the program makes its QApplication, so the
+// the difference between runs; last the size of the window in pixels. Installed when the program makes its QApplication, so the
 // program's own main runs unchanged.
 #include <QApplication>
 #include <QEvent>
@@ -35,14 +35,16 @@ class FirstWindowProbe : public QObject {
       if (window && window->isWindow()) {
         done_ = true;
         // After this paint has been delivered and put on the screen.
-        QTimer::singleShot(0, [] {
+        const QSize size = window->size();
+        QTimer::singleShot(0, [size] {
           const double ms = MillisecondsSinceLaunch();
           unsigned long long run = 0, wait = 0;
           if (std::FILE* f = std::fopen("/proc/self/schedstat", "r")) {
             if (std::fscanf(f, "%llu %llu", &run, &wait) != 2) run = wait = 0;
             std::fclose(f);
           }
-          std::printf("%.3f %.3f %.3f\n", ms, static_cast<double>(run) / 1e6, static_cast<double>(wait) / 1e6);
+          std::printf("%.3f %.3f %.3f %dx%d\n", ms, static_cast<double>(run) / 1e6, static_cast<double>(wait) / 1e6,
+                      size.width(), size.height());
           std::fflush(stdout);
           ::_exit(0);
         });

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <deque>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,12 +30,19 @@ namespace ui_text_detail {
 // The German build ends its first half at this number; UiTextLanguageOps code 1 does the rest.
 constexpr int kFirstHalfEnd = 2189;
 
-// One line of the German texts: a text, or a copy of an earlier entry (copyOf > 0).
+// One line of the German texts: a text, or a copy of an earlier entry (copyOf > 0). The text lies
+// in the compiled-in data, or in EscapedTexts when it had escapes to resolve.
 struct GermanEntry {
   int number = 0;
   int copyOf = 0;
-  std::string text;
+  std::string_view text;
 };
+
+// The German texts whose escapes were resolved (a deque: the texts stay where they are).
+std::deque<std::string>& EscapedTexts() {
+  static std::deque<std::string> texts;
+  return texts;
+}
 
 // Entries that every build sets to the empty string.
 constexpr std::pair<int, int> kEmptyRanges[] = {{5216, 5220}, {5300, 5500}};
@@ -130,7 +140,8 @@ std::vector<GermanEntry> ParseGermanTexts(std::string_view data) {
     GermanEntry e;
     if (tab != std::string_view::npos && (equals == std::string_view::npos || tab < equals)) {
       e.number = ParseEntryNumber(line.substr(0, tab));
-      e.text = Unescape(line.substr(tab + 1));
+      const std::string_view text = line.substr(tab + 1);
+      e.text = text.find('\\') == std::string_view::npos ? text : std::string_view(EscapedTexts().emplace_back(Unescape(text)));
     } else if (equals != std::string_view::npos) {
       e.number = ParseEntryNumber(line.substr(0, equals));
       e.copyOf = ParseEntryNumber(line.substr(equals + 1));
@@ -154,7 +165,7 @@ const std::vector<GermanEntry>& GermanEntries() {
 const std::string& GermanSentinel() {
   static const std::string sentinel = [] {
     for (const GermanEntry& e : GermanEntries())
-      if (e.number == 1 && e.copyOf == 0) return e.text;
+      if (e.number == 1 && e.copyOf == 0) return std::string(e.text);
     return std::string("Deutsch");
   }();
   return sentinel;
@@ -168,7 +179,7 @@ void GermanBuild(int from, int to) {
     if (e.copyOf > 0)
       UiText[e.number] = std::string(UiText[e.copyOf]);
     else
-      UiText[e.number] = e.text;
+      UiText[e.number].assign(e.text);
   }
   for (const auto& [first, last] : kEmptyRanges)
     for (int n = std::max(first, from); n <= std::min(last, to); ++n) UiText[n].clear();

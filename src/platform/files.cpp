@@ -7,6 +7,7 @@
 #include <fstream>
 #include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -91,6 +92,10 @@ std::string HostPath(std::string_view path) {
   std::string p(path);
   std::replace(p.begin(), p.end(), '\\', '/');
   if (p.empty()) return p;
+  // A path that exists as given is its own answer: every component of it exists, so the walk below
+  // would keep each one (it only drops doubled slashes). One look-up instead of one per component.
+  std::error_code exact;
+  if (p.find("//") == std::string::npos && fs::exists(p, exact)) return p;
   // Walk the components, taking an existing entry of another case where the given one is missing.
   std::string out;
   std::size_t i = 0;
@@ -109,14 +114,17 @@ std::string HostPath(std::string_view path) {
       if (matching && part != "." && part != "..") {
         std::error_code ec;
         if (!fs::exists(fs::path(folder) / part, ec)) {
+          // The folder's entries as the system lists them (without building a path per entry).
           bool found = false;
-          for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-            const std::string name = it->path().filename().string();
-            if (TextEqualNoCase(name, part)) {
-              chosen = name;
+          if (DIR* dir = ::opendir(folder.c_str())) {
+            while (const dirent* e = ::readdir(dir)) {
+              const std::string_view name(e->d_name);
+              if (name == "." || name == ".." || !TextEqualNoCase(name, part)) continue;
+              chosen = std::string(name);
               found = true;
               break;
             }
+            ::closedir(dir);
           }
           if (!found) matching = false;
         }

@@ -41,6 +41,17 @@ TEST_F(FilesTest, BackslashPathsMatchExistingNamesCaseInsensitively) {
   // A missing tail is kept as given.
   EXPECT_EQ(HostPath(root_.string() + "\\stamm\\bib99\\Neu\\x.lib"), (root_ / "Stamm" / "Bib99" / "Neu" / "x.lib").string());
   EXPECT_EQ(JoinPath("C:\\a", "b.txt"), "C:\\a\\b.txt");
+
+  // Paths that exist as given come back as given; doubled slashes go, also on existing paths.
+  const std::string r = root_.string();
+  const struct {
+    std::string given, host;
+  } cases[] = {{r + "/Stamm/Stamm.LIB", r + "/Stamm/Stamm.LIB"},
+               {r + "/Stamm/Bib99/", r + "/Stamm/Bib99/"},
+               {r + "/Stamm/./Bib99", r + "/Stamm/./Bib99"},
+               {r + "//Stamm//Stamm.LIB", r + "/Stamm/Stamm.LIB"},
+               {r + "//stamm/bib99//", r + "/Stamm/Bib99/"}};
+  for (const auto& c : cases) EXPECT_EQ(HostPath(c.given), c.host) << c.given;
 }
 
 TEST_F(FilesTest, ReplacingWriteKeepsTheOldFileWhenItCannotWrite) {

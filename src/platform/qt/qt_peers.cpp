@@ -198,15 +198,27 @@ class CanvasWidget : public QWidget {
   void Detach() { detached_ = true; }
 
  protected:
-  void paintEvent(QPaintEvent*) override {
+  void paintEvent(QPaintEvent* e) override {
     if (detached_) return;
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(ResolveColor(owner_.BackColor())));
+    const QColor back = ToQColor(ResolveColor(owner_.BackColor()));
+    QImage picture;
     if (canvas_.HasSurface()) {
-      if (auto* s = dynamic_cast<QtImageSurface*>(&canvas_.GetSurface())) p.drawImage(border_, border_, s->Shown());
+      if (auto* s = dynamic_cast<QtImageSurface*>(&canvas_.GetSurface())) picture = s->Shown();
     } else if (canvas_.Picture()) {
-      p.drawImage(border_, border_, ToQImage(*canvas_.Picture()));
+      picture = ToQImage(*canvas_.Picture());
     }
+    // Rectangle by rectangle of what is to paint: a widget with child windows has a painted area of
+    // many rectangles, and under such a clip Qt blends pixel by pixel (in helper threads on large
+    // areas) where one rectangle is a plain copy.
+    const QRect pictureRect(border_, border_, picture.width(), picture.height());
+    for (const QRect& r : e->region()) {
+      p.setClipRect(r);
+      p.fillRect(r, back);
+      const QRect shown = r & pictureRect;
+      if (!shown.isEmpty()) p.drawImage(shown.topLeft(), picture, shown.translated(-border_, -border_));
+    }
+    p.setClipping(false);
     if (border_ > 0) {
       p.setPen(QColor(100, 100, 100));
       p.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -529,9 +541,41 @@ class ListPeer : public WidgetPeer {
   bool applying_ = false;
 };
 
+// A frame painted as a Windows frame: an etched border with the caption on its top line (a flat
+// frame: the caption only). The style's group box would stretch a picture over the frame, in
+// helper threads on tall frames.
+class FrameBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const QString caption = title();
+    QRect text;
+    if (!caption.isEmpty()) {
+      const QSize size = fontMetrics().size(Qt::TextShowMnemonic, caption);
+      text = QRect(6, 0, size.width() + 4, size.height());
+    }
+    if (!isFlat()) {
+      // The border stops at the caption; the parent's picture shows through the frame.
+      p.setClipRegion(QRegion(rect()).subtracted(text));
+      const QRect r = rect().adjusted(0, text.height() / 2, -2, -2);
+      p.setPen(palette().color(QPalette::Light));
+      p.drawRect(r.translated(1, 1));
+      p.setPen(palette().color(QPalette::Mid));
+      p.drawRect(r);
+      p.setClipping(false);
+    }
+    if (text.isEmpty()) return;
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(text, Qt::AlignCenter | Qt::TextShowMnemonic, caption);
+  }
+};
+
 class FramePeer : public WidgetPeer {
  public:
-  FramePeer(Control& c, QWidget* parent) : WidgetPeer(c, new QGroupBox(parent)) { Watch(w_, c, false); }
+  FramePeer(Control& c, QWidget* parent) : WidgetPeer(c, new FrameBox(parent)) { Watch(w_, c, false); }
   void Apply(Prop what) override {
     auto& f = static_cast<Frame&>(c_);
     auto* q = static_cast<QGroupBox*>(w_.data());
