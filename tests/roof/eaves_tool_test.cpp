@@ -255,31 +255,12 @@ TEST_F(EavesToolTest, MenuPathBuildsAndReopens) {
   EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
 }
 
-// A profile with a tile division (as the tile tool leaves it): its two parameter rows, a dimension,
-// the division record (kind 222) and the division's first section.
+// A profile with a tile division (profile_rafter_scene.h).
 class TiledEavesTest : public EavesToolTest {
  protected:
   void SetUp() override {
     EavesToolTest::SetUp();
-    auto& t = ElementTable;
-    CurrentRefRecord = mark_;
-    CurrentOverlay = static_cast<int32_t>(t.Z1[mark_]);
-    ProfileTool = 14;
-    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
-    auto& p = ProfileToolParams;
-    p[0] = 0.1f, p[1] = 0.35f, p[2] = 0.33f, p[5] = 0.024f, p[6] = 0.03f, p[7] = 0.05f, p[8] = 0.05f, p[9] = 0.02f;
-    p[10] = 0.04f, p[11] = 0, p[12] = 0, p[13] = 0;
-    int32_t zero = 0, three = 3;
-    ToolParamRecordStoreOps(zero, three);
-    AppendRecord(0.1f, 0, 0, 0, 1, 1, 0, 8, 226, 1);
-    AppendRecord(5, 0.33f, -0.6f, 1.77f, 0.1f, 1, 30, 8, 222, 1);
-    AppendRecord(1, 0, -0.6f, 1.77f, 0, 300, 30, 8, 213, 1);
-    PointInSegmentAxes(-0.6, -1.87, 4, -4.5, 4, -4.55, -0.6, -1.92, 145, 0, 0);
-    division_ = t.Count - 3;
-    t.Owner[division_] = mark_;
-    t.Param[division_] = 0;
-    t.Param[division_ + 1] = 140;
-    t.Owner[division_ + 1] = division_ - 2;
+    division_ = test::AddSceneTileDivision(mark_);
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 
