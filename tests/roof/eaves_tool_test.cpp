@@ -17,7 +17,9 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
+#include "platform/controls.h"
 #include "roof/profile_mark_records.h"
+#include "roof/upcalls.h"
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
@@ -350,6 +352,34 @@ TEST_F(TiledEavesTest, OneTileMoreThenLessIsTheSame) {
   }
   ASSERT_EQ(ElementTable.Count, last);
   test::ReportRowDifferences(built, test::TakeRows(h - 10, last));
+}
+
+// Unticking "mit Überblattung" while the tool waits for the overhang: the eaves turns plain (the
+// two change boxes go), the marker of the first call is taken back and written again, and the tool
+// waits at the overhang once more.
+TEST_F(TiledEavesTest, HalfLapBoxRestartsThePlainEaves) {
+  ProfileTool = 16;
+  SelectedIndex = -1;
+  WallFlag = 0;
+  CurrentRefRecord = mark_;
+  CurrentOwnerRecord = rafter_;
+  CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
+  SetToolFlag(ToolFlagsA, 0, 16, 1);
+  for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+  int32_t ev = 0, inp = 0;
+  float a = base_, b = static_cast<float>(plan_->Wall(2));
+  EditRoofProfileEaves(ev, inp, a, b);
+  ASSERT_EQ(WorkLong6, 1);
+  ASSERT_EQ(SelectedIndex, 4);
+  const int32_t count = ElementTable.Count;
+  const ProfilePanelControls panel = up::ProfilePanel();
+  ASSERT_TRUE(panel.chkBlatt->Enabled());
+  panel.chkBlatt->UserClick();
+  EXPECT_EQ(WorkLong6, 0);
+  EXPECT_FALSE(panel.chkWechsel_l->Visible());
+  EXPECT_FALSE(panel.chkWechsel_r->Visible());
+  EXPECT_EQ(SelectedIndex, 4);
+  EXPECT_EQ(ElementTable.Count, count);
 }
 
 }  // namespace

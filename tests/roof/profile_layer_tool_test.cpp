@@ -219,5 +219,25 @@ TEST_F(ProfileLayerToolTest, ReEditRewritesInPlace) {
                           [&](const RoofLayerStackRequest& q) { return q.Op == 3 && q.Outline == r; }));
 }
 
+// Ticking the kind's first box ("N+F" of a boarding) keeps it in the layer's flags, takes the
+// unfinished layer back and starts the tool again with the box ticked.
+TEST_F(ProfileLayerToolTest, FirstBoxKeptAndToolRestarted) {
+  const int32_t count = ElementTable.Count;
+  ASSERT_GT(Layer(8, 3947, 0, 0.024f), 0);
+  platform::CheckBox* box = up::ProfilePanel().chkBlatt;
+  ASSERT_TRUE(box->Visible() && box->Enabled());
+  ASSERT_EQ(box->Value(), 0);
+  box->UserClick();
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 16, 0);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 8, 8);
+  EXPECT_EQ(box->Value(), 1);
+  EXPECT_EQ(ElementTable.Count, count);
+  EXPECT_EQ(ProfileTool, 25);
+  // A disabled box does nothing.
+  box->SetEnabled(false);
+  box->SetValue(0);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 16, 0);
+}
+
 }  // namespace
 }  // namespace vovida
