@@ -53,27 +53,7 @@ class EavesToolTest : public test::ProgramTest {
 
   // The driver's contract: first call from outside, then parameter 4 and the build.
   int32_t DrivePlain(float overhang, float eavesX, int32_t option = 1, bool quiet = true) {
-    ProfileTool = 16;
-    SelectedIndex = -1;
-    WallFlag = 0;
-    CurrentRefRecord = mark_;
-    CurrentOwnerRecord = rafter_;
-    CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
-    SetToolFlag(ToolFlagsA, 0, 16, option);
-    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
-    WorkLong17 = quiet ? 4712 : 0;
-    ToolBatchRun = 1;
-    int32_t ev = 0, inp = 0;
-    float a = eavesX, b = static_cast<float>(plan_->Wall(2));
-    EditRoofProfileEaves(ev, inp, a, b);
-    ProfileToolParams[4] = overhang;
-    ProfileToolParams[10] = 1000;
-    WorkLong6 = 0;
-    SelectedIndex = 4;
-    EditRoofProfileEaves(ev, inp, a, b);
-    WorkLong17 = 0;
-    ToolBatchRun = 0;
-    return static_cast<int32_t>(std::lround(OpArg4));
+    return test::DriveScenePlainEaves(mark_, rafter_, overhang, eavesX, plan_->Wall(2), option, quiet);
   }
 
   std::unique_ptr<test::RoofPlan> plan_;
