@@ -97,6 +97,22 @@ TEST_F(ProfileRebuildTest, SteeperRafterRebuildsTheEaves) {
   EXPECT_NEAR(t.Z1[w - 1], (4.0 + 0.8) / CosDeg(35), 1e-3);  // the slope length from the new eaves end
 }
 
+// A longer boarding overhang alone (same pitch and heights) rebuilds the eaves detail and not the
+// purlin.
+TEST_F(ProfileRebuildTest, BoardingChangeRebuildsOnlyTheEaves) {
+  const int32_t w = test::DriveScenePlainEaves(mark_, mark_ + 51, 0.8f, ProfileBaseX, plan_->Wall(2));
+  ASSERT_GT(w, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const float purlinTop = Top();
+  Snapshot();
+  ProfileMemberInput in = Rafter(30);
+  in.Params[15] = 0.1f;
+  ASSERT_GT(BuildProfileMember(in), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 1);
+  EXPECT_EQ(Top(), purlinTop);
+  EXPECT_EQ(ElementTable.Param[w], 12);
+}
+
 TEST_F(ProfileRebuildTest, UnchangedRafterRebuildsNothing) {
   Snapshot();
   ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
