@@ -18,6 +18,7 @@
 #include "model/zone_rows.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/eaves_step_tool.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_menu.h"
 #include "state/interaction_registers.h"
 #include "state/profile_tool_state.h"
@@ -194,10 +195,16 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
     else if (t.Param[c] == 14) list.push_back({c, 20, c - 7});
   });
   if (!full) return list;
+  // The layer stack: a main outline (Z1 7145) with its batten and eaves outlines after it.
+  auto isLayer = [&](int32_t c) {
+    return t.IsRef(int64_t{c} + 8) && t.Z1[c] == 7145 && t.Z1[c + 4] == 7146 && t.Z1[c + 8] == 7147 &&
+           (t.Param[c] == 0 || t.Param[c] == 16) && t.Owner[c] == m;
+  };
   walk([&](int32_t c) {
     if (!isHead(c)) return;
     const int32_t code = t.Param[c];
-    if (code == 20) list.push_back({c, 2, c - 7});
+    if (isLayer(c)) list.push_back({c, 25, c - 6});
+    else if (code == 20) list.push_back({c, 2, c - 7});
     else if (code == 30) list.push_back({c, 3, t.IsRef(c - 8) && t.Kind[c - 8] == 256 && t.Ref[c - 8] == 1773 ? c - 8 : c - 7});
     else if (code == 50) list.push_back({c, 5, c - 7});
     else if (code == 40) list.push_back({c, 4, t.Param[c + 1] == m ? c - 21 : c - 23});
@@ -224,7 +231,8 @@ void RebuildMembers(int32_t m) {
     ProfileTool = it->tool;
     WallLoopIndex = it->head;
     OpCode = 0;
-    int32_t row = it->paramRow, mode = 3;
+    int32_t row = it->paramRow, mode = it->tool == 25 ? 2 : 3;
+    if (it->tool == 25 && !PrepareProfileLayerRebuild(it->head)) continue;
     ToolParamRecordLoadOps(row, mode);
     if (OpCode != 0) continue;
     for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, it->tool);
