@@ -6,6 +6,7 @@
 #include "model/ui_text.h"
 #include "roof/profile_tools/profile_menu.h"
 #include "roof/profile_tools/profile_mirror.h"
+#include "roof/profile_tools/profile_panel_boxes.h"
 #include "roof/roof_tools.h"
 #include "shell/command_ui.h"
 #include "shell/tool_panel.h"
@@ -98,6 +99,10 @@ void BindProfilePanel(forms::Form1& f) {
     WidthPickFactor = 1;
     if (WindowMode == 5) Send(30);
   };
+  // The check boxes of the page: first box and the two change boxes.
+  f.chkBlatt.OnClick = [] { ProfileHalfLapBoxClick(); };
+  f.chkWechsel_l.OnClick = [] { ProfileChangeBoxClick(true); };
+  f.chkWechsel_r.OnClick = [] { ProfileChangeBoxClick(false); };
   f.Command10.OnClick = [] { AdaptProfileMember(true); };
   f.Bezeichnung33.OnClick = [] { AdaptProfileMember(false); };
   f.Bild8.OnMouseUp = [&f](int16_t, int16_t, float x, float y) {

@@ -1,6 +1,7 @@
 // The clicks of the tool panel's roof-profile page (Bild8) handed to the profile menu: the tool
 // buttons, the parameter labels, the ridge kinds, the tool-switch label, the values from other
-// views, the mirror and adapt commands and clicks on the sketch.
+// views, the mirror and adapt commands, the page's check boxes (to the profile tools) and clicks
+// on the sketch.
 #pragma once
 
 namespace vovida {

@@ -303,6 +303,41 @@ TEST_F(EavesEdgeMembersTest, RidgeStepWithBattenGrid) {
   }
 }
 
+// With a tile division in the profile (eaves division line at -0.6, spacing 0.33 along the slope)
+// and a ridge division line, a new eaves detail on the batten grid is built tiled (its eaves area
+// laid out, its tile count the tool's own), one between battens plainly.
+TEST_F(EavesEdgeMembersTest, DetailTiledOnlyOnTheBattenGrid) {
+  const auto& t = ElementTable;
+  test::AddSceneTileDivision(mark_);
+  AppendRecord(0.05f, 0.1f, 3.5f, 1, 3.6f, 1, 0, 8, 224, 1);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const double w = 0.33 * std::cos(30 * 3.14159265358979 / 180);
+  struct Case {
+    double d;
+    bool tiled;
+  } cases[] = {{-0.6 - 2 * w, true}, {-1.1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.d);
+    const int32_t count = t.Count;
+    const float y = static_cast<float>(8 - c.d);
+    ReplaceEdge(eaves_, {{-0.3f, 8.6f}, {5, 8.6f}, {5, y}, {10.3f, y}});
+    RunFace();
+    int32_t head = 0;
+    for (int32_t n = count + 1; n + 3 <= t.Count; ++n)
+      if (t.Kind[n] == 145 && t.Param[n] == 12 && IsLiveState(t.State[n])) head = n;
+    ASSERT_GT(head, 0);
+    // A plain eaves ends at the edge; a tiled one where its whole tiles end, beyond the rafter's.
+    const float end = std::min(t.X1[head], t.X2[head]);
+    if (c.tiled) EXPECT_LT(end, -0.7f);
+    else EXPECT_NEAR(end, c.d, 1e-4);
+    // A tiled eaves lays out its eaves area in the member slots; a plain one keeps them hidden.
+    EXPECT_EQ(t.State[head + 8] == StateShown, c.tiled);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+    EXPECT_EQ(t.Count, count);
+  }
+}
+
 // The rafter's eaves cut in the coding of the end-cut dialog.
 TEST_F(EavesEdgeMembersTest, RafterEavesCutKinds) {
   RafterEavesCut cut;

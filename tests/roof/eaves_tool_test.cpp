@@ -17,7 +17,9 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
+#include "platform/controls.h"
 #include "roof/profile_mark_records.h"
+#include "roof/upcalls.h"
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
@@ -51,27 +53,7 @@ class EavesToolTest : public test::ProgramTest {
 
   // The driver's contract: first call from outside, then parameter 4 and the build.
   int32_t DrivePlain(float overhang, float eavesX, int32_t option = 1, bool quiet = true) {
-    ProfileTool = 16;
-    SelectedIndex = -1;
-    WallFlag = 0;
-    CurrentRefRecord = mark_;
-    CurrentOwnerRecord = rafter_;
-    CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
-    SetToolFlag(ToolFlagsA, 0, 16, option);
-    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
-    WorkLong17 = quiet ? 4712 : 0;
-    ToolBatchRun = 1;
-    int32_t ev = 0, inp = 0;
-    float a = eavesX, b = static_cast<float>(plan_->Wall(2));
-    EditRoofProfileEaves(ev, inp, a, b);
-    ProfileToolParams[4] = overhang;
-    ProfileToolParams[10] = 1000;
-    WorkLong6 = 0;
-    SelectedIndex = 4;
-    EditRoofProfileEaves(ev, inp, a, b);
-    WorkLong17 = 0;
-    ToolBatchRun = 0;
-    return static_cast<int32_t>(std::lround(OpArg4));
+    return test::DriveScenePlainEaves(mark_, rafter_, overhang, eavesX, plan_->Wall(2), option, quiet);
   }
 
   std::unique_ptr<test::RoofPlan> plan_;
@@ -255,31 +237,12 @@ TEST_F(EavesToolTest, MenuPathBuildsAndReopens) {
   EXPECT_NEAR(TopAtEnd(v + 4, true).x, -0.8f, 1e-4);
 }
 
-// A profile with a tile division (as the tile tool leaves it): its two parameter rows, a dimension,
-// the division record (kind 222) and the division's first section.
+// A profile with a tile division (profile_rafter_scene.h).
 class TiledEavesTest : public EavesToolTest {
  protected:
   void SetUp() override {
     EavesToolTest::SetUp();
-    auto& t = ElementTable;
-    CurrentRefRecord = mark_;
-    CurrentOverlay = static_cast<int32_t>(t.Z1[mark_]);
-    ProfileTool = 14;
-    for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
-    auto& p = ProfileToolParams;
-    p[0] = 0.1f, p[1] = 0.35f, p[2] = 0.33f, p[5] = 0.024f, p[6] = 0.03f, p[7] = 0.05f, p[8] = 0.05f, p[9] = 0.02f;
-    p[10] = 0.04f, p[11] = 0, p[12] = 0, p[13] = 0;
-    int32_t zero = 0, three = 3;
-    ToolParamRecordStoreOps(zero, three);
-    AppendRecord(0.1f, 0, 0, 0, 1, 1, 0, 8, 226, 1);
-    AppendRecord(5, 0.33f, -0.6f, 1.77f, 0.1f, 1, 30, 8, 222, 1);
-    AppendRecord(1, 0, -0.6f, 1.77f, 0, 300, 30, 8, 213, 1);
-    PointInSegmentAxes(-0.6, -1.87, 4, -4.5, 4, -4.55, -0.6, -1.92, 145, 0, 0);
-    division_ = t.Count - 3;
-    t.Owner[division_] = mark_;
-    t.Param[division_] = 0;
-    t.Param[division_ + 1] = 140;
-    t.Owner[division_ + 1] = division_ - 2;
+    division_ = test::AddSceneTileDivision(mark_);
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   }
 
@@ -369,6 +332,34 @@ TEST_F(TiledEavesTest, OneTileMoreThenLessIsTheSame) {
   }
   ASSERT_EQ(ElementTable.Count, last);
   test::ReportRowDifferences(built, test::TakeRows(h - 10, last));
+}
+
+// Unticking "mit Überblattung" while the tool waits for the overhang: the eaves turns plain (the
+// two change boxes go), the marker of the first call is taken back and written again, and the tool
+// waits at the overhang once more.
+TEST_F(TiledEavesTest, HalfLapBoxRestartsThePlainEaves) {
+  ProfileTool = 16;
+  SelectedIndex = -1;
+  WallFlag = 0;
+  CurrentRefRecord = mark_;
+  CurrentOwnerRecord = rafter_;
+  CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[mark_]);
+  SetToolFlag(ToolFlagsA, 0, 16, 1);
+  for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+  int32_t ev = 0, inp = 0;
+  float a = base_, b = static_cast<float>(plan_->Wall(2));
+  EditRoofProfileEaves(ev, inp, a, b);
+  ASSERT_EQ(WorkLong6, 1);
+  ASSERT_EQ(SelectedIndex, 4);
+  const int32_t count = ElementTable.Count;
+  const ProfilePanelControls panel = up::ProfilePanel();
+  ASSERT_TRUE(panel.chkBlatt->Enabled());
+  panel.chkBlatt->UserClick();
+  EXPECT_EQ(WorkLong6, 0);
+  EXPECT_FALSE(panel.chkWechsel_l->Visible());
+  EXPECT_FALSE(panel.chkWechsel_r->Visible());
+  EXPECT_EQ(SelectedIndex, 4);
+  EXPECT_EQ(ElementTable.Count, count);
 }
 
 }  // namespace

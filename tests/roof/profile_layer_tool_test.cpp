@@ -20,6 +20,7 @@
 #include "model/ui_text.h"
 #include "platform/controls.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/profile_params.h"
@@ -217,6 +218,48 @@ TEST_F(ProfileLayerToolTest, ReEditRewritesInPlace) {
   ASSERT_FALSE(RoofLayerStackRequests.empty());
   EXPECT_TRUE(std::any_of(RoofLayerStackRequests.begin(), RoofLayerStackRequests.end(),
                           [&](const RoofLayerStackRequest& q) { return q.Op == 3 && q.Outline == r; }));
+}
+
+// A steeper rafter rebuilds the placed layer in place on its new top line.
+TEST_F(ProfileLayerToolTest, RafterChangeRebuildsTheLayer) {
+  const int32_t r = Layer(8, 3947, 0, 0.024f);
+  ASSERT_GT(r, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  OpCode = 11;
+  OpArg1 = static_cast<float>(mark_);
+  OpArg2 = 0;
+  RoofProfileUpdateOps();
+  const int32_t count = ElementTable.Count;
+  up::ProfilePanel().cmbWechsel->SetText(UiText[3945]);
+  ProfileTool = 1;
+  ASSERT_GT(BuildProfileMember(test::SceneRafterInput(mark_, 35)), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 1);
+  EXPECT_EQ(ElementTable.Count, count);
+  double lo = 0, hi = 0;
+  Faces(r, lo, hi);
+  EXPECT_NEAR(lo, 0, 1e-4);
+  EXPECT_NEAR(hi, 0.024, 1e-4);
+  EXPECT_EQ(up::ProfilePanel().cmbWechsel->Text(), UiText[3947]);
+}
+
+// Ticking the kind's first box ("N+F" of a boarding) keeps it in the layer's flags, takes the
+// unfinished layer back and starts the tool again with the box ticked.
+TEST_F(ProfileLayerToolTest, FirstBoxKeptAndToolRestarted) {
+  const int32_t count = ElementTable.Count;
+  ASSERT_GT(Layer(8, 3947, 0, 0.024f), 0);
+  platform::CheckBox* box = up::ProfilePanel().chkBlatt;
+  ASSERT_TRUE(box->Visible() && box->Enabled());
+  ASSERT_EQ(box->Value(), 0);
+  box->UserClick();
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 16, 0);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 8, 8);
+  EXPECT_EQ(box->Value(), 1);
+  EXPECT_EQ(ElementTable.Count, count);
+  EXPECT_EQ(ProfileTool, 25);
+  // A disabled box does nothing.
+  box->SetEnabled(false);
+  box->SetValue(0);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 21 + 8) & 16, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the second wall line and the profile's rafter at 30 degrees (0.2 deep, boarding 0.024, eaves end
 // at x -0.6 from the wall's outer face, ridge end at 4).
 #pragma once
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -14,10 +15,16 @@
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/profile_member_build.h"
 #include "roof/profile_tools/rafter_tool.h"
 #include "roof_plan_builder.h"
+#include "state/interaction_registers.h"
 #include "state/main_window_state.h"
+#include "state/profile_tool_state.h"
+#include "state/roof_tool_presets.h"
+#include "state/work_registers.h"
 
 namespace vovida::test {
 
@@ -111,6 +118,60 @@ inline OppositeRafter AddOppositeRafter(const RafterLine& l, float width, bool o
   ElementTable.Param[o.rafter] = 10;
   ElementTable.Owner[o.mark] = o.rafter;
   return o;
+}
+
+// A plain eaves driven on mark m's rafter as the drivers do it: the first call with the eaves
+// reference `eavesX` (plan x) and the floor-plan line, then the overhang (option 1) or the eaves
+// height (option 2) and the build; the head row of the first eaves piece.
+inline int32_t DriveScenePlainEaves(int32_t m, int32_t rafter, float value, float eavesX, int32_t planLine,
+                                    int32_t option = 1, bool quiet = true) {
+  ProfileTool = 16;
+  SelectedIndex = -1;
+  WallFlag = 0;
+  CurrentRefRecord = m;
+  CurrentOwnerRecord = rafter;
+  CurrentOverlay = static_cast<int32_t>(ElementTable.Z1[m]);
+  SetToolFlag(ToolFlagsA, 0, 16, option);
+  for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+  WorkLong17 = quiet ? 4712 : 0;
+  ToolBatchRun = 1;
+  int32_t ev = 0, inp = 0;
+  float a = eavesX, b = static_cast<float>(planLine);
+  EditRoofProfileEaves(ev, inp, a, b);
+  ProfileToolParams[4] = value;
+  ProfileToolParams[10] = 1000;
+  WorkLong6 = 0;
+  SelectedIndex = 4;
+  EditRoofProfileEaves(ev, inp, a, b);
+  WorkLong17 = 0;
+  ToolBatchRun = 0;
+  return static_cast<int32_t>(std::lround(OpArg4));
+}
+
+// A tile division of mark m's profile as the tile tool leaves it: its two parameter rows, a
+// dimension, the division record (kind 222: eaves batten 0.35 + overhang 0.05 from x -0.6, spacing
+// 0.33, five spaces) and the division's first section; the section's head row.
+inline int32_t AddSceneTileDivision(int32_t m) {
+  auto& t = ElementTable;
+  CurrentRefRecord = m;
+  CurrentOverlay = static_cast<int32_t>(t.Z1[m]);
+  ProfileTool = 14;
+  for (int i = 0; i <= 32; ++i) ProfileToolParams[static_cast<std::size_t>(i)] = 1000;
+  auto& p = ProfileToolParams;
+  p[0] = 0.1f, p[1] = 0.35f, p[2] = 0.33f, p[5] = 0.024f, p[6] = 0.03f, p[7] = 0.05f, p[8] = 0.05f, p[9] = 0.02f;
+  p[10] = 0.04f, p[11] = 0, p[12] = 0, p[13] = 0;
+  int32_t zero = 0, three = 3;
+  ToolParamRecordStoreOps(zero, three);
+  AppendRecord(0.1f, 0, 0, 0, 1, 1, 0, 8, 226, 1);
+  AppendRecord(5, 0.33f, -0.6f, 1.77f, 0.1f, 1, 30, 8, 222, 1);
+  AppendRecord(1, 0, -0.6f, 1.77f, 0, 300, 30, 8, 213, 1);
+  PointInSegmentAxes(-0.6, -1.87, 4, -4.5, 4, -4.55, -0.6, -1.92, 145, 0, 0);
+  const int32_t division = t.Count - 3;
+  t.Owner[division] = m;
+  t.Param[division] = 0;
+  t.Param[division + 1] = 140;
+  t.Owner[division + 1] = division - 2;
+  return division;
 }
 
 }  // namespace vovida::test

@@ -10,6 +10,7 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "drawing/redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
@@ -75,6 +76,41 @@ TEST_F(ProfileRebuildTest, SteeperRafterMovesThePurlin) {
   EXPECT_NEAR(Top(), line.Top(2.0) - 0.05 / CosDeg(35), 1e-4);
   EXPECT_GT(Top(), before);
   EXPECT_EQ(ElementTable.Param[purlin_], 50);
+}
+
+// An eaves detail of the profile is rebuilt in place with the purlin: its measure rows follow the
+// steeper rafter.
+TEST_F(ProfileRebuildTest, SteeperRafterRebuildsTheEaves) {
+  const auto& t = ElementTable;
+  const int32_t w = test::DriveScenePlainEaves(mark_, mark_ + 51, 0.8f, ProfileBaseX, plan_->Wall(2));
+  ASSERT_GT(w, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const float height = t.Z1[w - 6], slope = t.Z1[w - 1];
+  Snapshot();
+  const int32_t count = t.Count;
+  ASSERT_GT(BuildProfileMember(Rafter(35)), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 2);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_EQ(t.Param[w], 12);
+  EXPECT_NE(t.Z1[w - 6], height);
+  EXPECT_NE(t.Z1[w - 1], slope);
+  EXPECT_NEAR(t.Z1[w - 1], (4.0 + 0.8) / CosDeg(35), 1e-3);  // the slope length from the new eaves end
+}
+
+// A longer boarding overhang alone (same pitch and heights) rebuilds the eaves detail and not the
+// purlin.
+TEST_F(ProfileRebuildTest, BoardingChangeRebuildsOnlyTheEaves) {
+  const int32_t w = test::DriveScenePlainEaves(mark_, mark_ + 51, 0.8f, ProfileBaseX, plan_->Wall(2));
+  ASSERT_GT(w, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const float purlinTop = Top();
+  Snapshot();
+  ProfileMemberInput in = Rafter(30);
+  in.Params[15] = 0.1f;
+  ASSERT_GT(BuildProfileMember(in), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 1);
+  EXPECT_EQ(Top(), purlinTop);
+  EXPECT_EQ(ElementTable.Param[w], 12);
 }
 
 TEST_F(ProfileRebuildTest, UnchangedRafterRebuildsNothing) {

@@ -17,6 +17,8 @@
 #include "model/element_table.h"
 #include "model/zone_rows.h"
 #include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/eaves_step_tool.h"
+#include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_menu.h"
 #include "state/interaction_registers.h"
 #include "state/profile_tool_state.h"
@@ -185,13 +187,24 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
     return t.IsRef(c - 1) && t.State[c] >= -2 && t.Kind[c] == 145 && t.Kind[c + 1] == 146 && t.Kind[c - 1] >= 200 &&
            (t.Owner[c] == m || (t.Param[c] == 40 && t.Param[c + 1] == m));
   };
-  // Passes 1 and 2 (eaves details and steps, roof-opening trimmers, the tile and batten division)
-  // find members whose tools are not built; they stay as they are.
+  // Pass 1: eaves details (code 12) and eaves steps (code 14). The roof-opening trimmers of this
+  // pass and the tile and batten division of pass 2 have no tool yet; they stay as they are.
+  walk([&](int32_t c) {
+    if (!isHead(c)) return;
+    if (t.Param[c] == 12) list.push_back({c, 16, c - 8});
+    else if (t.Param[c] == 14) list.push_back({c, 20, c - 7});
+  });
   if (!full) return list;
+  // The layer stack: a main outline (Z1 7145) with its batten and eaves outlines after it.
+  auto isLayer = [&](int32_t c) {
+    return t.IsRef(int64_t{c} + 8) && t.Z1[c] == 7145 && t.Z1[c + 4] == 7146 && t.Z1[c + 8] == 7147 &&
+           (t.Param[c] == 0 || t.Param[c] == 16) && t.Owner[c] == m;
+  };
   walk([&](int32_t c) {
     if (!isHead(c)) return;
     const int32_t code = t.Param[c];
-    if (code == 20) list.push_back({c, 2, c - 7});
+    if (isLayer(c)) list.push_back({c, 25, c - 6});
+    else if (code == 20) list.push_back({c, 2, c - 7});
     else if (code == 30) list.push_back({c, 3, t.IsRef(c - 8) && t.Kind[c - 8] == 256 && t.Ref[c - 8] == 1773 ? c - 8 : c - 7});
     else if (code == 50) list.push_back({c, 5, c - 7});
     else if (code == 40) list.push_back({c, 4, t.Param[c + 1] == m ? c - 21 : c - 23});
@@ -211,18 +224,21 @@ void RebuildMembers(int32_t m) {
   if (!full && !eaves) return;
   const std::vector<Rebuild> list = Collect(m, full);
   const int32_t keepTool = ProfileTool, keepWall = WallFlag, keepIndex = SelectedIndex, keepLoop = WallLoopIndex;
-  const int32_t keepRef = CurrentRefRecord;
+  const int32_t keepRef = CurrentRefRecord, keepOwner = CurrentOwnerRecord;
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    const ProfileToolProc tool = ProfileToolProcedure(it->tool);
+    const ProfileToolProc tool = it->tool == 20 ? xtoolnr20 : ProfileToolProcedure(it->tool);
     if (!tool || !t.IsRef(it->paramRow)) continue;
     ProfileTool = it->tool;
     WallLoopIndex = it->head;
     OpCode = 0;
-    int32_t row = it->paramRow, mode = 3;
+    int32_t row = it->paramRow, mode = it->tool == 25 ? 2 : 3;
+    if (it->tool == 25 && !PrepareProfileLayerRebuild(it->head)) continue;
     ToolParamRecordLoadOps(row, mode);
     if (OpCode != 0) continue;
     for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, it->tool);
     CurrentRefRecord = m;
+    // The eaves tools measure from the rafter of the profile.
+    if (it->tool == 16 || it->tool == 20) CurrentOwnerRecord = t.Owner[m];
     WallFlag = 1;
     KeepFocusFlag = 1;
     ToolBatchRun = 1;
@@ -234,11 +250,17 @@ void RebuildMembers(int32_t m) {
     ToolBatchRun = 0;
     ++ProfileMembersRebuilt;
   }
+  // After an eaves rebuild from the rafter tool the snapshot knows the new boarding.
+  if (!full && keepTool == 1 && !list.empty()) {
+    ProfileSnapshot.BoardingStart = now.BoardingStart;
+    ProfileSnapshot.BoardingEnd = now.BoardingEnd;
+  }
   ProfileTool = keepTool;
   WallFlag = keepWall;
   SelectedIndex = keepIndex;
   WallLoopIndex = keepLoop;
   CurrentRefRecord = keepRef;
+  CurrentOwnerRecord = keepOwner;
 }
 
 // ---- op 13: one face edge moved parallel, its neighbours meeting it again ----

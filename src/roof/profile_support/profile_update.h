@@ -13,10 +13,10 @@ namespace vovida {
 // member's head row, Z1 = 1 when the row's points were stored exchanged, Z2 = 1 on the two long
 // faces), through which the member tools find the plan copies of the member they change; it leaves
 // OpCode at 1. Op 14: when the rafter's pitch or heights differ from the snapshot of this profile,
-// its purlins, sills and ties (members more than 55 rows after the mark) are rebuilt in place by
-// their tools from their stored inputs, the last collected first; the eaves details, eaves steps,
-// roof-opening trimmers, the tile and batten division and the layer stack have no tool yet and
-// stay. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and
+// its eaves details and eaves steps, purlins, sills, ties and layer stack (members more than 55
+// rows after the mark) are rebuilt in place by their tools from their stored inputs, the last
+// collected first; when only the boarding's ends moved, the eaves details and steps alone. The
+// roof-opening trimmers and the tile and batten division are not rebuilt yet. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and
 // WorkLong12 made to meet it again (parallel neighbours: the edge stays moved alone); OpArg3 = 1
 // flags the sides of the three lines. Op 4: the collinear face lines of profile OpArg1 that touch
 // end to start, on opposite sides of the common point, joined into the row with the lower number.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <exception>
 #include <string>
 
 #include "base/param_block.h"
@@ -624,6 +625,28 @@ void Run(int32_t& inp) {
 void EditRoofProfileLayers(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) {
   (void)ev_nr, (void)a, (void)b;
   profile_layer_tool::Run(inp_nr);
+}
+
+bool PrepareProfileLayerRebuild(int32_t head) {
+  using namespace profile_layer_tool;
+  const auto& t = ElementTable;
+  if (head <= 6 || !IsRow(head)) return false;
+  const int32_t code = t.Ref[head - 4], row = code / 100, kind = code % 100;
+  if (row < 4 || row > 14) return false;
+  int32_t text = 0;
+  if (row < 10 && kind >= 0 && kind < static_cast<int32_t>(UpperList.size())) text = UpperList[static_cast<std::size_t>(kind)];
+  if (row >= 10 && kind >= 20 && kind - 20 < static_cast<int32_t>(LowerList.size()))
+    text = LowerList[static_cast<std::size_t>(kind - 20)];
+  if (text == 0) return false;
+  platform::ComboBox* combo = up::ProfilePanel().cmbWechsel;
+  if (!combo) return false;
+  try {
+    combo->SetText(UiText[static_cast<std::size_t>(text)]);
+  } catch (const std::exception&) {
+    return false;  // the combo does not offer the kind
+  }
+  CurrentProfileLayer = row;
+  return true;
 }
 
 }  // namespace vovida

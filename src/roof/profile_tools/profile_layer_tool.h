@@ -14,6 +14,10 @@ namespace vovida {
 // The tool procedure of the profile tool protocol. Callers restarting the tool set SelectedIndex -1.
 void EditRoofProfileLayers(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b);
 
+// Prepares the rebuild of the layer whose main outline starts at `head`: the layer's row and kind
+// from its parameter set (CurrentProfileLayer, the kind combo). False when the row is no layer.
+bool PrepareProfileLayerRebuild(int32_t head);
+
 // The kind code of the active layer (upper rows the list index, lower rows the list index + 20;
 // -1 none chosen) and the layer code 100 x row + kind code.
 inline int32_t ProfileLayerKind = -1;
