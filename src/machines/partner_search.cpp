@@ -309,11 +309,12 @@ bool LapThroughAxis(const Search& s, const Member& c, int axis, double& score, d
   const Member& M = s.M;
   const V3 q = axis == 0 ? M.U : M.V, p = axis == 0 ? M.V : M.U;
   const double sq = axis == 0 ? M.g : M.f, sp = axis == 0 ? M.f : M.g;
-  // c's cross axis that stands across both p and m's axis.
+  // One of c's cross axes must stand across both p and m's axis; c's other cross axis is the one
+  // m runs along (its matching axis, across which m's end centres are measured).
   V3 r;
   double rSize = 0;
-  if (std::fabs(Dot(c.U, p)) < 0.001 && std::fabs(Dot(c.U, M.W)) < 0.001) r = c.U, rSize = c.g;
-  else if (std::fabs(Dot(c.V, p)) < 0.001 && std::fabs(Dot(c.V, M.W)) < 0.001) r = c.V, rSize = c.f;
+  if (std::fabs(Dot(c.U, p)) < 0.001 && std::fabs(Dot(c.U, M.W)) < 0.001) r = c.V, rSize = c.f;
+  else if (std::fabs(Dot(c.V, p)) < 0.001 && std::fabs(Dot(c.V, M.W)) < 0.001) r = c.U, rSize = c.g;
   else return false;
   JointFace = std::fabs(Dot(c.V, q)) < 0.001 ? 0 : 1;
   const V3 far = JointFace == 0 ? c.S - c.g * c.U : c.S - c.f * c.V;

@@ -186,27 +186,57 @@ TEST_F(PartnerSearchTest, LongFaceContact) {
 }
 
 // Laps: every member in contact is examined; the partner is the last match of the walk, the joint
-// registers those of the longest overlap.
+// registers those of the longest overlap; a member m passes through entirely ends the search when
+// it is met first, is passed over after a match, and is refused by kind 21.
 TEST_F(PartnerSearchTest, LapTakesTheLastMatchAndTheRegistersOfTheLongestOverlap) {
+  struct Case {
+    const char* name;
+    int crossing;  // 0 none, 1 a member m passes through met first, 2 met last
+    int32_t kind;
+  };
+  const Case cases[] = {{"T-laps", 0, 2}, {"crossing first", 1, 2}, {"crossing last", 2, 2}, {"kind 21", 1, 21}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    ResetProgramState();
+    SetUp();
+    int32_t cross = 0;
+    if (k.crossing == 2) cross = Member(1.95, -1, 3, 1.95, 1, 3);
+    const int32_t m = Member(0, 0, 3, 4, 0, 3);
+    // m ends at x 4 inside both: c flush with m's end face, 0.05 of its height over m's top;
+    // c2 the other way round, flush on top.
+    const int32_t c = Member(3.9, -1, 3.05, 3.9, 1, 3.05);
+    const int32_t c2 = Member(4.02, 1.5, 3, 4.02, -0.5, 3);
+    if (k.crossing == 1) cross = Member(1.95, -1, 3, 1.95, 1, 3);
+    const int32_t newest = Member(20, 20, 3, 24, 20, 3);
+    const int32_t found = Search(k.kind, m, newest, 3.95, -0.05, 3, 0, 0, -1);
+    if (k.crossing == 1 && k.kind == 2) {
+      EXPECT_EQ(found, cross);
+      EXPECT_EQ(JointMemberCrosses, 1);
+      continue;
+    }
+    EXPECT_EQ(found, c);
+    EXPECT_EQ(JointMemberCrosses, 0);
+    EXPECT_EQ(JointPartnerEnd, 1);  // c2's: the joint lies in the half of c2 nearer its far end
+    EXPECT_EQ(JointPartnerFace, 1);
+    EXPECT_EQ(JointFace, 0);
+    EXPECT_EQ(OpArg13, 0);  // the working register starts cleared
+    (void)c2;
+  }
+}
+
+// The lap options: "r" (6, 2) names the other face, (8, 2) refuses partners m does not pass through.
+TEST_F(PartnerSearchTest, LapOptions) {
   const int32_t m = Member(0, 0, 3, 4, 0, 3);
-  const int32_t c = Member(1.95, -1, 3.05, 1.95, 1, 3.05);  // 0.05 of its height over m's
-  const int32_t c2 = Member(3.05, 1.5, 3, 3.05, -0.5, 3);  // flush, the other way round
+  const int32_t c = Member(3.9, -1, 3.05, 3.9, 1, 3.05);
   const int32_t newest = Member(20, 20, 3, 24, 20, 3);
-  EXPECT_EQ(Search(2, m, newest, 2, -0.05, 3, 0, 0, -1), c);
-  EXPECT_EQ(JointPartnerEnd, 1);  // c2's: its joint lies in the half of c2 nearer its far end
-  EXPECT_EQ(JointPartnerFace, 1);
-  EXPECT_EQ(JointFace, 0);
-  EXPECT_EQ(JointPartnerCrosses, 1);
-  EXPECT_EQ(OpArg13, 0);  // the working register starts cleared
-  // Continuing after c: nothing more in the chain.
-  EXPECT_EQ(Search(2, m, c, 2, -0.05, 3, 0, 0, -1), 0);
-  // The option "r" (6, 2) names the other face; (8, 2) rejects partners m does not pass through.
+  EXPECT_EQ(Search(2, m, newest, 3.95, -0.05, 3, 0, 0, -1), c);
+  EXPECT_EQ(JointPartnerEnd, 0);
+  EXPECT_EQ(Search(2, m, c, 3.95, -0.05, 3, 0, 0, -1), 0);  // nothing after c
   ProcessingParams(6, 2) = 1;
-  EXPECT_EQ(Search(2, m, newest, 2, -0.05, 3, 0, 0, -1), c);
+  EXPECT_EQ(Search(2, m, newest, 3.95, -0.05, 3, 0, 0, -1), c);
   EXPECT_EQ(JointPartnerFace, 2);
   ProcessingParams(8, 2) = 1;
-  EXPECT_EQ(Search(2, m, newest, 2, -0.05, 3, 0, 0, -1), 0);
-  (void)c2;
+  EXPECT_EQ(Search(2, m, newest, 3.95, -0.05, 3, 0, 0, -1), 0);
 }
 
 // A rafter over a purlin square to it: the search makes the birdsmouth of the rafter itself and

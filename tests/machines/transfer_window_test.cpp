@@ -394,6 +394,30 @@ TEST_F(TransferWindowTest, ListStartWithSketchDrawsTheMembers) {
   EXPECT_FLOAT_EQ(t.Z1[second], t.Z1[a - 4]);
 }
 
+// "Alle Pakete" with "Ohne Pakete 15,'Rest'" and "Skizze": the sketch leaves out the rest package.
+TEST_F(TransferWindowTest, PackageSketchLeavesOutTheRestPackage) {
+  WriteProjectStartRows();
+  auto& t = ElementTable;
+  const int32_t a = Member(1, 0);
+  Member(0, 2, 3);
+  MachineTransferOptions[20] = 1;
+  MachineTransferOptions[23] = 2;
+  HelpContext = 117;
+  MachineTransferOptions[12] = 1;
+  OpenMachineTransferWindow(MachineWindowOpener::MainMenu);
+  frmMasch->Check2.SetValue(1);
+  headless::ExpectFileDialog((folder_ / "Pakete.btl").string());
+  const int32_t before = t.Count;
+  frmMasch->Command2_Click();
+  EXPECT_EQ(CurrentOverlay, 170);
+  EXPECT_EQ(InsertMode, 16);
+  std::vector<int32_t> labels;
+  for (int32_t r = before + 1; r <= t.Count; ++r)
+    if (t.Kind[r] == 255 && t.State[r] >= -2) labels.push_back(r);
+  ASSERT_EQ(labels.size(), 1u);
+  EXPECT_FLOAT_EQ(t.Z1[labels[0]], t.Z1[a - 4]);
+}
+
 // Walls: none found is said; the listed walls are handed to the element transfer sorted by number.
 TEST_F(TransferWindowTest, ElementSelectionsListTheWalls) {
   HelpContext = 117;
