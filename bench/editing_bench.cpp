@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "base/param_block.h"
 #include "drawing/element_pick.h"
@@ -28,9 +29,36 @@
 #include "state/selection.h"
 #include "state/tool_values.h"
 #include "state/view_state.h"
+#include "support/member_builder.h"
 
 namespace vovida {
 namespace {
+
+// A plan of n timber members 0.8 m long on a grid of 1 m cells, each marked with its block
+// (head, the four rows before it, the seven edge rows) as element mode marks a member.
+void BuildMembers(int32_t n) {
+  ResetProgramState();
+  auto& t = ElementTable;
+  if (t.Capacity < 20 * n + 200000) GrowElementTableTo(20 * n + 200000);
+  WriteProjectStartRows();
+  CurrentOverlay = 2;
+  const int32_t side = static_cast<int32_t>(std::sqrt(static_cast<double>(n))) + 1;
+  RecordList.Count = 0;
+  for (int32_t i = 0; i < n; ++i) {
+    test::MemberSpec m;
+    m.x1 = i % side, m.y1 = -(i / side), m.z1 = 2.5;
+    m.x2 = m.x1 + 0.8, m.y2 = m.y1, m.z2 = m.z1;
+    const int32_t h = test::BuildMember(m);
+    NextRecordListSlot();
+    RecordList.C[RecordList.Count] = h;
+    RecordList.A[RecordList.Count] = h - 4;
+    RecordList.B[RecordList.Count] = h + 7;
+  }
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  ViewScale = 100;
+  ViewOriginX = ViewOriginY = 0;
+  ScreenRefX = ScreenRefY = 0;
+}
 
 // A plan of n short lines on a grid of 1 m cells, alternating horizontal and vertical, appended
 // through the member-row append as the line tool appends them.
@@ -169,6 +197,45 @@ BENCHMARK(BM_DeleteMarked)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iter
 BENCHMARK(BM_MoveMarked)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMarked)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawMarkedPass)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Moving n marked members (each rewritten at its new place with its labels) against a raw pass
+// that saves and shifts the twelve rows of each member block once.
+void BM_MoveMarkedMembers(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildMembers(n);
+    WindowMode = 21;
+    state.ResumeTiming();
+    // Half a cell across the members: no member lands on another (a member moved onto others
+    // marks the overlaps and draws the highlight buffer again, up to 1,000 segments each time).
+    SnapX = 0, SnapY = 0.5f;
+    HandleElementToolEvent(15, 0, 0, 0, 0);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+void BM_RawMemberBlockPass(benchmark::State& state) {
+  const auto n = static_cast<int32_t>(state.range(0));
+  auto& t = ElementTable;
+  static std::vector<float> saved;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildMembers(n);
+    state.ResumeTiming();
+    saved.resize(static_cast<size_t>(n) * 48 + 48);
+    size_t k = 0;
+    for (int32_t i = 1; i <= RecordList.Count; ++i)
+      for (int32_t r = RecordList.A[i]; r <= RecordList.B[i]; ++r) {
+        saved[k++] = t.X1[r], saved[k++] = t.Y1[r], saved[k++] = t.X2[r], saved[k++] = t.Y2[r];
+        t.Y1[r] -= 0.5f, t.Y2[r] -= 0.5f;
+      }
+    benchmark::DoNotOptimize(saved.data());
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+BENCHMARK(BM_MoveMarkedMembers)->ArgName("n")->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawMemberBlockPass)->ArgName("n")->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida

@@ -269,6 +269,10 @@ void InstallUpcalls() {
   up::ChimneyInput = ChimneyInput;
   up::CopyDormer = LengthToolStepRouter;
   up::DivideRaftersAt = DivideRafters;
+  up::RecomputeWallElement = [](WallElementRecord& rec) {
+    PropertyStoreyChoice = -1;
+    RecomputeWallElement(rec);
+  };
   up::JointInput = JointInput;
   up::RefreshFreeDrawingPanel = RefreshFreeDrawingPanel;
   up::ApplyProfileToolEdit = ApplyProfileToolEdit;

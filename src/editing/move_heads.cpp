@@ -3,9 +3,11 @@
 // Purlins may follow the roof slope after a question, windows and doors move only along their
 // wall, rafters go to the rafter division unless the move comes from the 3D roof (WorkLong15 3745).
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "base/vb_math.h"
 #include "editing/move_records.h"
 #include "editing/move_records_parts.h"
 #include "editing/upcalls.h"
@@ -17,14 +19,17 @@
 #include "geometry/member_frame.h"
 #include "geometry/processing_records.h"
 #include "geometry/trim_upcalls.h"
+#include "geometry/wall_element_record.h"
 #include "geometry/upcalls.h"
 #include "model/change_record.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/record_chains.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "platform/message_box.h"
+#include "state/command_state.h"
 #include "state/picture_registers.h"
 #include "state/work_registers.h"
 
@@ -232,6 +237,108 @@ void MoveFreeFormHead(int32_t h, float dx, float dy) {
     OpPoint1X = dx, OpPoint1Y = dy;
     up::UpdateWallFraming(h);
   }
+}
+
+void MoveWallElement(int32_t h, float dx, float dy) {
+  auto& t = ElementTable;
+  if (h < 4 || !Row(h + 11)) return;
+  // The move's components along the wall and across it.
+  const int32_t owner = t.Owner[h];
+  const double dir = Row(owner) ? t.Angle[owner] : 0.0;
+  const double along = dx * CosDeg(dir) + dy * SinDeg(dir);
+  const double across = std::fabs(dx * SinDeg(dir) - dy * CosDeg(dir));
+  WallElementRecord rec;
+  rec.Row = h;
+  if (!ReadWallElementRecord(rec)) return;
+  const float keepArg4 = OpArg4;
+  OpArg4 = 1;
+  for (double* x : {&rec.Ax, &rec.Bx, &rec.Cx, &rec.Dx}) *x += dx;
+  for (double* y : {&rec.Ay, &rec.By, &rec.Cy, &rec.Dy}) *y -= dy;
+  up::RecomputeWallElement(rec);
+  OpArg4 = keepArg4;
+
+  // Moved straight across: the distance label shows the new distance of the nearer face.
+  if (std::fabs(along) <= 0.001 && across > 0.001) {
+    WallElementRecord now;
+    now.Row = h;
+    if (ReadWallElementRecord(now) && PointDistance(now.Ax, now.Ay, now.Bx, now.By) > 0.002) {
+      UndoSaveRecord(h - 3);
+      WriteDistanceLabel(h - 3, SegmentAngle(now.Ax, now.Ay, now.Bx, now.By), (now.Ax + now.Bx) / 2,
+                         -(now.Ay + now.By) / 2, (now.Cx + now.Dx) / 2, -(now.Cy + now.Dy) / 2);
+    }
+  }
+  const auto& o = OverlayTable;
+  // The framing in the element's own view.
+  const int32_t view = VbRoundInt32(t.Z1[h - 2]);
+  if (OverlayTableColumns::IsOverlay(view) && o.MemberChainTail[view] != 0) {
+    const int32_t keepMode = PlanMode;
+    PlanMode = 20;
+    std::vector<int32_t> framing;
+    WalkChain(o.MemberChainHead[view], o.MemberChainTail[view], [&](int32_t r) {
+      const int32_t p = t.Param[r];
+      if (t.Kind[r] == 145 && (p == 170 || p == 70 || p == 60 || p == 90)) framing.push_back(r);
+      return true;
+    });
+    for (int32_t r : framing) up::UpdateWallFraming(r);
+    PlanMode = keepMode;
+  }
+  // Its parts in the floor plan: profile member groups and the windows and doors of the wall.
+  std::vector<int32_t> groups, openings;
+  if (o.MemberChainTail[2] != 0)
+    WalkChain(o.MemberChainHead[2], o.MemberChainTail[2], [&](int32_t q) {
+      if (t.Kind[q] == 145 && KindAt(q + 1) == 146 && t.Param[q + 1] == 171 && t.Owner[q + 1] == h) groups.push_back(q);
+      const int32_t k = t.Kind[q];
+      if ((k == 185 || k == 187 || k == 188) && KindAt(q + 1) == ElementKind::MemberEdge1 && t.Owner[q] == h - 2)
+        openings.push_back(q);
+      return true;
+    });
+  auto shiftLine = [&](int32_t r) {
+    if (!Row(r)) return;
+    float x2 = t.X2[r] + dx, y2 = t.Y2[r] - dy, kind = 1000;
+    ChangeRecordLine(r, t.X1[r] + dx, t.Y1[r] - dy, x2, y2, 1000, kind, -100);
+  };
+  for (int32_t q : groups)
+    for (int32_t r = q; r <= q + 3; ++r) shiftLine(r);
+  for (int32_t q : openings) {
+    if (!Row(q + 11)) continue;
+    for (int32_t r = q + 8; r <= q + 11; ++r) {
+      UndoSaveRecord(r);
+      shiftLine(r);
+    }
+    MemberFrameArgs f;
+    f.Row = q;
+    GetMemberFrame(f);
+    WorkLong19 = 1;
+    SegA.X += dx, SegA.Y -= dy, SegB.X += dx, SegB.Y -= dy;
+    CreateMemberArgs a = MemberArgsFromFrame(f);
+    a.X1 += dx, a.X2 += dx, a.Y1 -= dy, a.Y2 -= dy;
+    for (float* x : {&a.X3, &a.X4, &a.X5, &a.X6, &a.X7, &a.X8}) *x += dx;
+    for (float* y : {&a.Y3, &a.Y4, &a.Y5, &a.Y6, &a.Y7, &a.Y8}) *y -= dy;
+    a.Result = 0;
+    ChangeMember(q, a);
+    const int32_t text = t.Param[q + 11];
+    if (text > 3 && Row(text)) {
+      UndoSaveRecord(text);
+      t.X1[text] += dx, t.Y1[text] += dy;
+    }
+  }
+  // Its faces in the floor plan, saved for undo like every other changed row.
+  if (o.LineChainLast[2] != 0)
+    WalkChain(o.LineChainLast[2], o.LineChainFirst[2], [&](int32_t q) {
+      if (q <= 4 || t.Kind[q] != 279 || KindAt(q - 1) != 272 || t.Owner[q] != h - 2 || t.SubCode[q] <= 0) return true;
+      const int32_t code = t.Param[q - 1];
+      if (code != 51 && code != 52 && code != 53) return true;
+      UndoSaveRecord(q - 2);
+      t.X1[q - 2] += dx, t.Y1[q - 2] -= dy;
+      int32_t r = q + 1;
+      for (int32_t step = 0; step < 1500 && BelongsTo(r, q); ++step) {
+        UndoSaveRecord(r);
+        t.X1[r] += dx, t.Y1[r] -= dy;
+        if (t.Ref[r] > 9) break;
+        r = t.Owner[r];
+      }
+      return true;
+    });
 }
 
 bool MoveMemberHead(int32_t h, float dx, float dy) {

@@ -173,8 +173,7 @@ void MovePurlinOrOpening(float dx, float dy, int32_t r, int32_t& first, int32_t&
     UpdateAttachedAnnotations(row, 1, dx, dy);
     bool done = true;
     if (t.Kind[r] == MemberHead) {
-      // Wall elements are rebuilt at their new place by the element geometry, which the program
-      // does not have yet: they stay where they are.
+      MoveWallElement(r, dx, dy);
     } else if (t.Kind[r] == 115 && KindAt(r - 1) == 272) {
       MoveFreeFormHead(r, dx, dy);
     } else {

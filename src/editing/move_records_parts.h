@@ -7,6 +7,9 @@ namespace vovida {
 // A free-form head h (kind 115 after a kind-272 row) with its outline chain, and the framing
 // around the face when the head belongs to a profile member group.
 void MoveFreeFormHead(int32_t h, float dx, float dy);
+// A wall element h (kind 145): rebuilt at its new place, its distance label (moved straight across),
+// its framing, its windows, doors and profile groups in the floor plan and its faces follow.
+void MoveWallElement(int32_t h, float dx, float dy);
 // A timber member, window or door head h; false when the move was refused (a window or door moved
 // out of its wall's direction), after the message.
 bool MoveMemberHead(int32_t h, float dx, float dy);

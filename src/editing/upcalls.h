@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "geometry/wall_element_record.h"
+
 namespace vovida::up {
 
 // A character typed into the tool panel's length box (shell/length_entry.h): the key (0 swallows
@@ -73,6 +75,8 @@ inline void (*CopyDormer)(float& a, float& b, float& c, float& d, int32_t mode) 
 // rafter `third` moved by (x, y); fourth comes back 4711 when the division left it alone.
 inline void (*DivideRaftersAt)(float& x, float& y, float& third, float& fourth, int32_t mode) =
     [](float&, float&, float&, float& fourth, int32_t) { fourth = 4711; };
+// A wall element rebuilt from its record (walls/wall_recompute.h) with no storey chosen.
+inline void (*RecomputeWallElement)(WallElementRecord& rec) = [](WallElementRecord&) {};
 // The element joint tool and "Trennen" (roof/joint_input.h), event by reference.
 inline void (*JointInput)(float& x, float& y, float& x3, float& y3, int32_t& event) =
     [](float&, float&, float&, float&, int32_t&) {};

@@ -23,9 +23,16 @@
 #include "support/fixture.h"
 #include "support/member_builder.h"
 #include "support/row_snapshot.h"
+#include "geometry/wall_element_record.h"
+#include "state/command_state.h"
+#include "state/main_window_state.h"
+#include "state/roof_plan_state.h"
+#include "state/wall_creation_state.h"
+#include "state/interaction_registers.h"
+#include "walls/wall_creation.h"
+#include "walls/walls_test_support.h"
 
 namespace vovida {
-namespace {
 
 // The undo history records a column only when it changed by more than a float's rounding (the
 // member rewrite recomputes a label's distance of about 1e-14 as another 1e-14), so the rows are
@@ -36,6 +43,8 @@ void ExpectRowsBack(const test::RowSnapshot& a, const test::RowSnapshot& b) {
     EXPECT_NEAR(a.f[k], b.f[k], 1e-6) << "row +" << k / 7 << " float column " << k % 7;
   EXPECT_EQ(a.i, b.i);
 }
+
+namespace {
 
 class MoveHeadsTest : public test::ProgramTest {
  protected:
@@ -218,3 +227,64 @@ TEST_F(MoveHeadsTest, AFreeFormHeadMovesWithItsOutline) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida::test {
+namespace {
+
+// A wall element 4 long and 0.2 thick along the x axis, built by the wall creation.
+class MoveWallTest : public WallsTest {
+ protected:
+  int32_t h = 0;
+  void SetUp() override {
+    WallsTest::SetUp();
+    WriteProjectStartRows();
+    StoreyHeights[1] = 0, StoreyHeights[2] = 2.8f;
+    UpperStoreyCount = 1, CurrentStorey = 1;
+    ProfileWidth = 0.2f;
+    WallDefinition[10] = 16;
+    OpFlag1 = 0, OpFlag2 = 0, OpArg19 = 2;
+    CreateWallElement(0, 0, 0, 4, 0, 4, 0.2, 0, 0.2, 0, 0);
+    h = static_cast<int32_t>(OpCode);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+  WallElementRecord Wall() const {
+    WallElementRecord r;
+    r.Row = h;
+    EXPECT_TRUE(ReadWallElementRecord(r));
+    return r;
+  }
+  void Move(float dx, float dy) {
+    int32_t first = h, last = h;
+    MovePurlinOrOpening(dx, dy, h, first, last, 0);
+  }
+};
+
+TEST_F(MoveWallTest, AWallIsRebuiltAtItsNewPlaceAndItsLabelFollowsAMoveAcrossIt) {
+  const auto& t = ElementTable;
+  ASSERT_EQ(t.Kind[h], 145);
+  const WallElementRecord before = Wall();
+  const float label = t.Z1[h - 3];
+  const RowSnapshot rows = TakeRows(1, t.Count);
+  const int32_t count = t.Count;
+  // Along the wall: the wall moves, the label keeps its distance.
+  Move(1, 0);
+  WallElementRecord now = Wall();
+  EXPECT_NEAR(now.Ax, before.Ax + 1, 1e-4);
+  EXPECT_NEAR(now.Ay, before.Ay, 1e-4);
+  EXPECT_NEAR(t.Z1[h - 3], label, 1e-6);
+  // Straight across: the label shows the distance of the nearer face from the origin.
+  Move(0, 1);
+  now = Wall();
+  EXPECT_NEAR(now.Ay, before.Ay - 1, 1e-4);
+  const double nearer = std::min(std::fabs(now.Ay + now.By) / 2, std::fabs(now.Cy + now.Dy) / 2);
+  EXPECT_NEAR(t.Z1[h - 3], nearer, 1e-4);
+  EXPECT_TRUE(t.Kind[h - 3] == 244 || t.Kind[h - 3] == 245);
+  EXPECT_EQ(RoofChangedFlag, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  EXPECT_EQ(t.Count, count);
+  ExpectRowsBack(rows, TakeRows(1, count));
+}
+
+}  // namespace
+}  // namespace vovida::test
