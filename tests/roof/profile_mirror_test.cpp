@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/input.h"
 #include "profile_rafter_scene.h"
+#include "profile_two_marks.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
@@ -49,58 +50,7 @@ std::vector<Corner> Corners(int32_t n) {
   return c;
 }
 
-class ProfileMirrorTest : public test::ProgramTest {
- protected:
-  void SetUp() override {
-    test::ProgramTest::SetUp();
-    scene = test::BuildProfileMarkScene();
-    NotchDepth = 1000;
-    overlay = static_cast<int32_t>(ElementTable.Z1[scene.mark]);
-  }
-
-  // A free mark of the same profile on the opposite wall line (wall 4), with its row block at
-  // profile x 8 facing the other way.
-  int32_t OppositeMark() {
-    auto& t = ElementTable;
-    const int32_t line = scene.plan->Wall(4);
-    CurrentOverlay = 2;
-    float angle = t.Angle[line];
-    WalkConnectedLines(line, angle);
-    CurrentOverlay = overlay;
-    ProfileLineAngle = angle;
-    WorkLong23 = line;
-    CurrentOwnerRecord = 0;
-    t.Owner[line] = 0;  // a further mark on the same line
-    int16_t two = 2;
-    schnittmarke(two);
-    const int32_t m = t.Count;
-    ProfileSide = -1;
-    AppendProfileRowBlock(m, 0, 8);
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    return m;
-  }
-
-  int32_t Rafter(int32_t mark, float ridge) {
-    ProfileMemberInput in = test::SceneRafterInput(mark);
-    in.Params[19] = ridge;
-    const int32_t h = BuildProfileMember(in);
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    return h;
-  }
-
-  // The profile menu as the rafter tool leaves it after building on `mark`.
-  void ActiveRafter(int32_t mark) {
-    CurrentOverlay = overlay;
-    CurrentRefRecord = mark;
-    CurrentOwnerRecord = ElementTable.Owner[mark];
-    ProfileTool = 1;
-    WindowMode = 5;
-    TakeProfileSideOfMark(mark);
-  }
-
-  test::ProfileRafterScene scene;
-  int32_t overlay = 0;
-};
+using ProfileMirrorTest = test::TwoMarkProfileTest;
 
 // The rafter is built again on the free mark across the ridge: its outline is the old one mirrored
 // about the middle between the marks, the old rafter is cut there, and undo takes back the new

@@ -20,6 +20,7 @@
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_menu_picks.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
@@ -77,6 +78,10 @@ void EnterMenu() {
 // of it is closed, then its outline and the drawing rows between its parameter rows and its head
 // are taken out of view in a step of their own.
 void Delete() {
+  if (ProfileTool == 1) {
+    DeleteProfileRafter();
+    return;
+  }
   if (WallFlag == 1) {
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     const int32_t h = WallLoopIndex;
@@ -170,7 +175,7 @@ void Reopen(int32_t param) {
 }
 
 // Prepares the event for the tool; false when the call ends without calling the tool.
-bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp) {
+bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& inp) {
   switch (event) {
     case 2: inp = 1; break;
     case 3: Reopen(a); break;
@@ -190,7 +195,12 @@ bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp
       break;
     }
     case 5:
-      if (ProfileTool != 1) {
+      if (ProfileTool == 1) {
+        TurnProfileRafterSide();
+        int32_t ev = 5, none = 0;
+        float fa = 0, fb = 0;
+        xtoolnr1(ev, none, fa, fb);
+      } else {
         ClearSketch();
         SavedSketchSide = -SavedSketchSide;
         DrawProfileToolSketch(1);
@@ -207,8 +217,11 @@ bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp
       break;
     }
     case 7:
-      if (RidgePickMode == 0 && SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
+      if (RidgePickMode != 0) return TakeRidgePick(event, a, b);
+      if (SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
       break;
+    case 13: RestartToolForOption(); break;
+    case 17: FrankfurtTilePreset(); break;
     case 18: SelectedIndex = ProfileTool == 20 ? 7 : ProfileTool == 21 ? 10 : 13; break;
     case 19: SelectedIndex = ProfileTool == 20 ? 8 : ProfileTool == 21 ? 11 : 14; break;
     case 20: SelectedIndex = ProfileTool == 20 || ProfileTool == 21 ? 13 : 15; break;
@@ -382,8 +395,11 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
       ArmChange();
       return;
     }
+    if (event == 25) SwitchActiveRafter();
     if (ProfileMenuPickState == 11 && event == 7) {
       ChangeClick(record);
+    } else if (ProfileMenuPickState == 9 && event == 7) {
+      ChooseActiveRafterClick(record);
     } else if (ProfileMenuPickState == 1) {
       int32_t inp = 0;
       if (!Prepare(event, record, priority, x, y, inp)) return;
@@ -392,7 +408,10 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
         float a = static_cast<float>(record), b = static_cast<float>(priority);
         // A value handed back from a pick in another view: the value, and the picked row.
         if (event == 36) a = x, b = static_cast<float>(record);
+        const int32_t tool_ = ProfileTool;
         tool(ev, inp, a, b);
+        if (const int32_t help = ProfileToolHelpContext(tool_)) HelpContext = help;
+        ArmRidgePick(ev);
       }
     }
   }
