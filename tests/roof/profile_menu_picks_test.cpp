@@ -1,11 +1,15 @@
 #include "roof/profile_tools/profile_menu_picks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/ui_text.h"
 #include "platform/headless/headless.h"
+#include "platform/input.h"
 #include "platform/message_box.h"
+#include "shell/tool_panel.h"
 #include "profile_two_marks.h"
+#include "roof/profile_support/tool_param_records.h"
 #include "roof/roof_tools.h"
 #include "state/roof_plan_state.h"
 
@@ -153,6 +157,58 @@ TEST_F(ProfileMenuPicksTest, FrankfurtPresetFollowsTheActiveRaftersPitch) {
   EXPECT_FLOAT_EQ(ProfileToolParams[1], 0.32f);
   EXPECT_FLOAT_EQ(ProfileToolParams[4], 0.04f);
   EXPECT_EQ(ProfileToolParams[20], 500);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The layer tool's cut boxes exclude each other: checking "Waagr." while "Senkr." is checked
+// unchecks "Senkr." and the layer's flag word takes only the level bit (16 + 8 + 4 for the three
+// unchecked option boxes, + 1).
+TEST_F(ProfileMenuPicksTest, LayerCutBoxesExcludeEachOther) {
+  Rafter(scene.mark, 4);
+  ActiveRafter(scene.mark);
+  ProfileTool = 25;
+  CurrentProfileLayer = 8;
+  forms::Form1& f = *Form1;
+  f.chkSenk.SetEnabled(true);
+  f.chkWaag.SetEnabled(true);
+  platform::input::Click(f.chkSenk);
+  ASSERT_EQ(f.chkSenk.Value(), 1);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 29), 16 + 8 + 4 + 2);
+  platform::input::Click(f.chkWaag);
+  EXPECT_EQ(f.chkWaag.Value(), 1);
+  EXPECT_EQ(f.chkSenk.Value(), 0);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 29), 16 + 8 + 4 + 1);
+  platform::input::Click(f.chkWaag);
+  EXPECT_EQ(ToolFlag(ToolFlagsA, 2, 29), 28);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// "UkSparren an Mauerkante": the rafter is built again with its underside meeting the wall's edge
+// (profile x 0) at the sill's underside (the larger of the concrete top and support height less
+// support depth).
+TEST_F(ProfileMenuPicksTest, RafterUndersideIsBroughtToTheWallEdge) {
+  const int32_t h = Rafter(scene.mark, 4);
+  ActiveRafter(scene.mark);
+  int32_t row = scene.mark + 4, mode = 2;
+  ToolParamRecordLoadOps(row, mode);
+  const float edge = std::max(ProfileToolParams[1], ProfileToolParams[3] - ProfileToolParams[7]);
+  platform::headless::ExpectMsgBox(platform::MbResultOk, UiText[4696]);
+  RafterUndersideToWallEdge();
+  const auto& t = ElementTable;
+  const int32_t b = h + 2;
+  ASSERT_NE(t.X1[b], t.X2[b]);
+  const double y0 = t.Y1[b] + (t.Y2[b] - t.Y1[b]) * (0 - t.X1[b]) / (t.X2[b] - t.X1[b]);
+  EXPECT_NEAR(-y0, edge, 1e-3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/param_block.h"
+#include "base/trig.h"
 #include "drawing/redraw.h"
 #include "geometry/annotation_follow.h"
 #include "model/edit_steps.h"
@@ -19,6 +20,7 @@
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/rafter_moving.h"
+#include "roof/profile_tools/rafter_tool.h"
 #include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "state/command_state.h"
@@ -345,6 +347,59 @@ void RestartToolForOption() {
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
   ClearSketch();
   DrawProfileToolSketch(1);
+}
+
+void RafterUndersideToWallEdge() {
+  using namespace profile_menu_picks;
+  const auto& t = ElementTable;
+  const int32_t h = CurrentOwnerRecord;
+  if (!IsRow(int64_t{h} + 2)) return;
+  const int32_t r = h + 2;
+  if (ProfileSide == 1) {
+    RafterRefX = t.X1[r] - ProfileBaseX, RafterRefY = t.Y1[r], ProfilePitch = t.Angle[h];
+  } else {
+    RafterRefX = ProfileBaseX - t.X2[r], RafterRefY = t.Y2[r], ProfilePitch = -t.Angle[h];
+    RafterStartX = ProfileBaseX - t.X1[h], RafterStartY = t.Y1[h];
+  }
+  auto P = [](int i) -> float& { return ProfileToolParams[static_cast<std::size_t>(i)]; };
+  const double tanP = TanDeg(ProfilePitch);
+  if (std::fabs(tanP) < 1e-9) return;
+  double top = P(1);
+  if (P(3) < 999 && P(7) < 999) top = std::max<double>(P(1), P(3) - P(7));
+  const double v = P(4) + (-RafterRefY - tanP * RafterRefX - top) / tanP;
+  P(4) = static_cast<float>(v);
+  ProfileToolDefaults(4, 1) = static_cast<float>(v);
+  SelectedIndex = 0;
+  int32_t ev = 0, inp = 0;
+  float a = 0, b = 0;
+  xtoolnr1(ev, inp, a, b);
+}
+
+void LayerCutBoxClicked(bool level) {
+  using namespace profile_menu_picks;
+  static bool busy = false;
+  const ProfilePanelControls p = up::ProfilePanel();
+  platform::CheckBox* self = level ? p.chkWaag : p.chkSenk;
+  platform::CheckBox* other = level ? p.chkSenk : p.chkWaag;
+  if (busy || ProfileTool != 25 || !self || !self->Enabled()) return;
+  auto checked = [](platform::CheckBox* c) { return c && c->Value() == 1; };
+  if (checked(self) && checked(other)) {
+    busy = true;
+    other->SetValue(0);
+    busy = false;
+  }
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  SelectedIndex = -1;
+  ClearSketch();
+  DrawProfileToolSketch(1);
+  const int32_t word = (checked(p.chkBlatt) ? 0 : 16) + (checked(p.chkWechsel_l) ? 0 : 8) +
+                       (checked(p.chkWechsel_r) ? 0 : 4) + (checked(p.chkSenk) ? 2 : 0) + (checked(p.chkWaag) ? 1 : 0);
+  SetToolFlag(ToolFlagsA, 2, 21 + CurrentProfileLayer, word);
+  if (ProfileToolProc layers = ProfileToolProcedure(25)) {
+    int32_t ev = 0, inp = 0;
+    float a = 0, b = 0;
+    layers(ev, inp, a, b);
+  }
 }
 
 int32_t ProfileToolHelpContext(int32_t tool) {

@@ -43,6 +43,15 @@ void FrankfurtTilePreset();
 // the member built last taken back so that the tool builds it again.
 void RestartToolForOption();
 
+// "UkSparren an Mauerkante" (Form1.Befehl3 as the rafter tool captions it): the eaves support point
+// moved so that the rafter's underside meets the wall's edge, and the rafter built again.
+void RafterUndersideToWallEdge();
+
+// The layer tool's cut boxes "Waagr." (level) and "Senkr." (plumb): they exclude each other; the
+// layer built last is taken back and built again with the current layer's flag word (16 without
+// "mit Überblattung", + 8, + 4 without either option box, + 2 plumb, + 1 level).
+void LayerCutBoxClicked(bool level);
+
 // The help topic of a profile tool state (0 keeps the current one).
 int32_t ProfileToolHelpContext(int32_t tool);
 
