@@ -213,3 +213,31 @@ TEST_F(ProfileMenuPicksTest, RafterUndersideIsBroughtToTheWallEdge) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Starting the rafter tool on a profile whose mark already carries a rafter moves to the free mark
+// of the profile; with none left it waits for the wall line of a further mark and builds nothing.
+TEST_F(ProfileMenuPicksTest, RafterToolStartsOnAFreeMarkOrWaitsForAWallLine) {
+  const int32_t h = Rafter(scene.mark, 4);
+  const int32_t m2 = OppositeMark();
+  ActiveRafter(scene.mark);
+  Event(15);
+  EXPECT_EQ(CurrentRefRecord, m2);
+  EXPECT_EQ(CurrentOwnerRecord, 0);
+  EXPECT_EQ(ProfileSide, -1);
+  EXPECT_EQ(ProfileMenuPickState, 1);
+
+  ElementTable.Owner[m2] = h;  // now both marks carry a rafter
+  ActiveRafter(scene.mark);
+  const int32_t rows = ElementTable.Count;
+  Event(15);
+  EXPECT_EQ(ProfileMenuPickState, 12);
+  EXPECT_EQ(CurrentRefRecord, scene.mark);
+  EXPECT_EQ(ElementTable.Owner[scene.mark], h);
+  EXPECT_EQ(ElementTable.Count, rows);
+}
+
+}  // namespace
+}  // namespace vovida

@@ -9,6 +9,7 @@
 #include "drawing/upcalls.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/record_chains.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
 #include "platform/controls.h"
@@ -21,6 +22,7 @@
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/profile_menu_picks.h"
+#include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
@@ -40,6 +42,7 @@
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
 #include "state/roof_tool_presets.h"
+#include "state/segment_buffers.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -108,6 +111,44 @@ void Delete() {
   CloseTool();
 }
 
+bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
+bool ValidMark(int32_t m) { return IsRow(m) && ElementTable.Kind[m] == ElementKind::ProfileMark; }
+
+// The rafter needs a mark without a rafter: the current one when it is of this profile and free,
+// else the newest free mark of the profile. With none and a rafter active, a menu click on the tool
+// waits for the outer wall line of a further mark (false: the call ends).
+bool TakeFreeMark(int32_t event) {
+  const auto& t = ElementTable;
+  const int32_t m = CurrentRefRecord;
+  if (ValidMark(m) && static_cast<int32_t>(t.Z1[m]) == CurrentOverlay && t.Owner[m] == 0) return true;
+  int32_t found = 0;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t r) {
+    if (t.Kind[r] == ElementKind::ProfileMark && t.State[r] >= -2 && static_cast<int32_t>(t.Z1[r]) == CurrentOverlay &&
+        t.Owner[r] == 0) {
+      found = r;
+      return false;
+    }
+    return true;
+  });
+  if (found != 0) {
+    CurrentRefRecord = found;
+    CurrentOwnerRecord = 0;
+    CurrentParam = t.Param[found];
+    TakeProfileSideOfMark(found);
+    return true;
+  }
+  if (event != 1 || CurrentOwnerRecord == 0) return true;
+  HelpContext = 2;
+  HighlightCount = 0;
+  ToolPanelState = 1;
+  up::ShowHint(UiText[3030], "", "", 0);
+  ClickLock = 1;
+  ProfileMenuPickState = 12;
+  ClearSketch();
+  UseGlDrawing = 0;
+  return false;
+}
+
 // The start of the tool in ProfileTool (events 15 and 1); false when the call ends here.
 bool StartTool(int32_t& event) {
   up::ReturnToFloorPlan(0);
@@ -128,6 +169,7 @@ bool StartTool(int32_t& event) {
   ProfileMenuPickState = 1;
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
   up::ShowHint(UiText[3027], "", "", 0);
+  if (ProfileTool == 1 && !TakeFreeMark(event)) return false;
   ClearSketch();
   DrawProfileToolSketch(1);
   return true;
@@ -249,8 +291,6 @@ void ArmChange() {
   up::ShowHint(UiText[252], "", "", 0);
 }
 
-bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
-bool ValidMark(int32_t m) { return IsRow(m) && ElementTable.Kind[m] == ElementKind::ProfileMark; }
 
 // The click on the member to change: its head, its tool and its stored parameters; then the tool runs
 // once on them and waits for the user's changes.
