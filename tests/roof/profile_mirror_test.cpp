@@ -170,3 +170,43 @@ TEST_F(ProfileMirrorTest, MirrorButtonIsOfferedAfterTheRafterAndRunsTheMirror) {
 
 }  // namespace
 }  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The middle purlin just built is built again on the opposite rafter's mark at the same height.
+TEST_F(ProfileMirrorTest, MiddlePurlinIsBuiltAgainOnTheOppositeRafter) {
+  const int32_t h1 = Rafter(scene.mark, 4);
+  const int32_t m2 = OppositeMark();
+  Rafter(m2, 4);
+  ActiveRafter(scene.mark);
+  const int32_t p1 = BuildProfileMember(test::SceneMiddlePurlinInput(scene.mark));
+  ASSERT_GT(p1, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  ActiveRafter(scene.mark);
+  ASSERT_EQ(OppositeRafterMark(h1), m2);
+  WorkLong1 = m2;
+  ProfileTool = 5;
+  ProfileToolParams[0] = 0.14f, ProfileToolParams[1] = 0.20f;
+  const int32_t rows = ElementTable.Count;
+  AdaptProfileMember(true);
+  ASSERT_GT(ElementTable.Count, rows);
+  EXPECT_EQ(CurrentRefRecord, m2);
+  EXPECT_EQ(ProfileSide, -1);
+  const int32_t p2 = PurlinBlockRecord;
+  ASSERT_NE(p2, p1);
+  // Its section is the first one's mirrored about the middle between the marks (x 4).
+  std::vector<Corner> mirrored;
+  for (const Corner& k : Corners(p1)) mirrored.push_back({8 - k.x, k.y});
+  std::sort(mirrored.begin(), mirrored.end(),
+            [](Corner a, Corner b) { return a.x < b.x - 1e-4f || (a.x < b.x + 1e-4f && a.y < b.y); });
+  const std::vector<Corner> built = Corners(p2);
+  ASSERT_EQ(built.size(), mirrored.size());
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    EXPECT_NEAR(built[i].x, mirrored[i].x, 2e-4) << i;
+    EXPECT_NEAR(built[i].y, mirrored[i].y, 2e-4) << i;
+  }
+}
+
+}  // namespace
+}  // namespace vovida

@@ -49,14 +49,7 @@ namespace vovida {
 
 namespace profile_menu {
 
-void ClearSketch() {
-  platform::PictureBox* p = up::ProfilePanel().Bild8;
-  if (!p) return;
-  const bool keep = p->AutoRedraw();
-  p->SetAutoRedraw(true);
-  p->Cls();
-  p->SetAutoRedraw(keep);
-}
+void ClearSketch() { ClearProfileSketch(); }
 
 void ShowPanel(bool shown) {
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetVisible(shown);

@@ -64,14 +64,7 @@ void ShowPanel(bool shown) {
   if (!shown && p.Window) p.Window->SetVisible(false);
 }
 
-void ClearSketch() {
-  platform::PictureBox* p = up::ProfilePanel().Bild8;
-  if (!p) return;
-  const bool keep = p->AutoRedraw();
-  p->SetAutoRedraw(true);
-  p->Cls();
-  p->SetAutoRedraw(keep);
-}
+void ClearSketch() { ClearProfileSketch(); }
 
 // The active profile follows the mark of the active rafter.
 void TakeMark(int32_t m) {
