@@ -4,7 +4,9 @@
 
 #include "drawing/redraw.h"
 #include "model/ui_text.h"
+#include "model/edit_steps.h"
 #include "roof/profile_tools/profile_menu.h"
+#include "roof/profile_tools/profile_menu_picks.h"
 #include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_panel_boxes.h"
 #include "roof/roof_tools.h"
@@ -103,6 +105,20 @@ void BindProfilePanel(forms::Form1& f) {
   f.chkBlatt.OnClick = [] { ProfileHalfLapBoxClick(); };
   f.chkWechsel_l.OnClick = [] { ProfileChangeBoxClick(true); };
   f.chkWechsel_r.OnClick = [] { ProfileChangeBoxClick(false); };
+  f.Befehl3.OnClick = [&f] {
+    const std::string& c = f.Befehl3.Caption();
+    if (c == UiText[4190]) {
+      RafterUndersideToWallEdge();
+    } else if (c == UiText[3437]) {
+      SelectedIndex = 0;
+      EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+      profile_panel_events::TileEvent(0);
+    } else {
+      profile_panel_events::TileEvent(143);
+    }
+  };
+  f.chkWaag.OnClick = [] { LayerCutBoxClicked(true); };
+  f.chkSenk.OnClick = [] { LayerCutBoxClicked(false); };
   f.Command10.OnClick = [] { AdaptProfileMember(true); };
   f.Bezeichnung33.OnClick = [] { AdaptProfileMember(false); };
   f.Bild8.OnMouseUp = [&f](int16_t, int16_t, float x, float y) {

@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "platform/input.h"
 #include "profile_rafter_scene.h"
+#include "profile_two_marks.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/profile_member_build.h"
@@ -49,58 +50,7 @@ std::vector<Corner> Corners(int32_t n) {
   return c;
 }
 
-class ProfileMirrorTest : public test::ProgramTest {
- protected:
-  void SetUp() override {
-    test::ProgramTest::SetUp();
-    scene = test::BuildProfileMarkScene();
-    NotchDepth = 1000;
-    overlay = static_cast<int32_t>(ElementTable.Z1[scene.mark]);
-  }
-
-  // A free mark of the same profile on the opposite wall line (wall 4), with its row block at
-  // profile x 8 facing the other way.
-  int32_t OppositeMark() {
-    auto& t = ElementTable;
-    const int32_t line = scene.plan->Wall(4);
-    CurrentOverlay = 2;
-    float angle = t.Angle[line];
-    WalkConnectedLines(line, angle);
-    CurrentOverlay = overlay;
-    ProfileLineAngle = angle;
-    WorkLong23 = line;
-    CurrentOwnerRecord = 0;
-    t.Owner[line] = 0;  // a further mark on the same line
-    int16_t two = 2;
-    schnittmarke(two);
-    const int32_t m = t.Count;
-    ProfileSide = -1;
-    AppendProfileRowBlock(m, 0, 8);
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    return m;
-  }
-
-  int32_t Rafter(int32_t mark, float ridge) {
-    ProfileMemberInput in = test::SceneRafterInput(mark);
-    in.Params[19] = ridge;
-    const int32_t h = BuildProfileMember(in);
-    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-    return h;
-  }
-
-  // The profile menu as the rafter tool leaves it after building on `mark`.
-  void ActiveRafter(int32_t mark) {
-    CurrentOverlay = overlay;
-    CurrentRefRecord = mark;
-    CurrentOwnerRecord = ElementTable.Owner[mark];
-    ProfileTool = 1;
-    WindowMode = 5;
-    TakeProfileSideOfMark(mark);
-  }
-
-  test::ProfileRafterScene scene;
-  int32_t overlay = 0;
-};
+using ProfileMirrorTest = test::TwoMarkProfileTest;
 
 // The rafter is built again on the free mark across the ridge: its outline is the old one mirrored
 // about the middle between the marks, the old rafter is cut there, and undo takes back the new
@@ -216,6 +166,46 @@ TEST_F(ProfileMirrorTest, MirrorButtonIsOfferedAfterTheRafterAndRunsTheMirror) {
   platform::input::Click(Form1->Command10);
   EXPECT_EQ(ElementTable.Owner[m2], m2 + 51);
   EXPECT_FALSE(Form1->Command10.Visible());
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The middle purlin just built is built again on the opposite rafter's mark at the same height.
+TEST_F(ProfileMirrorTest, MiddlePurlinIsBuiltAgainOnTheOppositeRafter) {
+  const int32_t h1 = Rafter(scene.mark, 4);
+  const int32_t m2 = OppositeMark();
+  Rafter(m2, 4);
+  ActiveRafter(scene.mark);
+  const int32_t p1 = BuildProfileMember(test::SceneMiddlePurlinInput(scene.mark));
+  ASSERT_GT(p1, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  ActiveRafter(scene.mark);
+  ASSERT_EQ(OppositeRafterMark(h1), m2);
+  WorkLong1 = m2;
+  ProfileTool = 5;
+  ProfileToolParams[0] = 0.14f, ProfileToolParams[1] = 0.20f;
+  const int32_t rows = ElementTable.Count;
+  AdaptProfileMember(true);
+  ASSERT_GT(ElementTable.Count, rows);
+  EXPECT_EQ(CurrentRefRecord, m2);
+  EXPECT_EQ(ProfileSide, -1);
+  const int32_t p2 = PurlinBlockRecord;
+  ASSERT_NE(p2, p1);
+  // Its section is the first one's mirrored about the middle between the marks (x 4).
+  std::vector<Corner> mirrored;
+  for (const Corner& k : Corners(p1)) mirrored.push_back({8 - k.x, k.y});
+  std::sort(mirrored.begin(), mirrored.end(),
+            [](Corner a, Corner b) { return a.x < b.x - 1e-4f || (a.x < b.x + 1e-4f && a.y < b.y); });
+  const std::vector<Corner> built = Corners(p2);
+  ASSERT_EQ(built.size(), mirrored.size());
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    EXPECT_NEAR(built[i].x, mirrored[i].x, 2e-4) << i;
+    EXPECT_NEAR(built[i].y, mirrored[i].y, 2e-4) << i;
+  }
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/element_table.h"
 #include "roof/profile_marks.h"
 #include "roof/profile_support/profile_notch_marks.h"
+#include "roof/profile_support/roof_opening_update.h"
 #include "roof/upcalls.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
@@ -562,6 +563,11 @@ void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode)
   const int32_t F = VbRoundInt32(OpCode);
   if (mode == 3 || mode == 6) {
     if (PlanMode != 10 || !ElementTable.IsRef(head) || MarkRow() == 0) return;
+    const auto& t = ElementTable;
+    if (mode == 3 && t.IsRef(F) && (t.Z2[F] == 4711 || t.Z2[F] == 4712) && (t.Kind[head] == 131 || t.Kind[head] == 121)) {
+      FollowMarkedOpeningMember(head, F);
+      return;
+    }
     if (mode == 3) AcrossSection(head, F);
     else InSectionPlane(head, F, VbRoundInt32(OpArg1));
     return;

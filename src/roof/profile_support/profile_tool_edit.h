@@ -12,9 +12,11 @@ namespace vovida {
 // is its first old-outline row (Ref 21, SubCode 13, Owner the mark, Param the head). mode 6: the
 // same for a tie or beam, OpArg1 its category (40, 70). Both act only in the roof-profile plan mode
 // (PlanMode 10) and only when the row two before the current overlay's oldest member row is the
-// profile's mark. A copy whose new section has no thickness or no length is deleted. Modes 1, 2
-// and 5 (a member moved or deleted in the plan, a moved wall line) and the opening trimmers of
-// mode 3 are recorded in ProfileToolEditRequests and change nothing yet.
+// profile's mark. A copy whose new section has no thickness or no length is deleted. An opening
+// (head of kind 131 or 121) whose first old-outline row carries 4711 or 4712 in Z2 moves its roof
+// openings' hole lines in the plan (roof_opening_update.h). Modes 1 and 2 (a member moved or
+// deleted in the plan) and the other opening trimmers of mode 3 are recorded in
+// ProfileToolEditRequests and change nothing yet.
 void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode);
 
 // The first old-outline row of the profile member with head row `head` (Owner CurrentRefRecord,

@@ -9,6 +9,7 @@
 #include "drawing/upcalls.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/record_chains.h"
 #include "model/ui_text.h"
 #include "model/upcalls.h"
 #include "platform/controls.h"
@@ -20,6 +21,8 @@
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_menu_picks.h"
+#include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/opening_trimmer_tool.h"
 #include "roof/profile_tools/post_tool.h"
@@ -39,20 +42,14 @@
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
 #include "state/roof_tool_presets.h"
+#include "state/segment_buffers.h"
 #include "state/work_registers.h"
 
 namespace vovida {
 
 namespace profile_menu {
 
-void ClearSketch() {
-  platform::PictureBox* p = up::ProfilePanel().Bild8;
-  if (!p) return;
-  const bool keep = p->AutoRedraw();
-  p->SetAutoRedraw(true);
-  p->Cls();
-  p->SetAutoRedraw(keep);
-}
+void ClearSketch() { ClearProfileSketch(); }
 
 void ShowPanel(bool shown) {
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetVisible(shown);
@@ -77,6 +74,10 @@ void EnterMenu() {
 // of it is closed, then its outline and the drawing rows between its parameter rows and its head
 // are taken out of view in a step of their own.
 void Delete() {
+  if (ProfileTool == 1) {
+    DeleteProfileRafter();
+    return;
+  }
   if (WallFlag == 1) {
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     const int32_t h = WallLoopIndex;
@@ -103,6 +104,44 @@ void Delete() {
   CloseTool();
 }
 
+bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
+bool ValidMark(int32_t m) { return IsRow(m) && ElementTable.Kind[m] == ElementKind::ProfileMark; }
+
+// The rafter needs a mark without a rafter: the current one when it is of this profile and free,
+// else the newest free mark of the profile. With none and a rafter active, a menu click on the tool
+// waits for the outer wall line of a further mark (false: the call ends).
+bool TakeFreeMark(int32_t event) {
+  const auto& t = ElementTable;
+  const int32_t m = CurrentRefRecord;
+  if (ValidMark(m) && static_cast<int32_t>(t.Z1[m]) == CurrentOverlay && t.Owner[m] == 0) return true;
+  int32_t found = 0;
+  WalkChain(OverlayTable.LineChainLast[1], OverlayTable.LineChainFirst[1], [&](int32_t r) {
+    if (t.Kind[r] == ElementKind::ProfileMark && t.State[r] >= -2 && static_cast<int32_t>(t.Z1[r]) == CurrentOverlay &&
+        t.Owner[r] == 0) {
+      found = r;
+      return false;
+    }
+    return true;
+  });
+  if (found != 0) {
+    CurrentRefRecord = found;
+    CurrentOwnerRecord = 0;
+    CurrentParam = t.Param[found];
+    TakeProfileSideOfMark(found);
+    return true;
+  }
+  if (event != 1 || CurrentOwnerRecord == 0) return true;
+  HelpContext = 2;
+  HighlightCount = 0;
+  ToolPanelState = 1;
+  up::ShowHint(UiText[3030], "", "", 0);
+  ClickLock = 1;
+  ProfileMenuPickState = 12;
+  ClearSketch();
+  UseGlDrawing = 0;
+  return false;
+}
+
 // The start of the tool in ProfileTool (events 15 and 1); false when the call ends here.
 bool StartTool(int32_t& event) {
   up::ReturnToFloorPlan(0);
@@ -123,6 +162,7 @@ bool StartTool(int32_t& event) {
   ProfileMenuPickState = 1;
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
   up::ShowHint(UiText[3027], "", "", 0);
+  if (ProfileTool == 1 && !TakeFreeMark(event)) return false;
   ClearSketch();
   DrawProfileToolSketch(1);
   return true;
@@ -170,7 +210,7 @@ void Reopen(int32_t param) {
 }
 
 // Prepares the event for the tool; false when the call ends without calling the tool.
-bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp) {
+bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& inp) {
   switch (event) {
     case 2: inp = 1; break;
     case 3: Reopen(a); break;
@@ -190,7 +230,12 @@ bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp
       break;
     }
     case 5:
-      if (ProfileTool != 1) {
+      if (ProfileTool == 1) {
+        TurnProfileRafterSide();
+        int32_t ev = 5, none = 0;
+        float fa = 0, fb = 0;
+        xtoolnr1(ev, none, fa, fb);
+      } else {
         ClearSketch();
         SavedSketchSide = -SavedSketchSide;
         DrawProfileToolSketch(1);
@@ -207,8 +252,11 @@ bool Prepare(int32_t event, int32_t a, int32_t b, float x, float y, int32_t& inp
       break;
     }
     case 7:
-      if (RidgePickMode == 0 && SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
+      if (RidgePickMode != 0) return TakeRidgePick(event, a, b);
+      if (SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
       break;
+    case 13: RestartToolForOption(); break;
+    case 17: FrankfurtTilePreset(); break;
     case 18: SelectedIndex = ProfileTool == 20 ? 7 : ProfileTool == 21 ? 10 : 13; break;
     case 19: SelectedIndex = ProfileTool == 20 ? 8 : ProfileTool == 21 ? 11 : 14; break;
     case 20: SelectedIndex = ProfileTool == 20 || ProfileTool == 21 ? 13 : 15; break;
@@ -236,8 +284,6 @@ void ArmChange() {
   up::ShowHint(UiText[252], "", "", 0);
 }
 
-bool IsRow(int64_t n) { return ElementTable.IsRef(n); }
-bool ValidMark(int32_t m) { return IsRow(m) && ElementTable.Kind[m] == ElementKind::ProfileMark; }
 
 // The click on the member to change: its head, its tool and its stored parameters; then the tool runs
 // once on them and waits for the user's changes.
@@ -382,8 +428,11 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
       ArmChange();
       return;
     }
+    if (event == 25) SwitchActiveRafter();
     if (ProfileMenuPickState == 11 && event == 7) {
       ChangeClick(record);
+    } else if (ProfileMenuPickState == 9 && event == 7) {
+      ChooseActiveRafterClick(record);
     } else if (ProfileMenuPickState == 1) {
       int32_t inp = 0;
       if (!Prepare(event, record, priority, x, y, inp)) return;
@@ -392,7 +441,10 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
         float a = static_cast<float>(record), b = static_cast<float>(priority);
         // A value handed back from a pick in another view: the value, and the picked row.
         if (event == 36) a = x, b = static_cast<float>(record);
+        const int32_t tool_ = ProfileTool;
         tool(ev, inp, a, b);
+        if (const int32_t help = ProfileToolHelpContext(tool_)) HelpContext = help;
+        ArmRidgePick(ev);
       }
     }
   }

@@ -21,6 +21,7 @@
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/profile_menu.h"
+#include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/purlin_tool.h"
 #include "roof/profile_tools/rafter_tool.h"
@@ -52,14 +53,7 @@ int32_t SideOf(int32_t m) {
   return std::fabs(t.X1[m + 2] - t.X1[m + 3]) >= 0.001f ? -1 : 1;
 }
 
-void ClearSketch() {
-  platform::PictureBox* p = up::ProfilePanel().Bild8;
-  if (!p) return;
-  const bool keep = p->AutoRedraw();
-  p->SetAutoRedraw(true);
-  p->Cls();
-  p->SetAutoRedraw(keep);
-}
+void ClearSketch() { ClearProfileSketch(); }
 
 void ShowDeleteButton() {
   if (platform::CommandButton* b = up::ProfilePanel().DeleteButton) b->SetVisible(true);
@@ -409,6 +403,20 @@ int32_t OppositeRafterMark(int32_t h) {
     if (meets) return t.Owner[r];
   }
   return 0;
+}
+
+void FindOppositeMemberAtHeight(int32_t category, float top, bool nextRowToo) {
+  const auto& t = ElementTable;
+  WorkLong2 = WorkLong3 = 0;
+  if (WorkLong1 <= 0) return;
+  int32_t last = 0, found = 0;
+  Bauteil_such(category, last, found, WorkLong2);
+  for (int32_t i = 1; i <= std::min<int32_t>(WorkLong2, 49); ++i) {
+    const int32_t f = FoundRecords[static_cast<std::size_t>(i)];
+    if (!t.IsRef(int64_t{f} + 1)) continue;
+    const bool owned = t.Owner[f] == WorkLong1 || (nextRowToo && t.Owner[f + 1] == WorkLong1);
+    if (owned && std::fabs(t.Y2[f] + top) < 0.0001f) WorkLong3 = 1;
+  }
 }
 
 void OfferProfileMirror(bool shown, float left, float top) {

@@ -32,4 +32,10 @@ int32_t FreeOppositeProfileMark(int32_t mark, bool rises);
 // 0 when the profile has no such rafter. Fills FoundRecords with the profile's rafters.
 int32_t OppositeRafterMark(int32_t h);
 
+// Before a mirror offer: the members of `category` in the profile counted into WorkLong2, and
+// WorkLong3 = 1 when one of them already stands on the opposite rafter's mark WorkLong1 (its head
+// owned by it or, with nextRowToo, its next row) with its top at height `top`. Nothing is counted
+// while WorkLong1 is 0.
+void FindOppositeMemberAtHeight(int32_t category, float top, bool nextRowToo);
+
 }  // namespace vovida

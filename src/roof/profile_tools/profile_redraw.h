@@ -8,4 +8,7 @@ namespace vovida {
 // origin.
 void RedrawProfileInPlace();
 
+// Clears the profile panel's sketch picture (Form1.Bild8), its kept drawing too.
+void ClearProfileSketch();
+
 }  // namespace vovida

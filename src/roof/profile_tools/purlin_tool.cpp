@@ -415,15 +415,7 @@ void CarryToPlan(int32_t H) {
 // The mirror button after a new middle purlin, unless the other side already has one at this height.
 void OfferMirror() {
   const auto& t = ElementTable;
-  WorkLong2 = WorkLong3 = 0;
-  if (WorkLong1 > 0) {
-    int32_t last = 0, category = 0;
-    Bauteil_such(50, last, category, WorkLong2);
-    for (int32_t i = 1; i <= std::min<int32_t>(WorkLong2, 49); ++i) {
-      const int32_t f = FoundRecords[static_cast<std::size_t>(i)];
-      if (t.IsRef(f) && t.Owner[f] == WorkLong1 && std::fabs(t.Y2[f] + ProfileValueB) < 0.0001f) WorkLong3 = 1;
-    }
-  }
+  FindOppositeMemberAtHeight(50, ProfileValueB, false);
   OfferProfileMirror(WorkLong1 > 0 && SelectedIndex == 9 && t.Count < PurlinBlockRecord + 4 && WorkLong3 == 0 &&
                          DormerMode == 0 && WallFlag == 0,
                      360, 330);

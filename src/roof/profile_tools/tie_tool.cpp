@@ -326,17 +326,7 @@ void CarryToPlan() {
 // yet, for a new tie or a changed one that is not joined to the other side.
 void OfferMirror(bool joined) {
   const auto& t = ElementTable;
-  WorkLong2 = WorkLong3 = 0;
-  if (WorkLong1 > 0) {
-    int32_t last = 0, category = 0;
-    Bauteil_such(40, last, category, WorkLong2);
-    for (int32_t i = 1; i <= std::min<int32_t>(WorkLong2, 49); ++i) {
-      const int32_t f = FoundRecords[static_cast<std::size_t>(i)];
-      if (!t.IsRef(int64_t{f} + 1)) continue;
-      if ((t.Owner[f] == WorkLong1 || t.Owner[f + 1] == WorkLong1) && std::fabs(t.Y2[f] + ProfileValueB) < 0.0001f)
-        WorkLong3 = 1;
-    }
-  }
+  FindOppositeMemberAtHeight(40, ProfileValueB, true);
   const bool fresh = t.Count < PurlinBlockRecord + 1 && WorkLong3 == 0 && DormerMode == 0;
   OfferProfileMirror(WorkLong1 > 0 && !joined && SelectedIndex == 14 && (fresh || WallFlag == 1), 360, 330);
 }

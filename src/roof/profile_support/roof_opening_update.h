@@ -1,0 +1,45 @@
+// Roof openings in the floor plan following an edited opening of the roof profile. An opening is
+// a hole block in the plan (a row H, then the hole's roof-face lines H+1..H+4 of kinds 5, 6, 5, 6,
+// H+2 and H+4 running along the wall, then a label or a roof window), an opening head (kind 272,
+// Param 298 for an opening drawn by rows of kind 131, 297 otherwise) and the rafters that stop at
+// the opening and are linked to it through their rows g-9..g-7. When the profile's opening member
+// is deleted or changed, the hole line of the face it gave moves to the new face, the rafters are
+// linked to the opening again and divided anew. No messages; a block of another shape, a missing
+// opening head or rafters outside the tests stay as they are. Every changed row is saved for undo.
+#pragma once
+#include <cstdint>
+
+namespace vovida {
+
+// The row H of the hole block that follows the floor member r: the first row after r that
+// continues neither r's drawing chain nor its member chain, or that does and ends a block (its
+// Code ends in 3). 0 when none before the floor plan's newest member row.
+int32_t OpeningHoleBlockAfter(int32_t r);
+
+// What the walk down from a row finds: the trimmer rafter (a rafter head whose row -9 has Param 3,
+// side flag 1, or 4, side flag 0) and the opening head (kind 272 with the given Param).
+struct OpeningScan {
+  int32_t Trimmer = 0, Head = 0, SideFlag = -1;
+};
+OpeningScan ScanBackForOpening(int32_t q, int32_t headParam);
+
+// The rafters of reference row R linked to the opening head get rowA (or rowB for links of the
+// second kind) as their opening row and are divided anew between (x1, y1) and (x2, y2).
+void RelinkOpeningRafters(int32_t head, int32_t sideFlag, int32_t rowA, int32_t rowB, int32_t R, float x1, float y1,
+                          float x2, float y2);
+
+// The opening work after the floor member r of the profile opening b (head row of kind 131 or 121)
+// was deleted: the hole line of the face read from b moves to the face at offset `face` (face A for
+// side flag 0, face B for 1), and the opening's rafters are linked to b.
+void FollowDeletedOpening(int32_t b, int32_t r, double face, int32_t sideFlag);
+
+// The opening work for a member of the profile whose first old-outline row F carries 4711 or 4712
+// in Z2 (head rows of kinds 131 and 121): the hole lines at the old face position move to the new
+// face, and the rafters of each opening are linked to b again.
+void FollowMarkedOpeningMember(int32_t b, int32_t F);
+
+// The face offset and side flag of the opening element b (kind 131: row b + 1, kind 121: row b + 4)
+// for reference row R; false for other rows.
+bool OpeningFace(int32_t b, int32_t R, double& face, int32_t& sideFlag);
+
+}  // namespace vovida
