@@ -32,6 +32,7 @@
 #include "platform/gl_context.h"
 #include "platform/message_box.h"
 #include "platform/printer.h"
+#include "platform/qt/prerendered_pictures.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_surface.h"
 
@@ -319,13 +320,13 @@ class QtBackend : public Backend {
   }
   std::unique_ptr<GlContext> CreateGlContext(Canvas& target) override { return MakeGlContext(target); }
   std::optional<Image> DecodeImage(std::string_view bytes) override {
-    QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    const QImage img = ReadImage(bytes);
     if (img.isNull()) return std::nullopt;
     return FromQImage(img);
   }
 
   std::optional<Image> DecodeImageOver(std::string_view bytes, Color background) override {
-    QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+    const QImage img = ReadImage(bytes);
     if (img.isNull()) return std::nullopt;
     QImage flat(img.size(), QImage::Format_RGB32);
     flat.fill(QColor(RedOf(background), GreenOf(background), BlueOf(background)));
@@ -346,6 +347,15 @@ class QtBackend : public Backend {
   }
 
   static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
+
+  // The picture of a file's bytes: one compiled into the program comes rendered already (its
+  // pixels are used in place), any other is read by Qt's image readers.
+  static QImage ReadImage(std::string_view bytes) {
+    if (const PrerenderedPicture* p = FindPrerenderedPicture(bytes))
+      return QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, p->width * 4,
+                    static_cast<QImage::Format>(p->format));
+    return QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), static_cast<int>(bytes.size()));
+  }
 
  private:
   // Measured again only when no application watches the screens yet.
