@@ -20,10 +20,10 @@ extern char** environ;
 namespace vovida::platform {
 namespace process_detail {
 
-// The executable of a process; empty when it may not be read or there is none.
-std::string ExecutableName(const std::string& procDir) {
-  char buf[4096];
-  const ssize_t n = ::readlink((procDir + "/exe").c_str(), buf, sizeof buf);
+// The file name of a process's executable (`pidExe` is "<pid>/exe" below /proc, `proc`), without
+// its folder; empty when it may not be read or there is none. It points into `buf`.
+std::string_view ExecutableName(int proc, const char* pidExe, char (&buf)[4096]) {
+  const ssize_t n = ::readlinkat(proc, pidExe, buf, sizeof buf);
   if (n <= 0 || static_cast<std::size_t>(n) >= sizeof buf) return {};
   std::string_view path(buf, static_cast<std::size_t>(n));
   // A replaced executable is still the same program.
@@ -31,13 +31,13 @@ std::string ExecutableName(const std::string& procDir) {
   if (path.ends_with(kDeleted)) path.remove_suffix(kDeleted.size());
   const std::size_t slash = path.rfind('/');
   if (slash != std::string_view::npos) path.remove_prefix(slash + 1);
-  return std::string(path);
+  return path;
 }
 
 // Resident memory of the process in bytes (the second field of /proc/<pid>/statm, in pages), 0
-// when missing. One short read per process: the start-up asks this of every process.
-std::uint64_t ResidentBytes(const std::string& procDir) {
-  const int fd = ::open((procDir + "/statm").c_str(), O_RDONLY | O_CLOEXEC);
+// when missing; `pidStatm` is "<pid>/statm" below /proc, `proc`.
+std::uint64_t ResidentBytes(int proc, const char* pidStatm) {
+  const int fd = ::openat(proc, pidStatm, O_RDONLY | O_CLOEXEC);
   if (fd < 0) return 0;
   char line[128];
   const ssize_t n = ::read(fd, line, sizeof line - 1);
@@ -82,18 +82,30 @@ using namespace process_detail;
 std::optional<std::vector<ProcessInfo>> ListProcesses() { return ListProcesses(nullptr); }
 
 std::optional<std::vector<ProcessInfo>> ListProcesses(const std::function<bool(std::string_view)>& wanted) {
-  DIR* dir = ::opendir("/proc");
-  if (!dir) return std::nullopt;
+  // The start-up asks this of every process: one link read per process, relative to the open
+  // /proc, and no text made for a process that is not wanted.
+  const int proc = ::open("/proc", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (proc < 0) return std::nullopt;
+  // The listing owns the handle from here on; the look-ups relative to it leave its position.
+  DIR* dir = ::fdopendir(proc);
+  if (!dir) {
+    ::close(proc);
+    return std::nullopt;
+  }
   std::vector<ProcessInfo> list;
+  char entry[32];
+  char link[4096];
   while (const dirent* e = ::readdir(dir)) {
     const std::string_view name(e->d_name);
     int pid = 0;
     const auto [end, ec] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    if (ec != std::errc() || end != name.data() + name.size() || pid <= 0) continue;
-    const std::string procDir = "/proc/" + std::string(name);
-    std::string exe = ExecutableName(procDir);
+    if (ec != std::errc() || end != name.data() + name.size() || pid <= 0 || name.size() + 7 > sizeof entry) continue;
+    std::memcpy(entry, name.data(), name.size());
+    std::memcpy(entry + name.size(), "/exe", 5);
+    const std::string_view exe = ExecutableName(proc, entry, link);
     if (exe.empty() || (wanted && !wanted(exe))) continue;
-    list.push_back({pid, std::move(exe), ResidentBytes(procDir)});
+    std::memcpy(entry + name.size(), "/statm", 7);
+    list.push_back({pid, std::string(exe), ResidentBytes(proc, entry)});
   }
   ::closedir(dir);
   std::sort(list.begin(), list.end(),
