@@ -117,6 +117,45 @@ TEST_F(ProfileRebuildTest, UnchangedRafterRebuildsNothing) {
   Snapshot();
   ASSERT_GT(BuildProfileMember(Rafter(30)), 0);
   EXPECT_EQ(ProfileMembersRebuilt, 0);
+  EXPECT_EQ(ProfileRafterPanelRestores, 0);
+}
+
+// A rebuild started from the rafter tool gives the panel back to the rafter tool: its stored
+// parameters (the new pitch) loaded, the rafter re-run with them, and the eaves overhang (parameter
+// 19, kept as stored) next; the eaves rebuild also brings the snapshot's boarding up to date. A
+// rebuild from another tool leaves the panel to that tool.
+TEST_F(ProfileRebuildTest, RebuildFromTheRafterToolGivesThePanelBack) {
+  struct Case {
+    const char* name;
+    float pitch, boarding;
+  } cases[] = {{"full rebuild", 35, 0}, {"eaves rebuild", 35, 0.1f}};
+  ASSERT_GT(test::DriveScenePlainEaves(mark_, mark_ + 51, 0.8f, ProfileBaseX, plan_->Wall(2)), 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProfileUpdateState();
+    Snapshot();
+    ProfileMemberInput in = Rafter(c.pitch);
+    in.Params[15] = c.boarding;
+    const int32_t count = ElementTable.Count;
+    ASSERT_GT(BuildProfileMember(in), 0);
+    EXPECT_EQ(ProfileRafterPanelRestores, 1);
+    EXPECT_EQ(ProfileTool, 1);
+    EXPECT_EQ(SelectedIndex, 20);
+    EXPECT_EQ(ProfileToolParams[8], c.pitch);
+    EXPECT_EQ(ProfileToolParams[19], 4);
+    EXPECT_EQ(ElementTable.Count, count);  // the re-run rewrites the rafter in place
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  }
+  // The boarding the eaves rebuild saw is the snapshot's now: the same profile again rebuilds nothing.
+  const ProfileSnapshotStore kept = ProfileSnapshot;
+  ResetProfileUpdateState();
+  ProfileSnapshot = kept;
+  ProfileMemberInput in = Rafter(35);
+  in.Params[15] = 0.1f;
+  ASSERT_GT(BuildProfileMember(in), 0);
+  EXPECT_EQ(ProfileMembersRebuilt, 0);
+  EXPECT_EQ(ProfileRafterPanelRestores, 0);
 }
 
 }  // namespace

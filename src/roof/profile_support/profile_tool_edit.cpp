@@ -21,10 +21,12 @@
 #include "model/element_table.h"
 #include "roof/profile_marks.h"
 #include "roof/profile_support/profile_notch_marks.h"
+#include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/roof_opening_update.h"
 #include "roof/upcalls.h"
 #include "state/command_state.h"
 #include "state/main_window_state.h"
+#include "state/redraw_state.h"
 #include "state/roof_plan_state.h"
 #include "state/selection.h"
 #include "state/view_state.h"
@@ -149,38 +151,95 @@ void Change(int32_t r, CreateMemberArgs& a) {
   CurrentOverlay = keep;
 }
 
-// Mode 3 for a purlin or sill: the copies across the section take the new faces.
+// A counterpart defined by its axis row: it must run across the section with the old outline on
+// its edge k1-k2 (the start moved down by the height, and the start); it takes the new section
+// between its old axis positions, or is deleted when the new section has no thickness or length.
+template <class Off>
+void AxisCounterpart(int32_t b, int32_t r, int32_t R, const OldOutline& o, Off off, const ProfileElementSection& n,
+                     bool openingRows, double openingFace, int32_t openingSide) {
+  const auto& t = ElementTable;
+  const Section sec = SectionOf(R);
+  MemberFrameArgs f;
+  f.Row = r;
+  GetMemberFrame(f);
+  const MemberFrameRegisters& w = MemberFrame;
+  if (std::fabs(f.Width - o.width) >= 0.001 || std::fabs(w.WZ) >= 0.0001 ||
+      std::fabs(w.WX * sec.c - w.WY * sec.s) >= 0.0001 || std::fabs(w.WX * sec.s + w.WY * sec.c - 1) >= 0.0001)
+    return;
+  // The edge k1-k2 in the profile: offset across, height negated into y.
+  const double th = f.Height;
+  const Pt k2{sec.Offset(f.A0X, f.A0Y), -static_cast<double>(f.A0Z)};
+  const Pt k1{sec.Offset(f.A0X - th * w.UX, f.A0Y - th * w.UY), -(f.A0Z - th * w.UZ)};
+  const double b1 = SegmentAngle(k1.x, k1.y, k2.x, k2.y);
+  auto along = [&](Pt p) { return (off(p.x) - k1.x) * CosDeg(b1) - (p.y - k1.y) * SinDeg(b1); };
+  auto across = [&](Pt p) { return (off(p.x) - k1.x) * SinDeg(b1) + (p.y - k1.y) * CosDeg(b1); };
+  for (const Pt& p : {o.p0, o.p1, o.e1, o.e0})
+    if (std::fabs(across(p)) >= 0.001) return;
+  if (!(along(o.p0) > -0.001 && along(o.p1) < th + 0.001 && along(o.e1) < th + 0.001 && along(o.e0) > -0.001)) return;
+  if (n.Thickness < 0.001 || n.Base < 0.001) {
+    DeleteCounterpart(r);
+    WorkLong19 = WorkLong21 = 0;
+    if (openingRows) FollowDeletedOpening(b, r, openingFace, openingSide);
+    return;
+  }
+  const float px = f.A0X, py = f.A0Y, qx = f.A1X, qy = f.A1Y;
+  const double ts = sec.Along(f.A0X, f.A0Y), te = sec.Along(f.A1X, f.A1Y);
+  const int32_t keep = CurrentOverlay;
+  ChangeAcrossSectionMember(r, R, f, n, ts, te);
+  CurrentOverlay = 2;
+  if (t.Param[b] == 130) FollowChangedOpening(b, r);
+  OpCode = 8;
+  OpArg1 = static_cast<float>(r);
+  ProcessingRecordOps();
+  if (t.Kind[r] == 10 && RedrawSuppressed == 0 && std::fabs(t.Angle[r - 6]) > 0.001f) {
+    OpCode = 10;
+    OpArg1 = static_cast<float>(R);
+    OpArg2 = 1;
+    OpPoint1X = px, OpPoint1Y = py, OpPoint2X = qx, OpPoint2Y = qy;
+    RoofProfileUpdateOps();
+  }
+  CurrentOverlay = keep;
+  WorkLong19 = WorkLong21 = 0;
+}
+
+// Mode 3 for a purlin, sill or trimmer: the copies across the section take the new faces. An
+// opening given by rows of kind 131 or 121 has no section: its copies (the trimmer rafters of the
+// plan) are deleted and the roof opening follows the opening's face.
 void AcrossSection(int32_t b, int32_t F) {
   const auto& t = ElementTable;
   const int32_t P = t.Param[b];
-  if (P != 20 && P != 30 && P != 50) {
+  const bool openingRows = t.Kind[b] == 131 || t.Kind[b] == 121;
+  if (!openingRows && P != 20 && P != 30 && P != 50 && P != 130) {
     ProfileToolEditRequests.push_back({3, b, F, P});
     return;
   }
+  const int32_t matchKind = openingRows || P == 130 ? 10 : P;
   if (!t.IsRef(F)) return;
   const int32_t M = MarkRow();
   const int32_t R = CurrentRefRecord;
   if (M == 0 || !t.IsRef(R + 3)) return;
   OldOutline o = ReadOld(F, 2);
-  if (!o.marked) return;
+  if (!o.marked && !openingRows) return;
+  if (!o.marked) o.e0 = o.p0, o.e1 = o.p1;
   const bool mirrored = t.X1[R + 2] != t.X1[R + 3];
   const double base = mirrored ? t.X2[R + 3] : t.X1[R + 3];
   if (mirrored) std::swap(o.p0, o.e0), std::swap(o.p1, o.e1);
   auto off = [&](double x) { return mirrored ? base - x : x - base; };
   const double band = std::max(o.width, o.height) + 0.0001;
   const double h0 = off(o.p0.x), h1 = off(o.p1.x), he0 = off(o.e0.x);
-  const Section4 n = ReadNew(b, mirrored);
-  std::array<double, 4> L;
-  for (int i = 0; i < 4; ++i) L[static_cast<std::size_t>(i)] = off(n.c[static_cast<std::size_t>(i)].x);
+  ProfileElementSection n;
+  double openingFace = 0;
+  int32_t openingSide = 0;
+  if (openingRows) OpeningFace(b, R, openingFace, openingSide);
+  else ReadProfileElementSection(b, R, n);
   const Section sec = SectionOf(R);
-  WalkCounterparts(P, true, R, [&](int32_t r) {
+  WalkCounterparts(matchKind, true, R, [&](int32_t r) {
     if (std::fabs((t.X1[r] - t.X2[r]) * sec.c - (t.Y1[r] - t.Y2[r]) * sec.s) >= 0.001) return;
     if (std::fabs(t.Z1[r] - t.Z2[r]) >= 0.001) return;
     const double h = sec.Offset(t.X1[r], t.Y1[r]);
     if (!(h > h1 - band && h < h1 + band)) return;
     if (t.IsRef(r - 6) && t.Kind[r - 6] == 271) {
-      // Members defined by an axis row keep their old form for now.
-      ProfileToolEditRequests.push_back({3, b, r, P});
+      AxisCounterpart(b, r, R, o, off, n, openingRows, openingFace, openingSide);
       return;
     }
     if (!t.IsRef(r - 3) || std::fabs(t.Z2[r - 3]) >= 0.001) return;
@@ -194,13 +253,13 @@ void AcrossSection(int32_t b, int32_t F) {
     const bool faces = (std::fabs(h0 - f1) < 0.001 && std::fabs(he0 - f2) < 0.001) ||
                        (std::fabs(h0 - f2) < 0.001 && std::fabs(he0 - f1) < 0.001);
     if (!faces) return;
-    if (n.thickness < 0.001 || n.base < 0.001) {
+    if (n.Thickness < 0.001 || n.Base < 0.001) {
       DeleteCounterpart(r);
       WorkLong19 = WorkLong21 = 0;
       return;
     }
     const double ts = sec.Along(f.A0X, f.A0Y), te = sec.Along(f.A1X, f.A1Y);
-    std::array<Pt, 4> p = {sec.Plan(L[0], ts), sec.Plan(L[0], te), sec.Plan(L[3], te), sec.Plan(L[3], ts)};
+    std::array<Pt, 4> p = {sec.Plan(n.L[0], ts), sec.Plan(n.L[0], te), sec.Plan(n.L[3], te), sec.Plan(n.L[3], ts)};
     // Each new long edge meets the member's existing end lines: its end cuts stay.
     const double dir = SegmentAngle(p[0].x, p[0].y, p[1].x, p[1].y);
     const double startLine = SegmentAngle(f.A0X, f.A0Y, f.B0X, f.B0Y);
@@ -215,14 +274,14 @@ void AcrossSection(int32_t b, int32_t F) {
     p[3] = meet(p[3], f.A0X, f.A0Y, startLine);
     p[1] = meet(p[1], f.A1X, f.A1Y, endLine);
     p[2] = meet(p[2], f.A1X, f.A1Y, endLine);
-    const double top = n.c[1].y;
+    const double top = n.Height[1];
     CreateMemberArgs a;
     a.X1 = static_cast<float>(p[0].x), a.Y1 = static_cast<float>(p[0].y), a.Z1 = static_cast<float>(top);
     a.X2 = static_cast<float>(p[1].x), a.Y2 = static_cast<float>(p[1].y), a.Z2 = static_cast<float>(top);
     a.Category = f.Category;
     a.CodeValue = f.Colour;
-    a.Width = static_cast<float>(n.thickness);
-    a.Height = static_cast<float>(n.base);
+    a.Width = static_cast<float>(n.Thickness);
+    a.Height = static_cast<float>(n.Base);
     a.RefRow = f.EdgeLink;
     a.X3 = static_cast<float>(p[2].x), a.Y3 = static_cast<float>(p[2].y);
     a.X4 = static_cast<float>(p[3].x), a.Y4 = static_cast<float>(p[3].y);
@@ -564,7 +623,7 @@ void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode)
   if (mode == 3 || mode == 6) {
     if (PlanMode != 10 || !ElementTable.IsRef(head) || MarkRow() == 0) return;
     const auto& t = ElementTable;
-    if (mode == 3 && t.IsRef(F) && (t.Z2[F] == 4711 || t.Z2[F] == 4712) && (t.Kind[head] == 131 || t.Kind[head] == 121)) {
+    if (mode == 3 && t.IsRef(F) && (t.Z2[F] == 4711 || t.Z2[F] == 4712) && (t.Kind[head] == 131 || t.Kind[head] == 121 || t.Kind[head] == 145)) {
       FollowMarkedOpeningMember(head, F);
       return;
     }

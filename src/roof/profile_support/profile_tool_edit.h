@@ -8,15 +8,18 @@
 
 namespace vovida {
 
-// mode 3: the member with head row `head` (Param 20, 30 or 50) was rebuilt in the profile; OpCode
-// is its first old-outline row (Ref 21, SubCode 13, Owner the mark, Param the head). mode 6: the
-// same for a tie or beam, OpArg1 its category (40, 70). Both act only in the roof-profile plan mode
-// (PlanMode 10) and only when the row two before the current overlay's oldest member row is the
-// profile's mark. A copy whose new section has no thickness or no length is deleted. An opening
-// (head of kind 131 or 121) whose first old-outline row carries 4711 or 4712 in Z2 moves its roof
-// openings' hole lines in the plan (roof_opening_update.h). Modes 1 and 2 (a member moved or
-// deleted in the plan) and the other opening trimmers of mode 3 are recorded in
-// ProfileToolEditRequests and change nothing yet.
+// mode 3: the member with head row `head` (Param 20, 30, 50 or 130, or an opening given by rows of
+// kind 131 or 121) was rebuilt in the profile; OpCode is its first old-outline row (Ref 21, SubCode
+// 13, Owner the mark, Param the head). mode 6: the same for a tie or beam, OpArg1 its category (40,
+// 70). Both act only in the roof-profile plan mode (PlanMode 10) and only when the row two before
+// the current overlay's oldest member row is the profile's mark. Copies across the section (purlins
+// and sills of their kind, trimmer rafters of kind 10 for trimmers and openings) take the new
+// section; those defined by an axis row keep their axis positions, the others their end cuts. A
+// copy whose new section has no thickness or no length is deleted; after a deleted opening copy or
+// a changed trimmer copy the roof opening behind it follows (roof_opening_update.h). An opening
+// (head of kind 131, 121 or 145) whose first old-outline row carries 4711 or 4712 in Z2 moves its
+// roof openings' hole lines in the plan. Modes 1 and 2 (a member moved or deleted in the plan) and
+// the other member types of mode 3 are recorded in ProfileToolEditRequests and change nothing yet.
 void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode);
 
 // The first old-outline row of the profile member with head row `head` (Owner CurrentRefRecord,

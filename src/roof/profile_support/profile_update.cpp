@@ -16,7 +16,17 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/zone_rows.h"
+#include "platform/color.h"
+#include "platform/controls.h"
+#include "platform/form.h"
 #include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/profile_params.h"
+#include "roof/profile_tools/profile_redraw.h"
+#include "roof/profile_tools/profile_sketch.h"
+#include "roof/profile_tools/rafter_moving.h"
+#include "roof/profile_tools/rafter_tool.h"
+#include "roof/roof_tools.h"
+#include "roof/upcalls.h"
 #include "roof/profile_tools/eaves_step_tool.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_menu.h"
@@ -212,9 +222,74 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
   return list;
 }
 
+// After a rebuild started from the rafter tool the panel is the rafter tool's again: its stored
+// parameters loaded, its sketch drawn, the rafter re-run on them with its pitch kept, and the
+// eaves overhang (parameter 19) offered for input by the rafter's eaves kind (option slot 3). A
+// full rebuild also lets the moved rafter carry its dependants and marks the sketch's eaves end.
+void RestoreRafterPanel(bool full) {
+  ProfilePanelControls panel = up::ProfilePanel();
+  xtoolnr0(4);
+  WallFlag = 1;
+  int32_t row = CurrentRefRecord + 4, mode = 2;
+  ToolParamRecordLoadOps(row, mode);
+  ClearProfileSketch();
+  DrawProfileToolSketch(1);
+  KeepFocusFlag = 1;
+  ToolBatchRun = 1;
+  SelectedIndex = -1;
+  const float keep19 = ProfileToolParams[19];
+  ProfileToolParams[19] = 1000;
+  ProfileToolParams[35] = 0;
+  {
+    int32_t ev = 4777, inp = 0;
+    float a = 0, b = 0;
+    xtoolnr1(ev, inp, a, b);
+  }
+  ProfileToolParams[19] = keep19;
+  KeepFocusFlag = 0;
+  ToolBatchRun = 0;
+  SelectedIndex = 19;
+  {
+    int32_t inp = 0;
+    switch (ProfileToolOptions[3]) {
+      case 11: xtoolin2(1300, 600, 19, SelectedIndex, inp, ProfileToolOptions[1] == 8 ? 3 : 4); break;
+      case 12: xtoolin1(1300, 600, 19, SelectedIndex, inp, 0); break;
+      case 13: xtoolin2(1000, 2000, 19, SelectedIndex, inp, -1); break;
+      default: break;
+    }
+  }
+  SelectedIndex = 20;
+  if (full) {
+    if (SkipProfileUpdateFlag == 0) Sp_versch(0, 0, CurrentOwnerRecord, 3);
+    panel = up::ProfilePanel();
+    if (panel.Bild8) {
+      // Five short strokes beside the eaves end of the sketch, kept in the picture; the picture's
+      // passing drawing goes.
+      platform::PictureBox& pic = *panel.Bild8;
+      const bool keep = pic.AutoRedraw();
+      pic.SetAutoRedraw(true);
+      const float x = ProfileSide == 1 ? 250.0f : 3500.0f, d = ProfileSide == 1 ? 1.0f : -1.0f;
+      const int colours[5] = {15, 0, 8, 0, 15};
+      for (int k = 0; k < 5; ++k)
+        pic.Line(x, 1900.0f + 40.0f * static_cast<float>(k), x + d * 120.0f, 1900.0f + 40.0f * static_cast<float>(k),
+                 platform::QBColor(colours[k]));
+      pic.SetAutoRedraw(false);
+      pic.Cls();
+      pic.SetAutoRedraw(keep);
+    }
+  }
+  // The value entry and the member buttons have no part in the rafter's re-run.
+  if (panel.Bezeichnung33) panel.Bezeichnung33->SetVisible(false);
+  if (panel.Befehl29) panel.Befehl29->SetVisible(false);
+  if (panel.Command10) panel.Command10->SetVisible(false);
+}
+
+// True while op 14 runs: the rafter's re-run at its end must not start another rebuild.
+bool Rebuilding = false;
+
 void RebuildMembers(int32_t m) {
   const auto& t = ElementTable;
-  if (!ValidAnchor(m) || t.Owner[m] == 0) return;
+  if (Rebuilding || !ValidAnchor(m) || t.Owner[m] == 0) return;
   const ProfileSnapshotStore& old = ProfileSnapshot;
   if (old.Mark != m) return;
   const ProfileSnapshotStore now = Quantities(m);
@@ -225,6 +300,10 @@ void RebuildMembers(int32_t m) {
   const std::vector<Rebuild> list = Collect(m, full);
   const int32_t keepTool = ProfileTool, keepWall = WallFlag, keepIndex = SelectedIndex, keepLoop = WallLoopIndex;
   const int32_t keepRef = CurrentRefRecord, keepOwner = CurrentOwnerRecord;
+  // The tool panel stays hidden while the tools re-run.
+  const ProfilePanelControls panel = up::ProfilePanel();
+  const bool panelShown = panel.Window && panel.Window->Visible();
+  if (panel.Window) panel.Window->SetVisible(false);
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
     const ProfileToolProc tool = it->tool == 20 ? xtoolnr20 : ProfileToolProcedure(it->tool);
     if (!tool || !t.IsRef(it->paramRow)) continue;
@@ -250,17 +329,25 @@ void RebuildMembers(int32_t m) {
     ToolBatchRun = 0;
     ++ProfileMembersRebuilt;
   }
-  // After an eaves rebuild from the rafter tool the snapshot knows the new boarding.
-  if (!full && keepTool == 1 && !list.empty()) {
-    ProfileSnapshot.BoardingStart = now.BoardingStart;
-    ProfileSnapshot.BoardingEnd = now.BoardingEnd;
-  }
   ProfileTool = keepTool;
   WallFlag = keepWall;
   SelectedIndex = keepIndex;
   WallLoopIndex = keepLoop;
   CurrentRefRecord = keepRef;
   CurrentOwnerRecord = keepOwner;
+  if (panel.Window) panel.Window->SetVisible(panelShown);
+  if (keepTool != 1 || list.empty()) return;
+  struct Guard {
+    Guard() { Rebuilding = true; }
+    ~Guard() { Rebuilding = false; }
+  } guard;
+  RestoreRafterPanel(full);
+  ++ProfileRafterPanelRestores;
+  // After an eaves rebuild from the rafter tool the snapshot knows the new boarding.
+  if (!full) {
+    ProfileSnapshot.BoardingStart = now.BoardingStart;
+    ProfileSnapshot.BoardingEnd = now.BoardingEnd;
+  }
 }
 
 // ---- op 13: one face edge moved parallel, its neighbours meeting it again ----

@@ -16,7 +16,10 @@ namespace vovida {
 // its eaves details and eaves steps, purlins, sills, ties and layer stack (members more than 55
 // rows after the mark) are rebuilt in place by their tools from their stored inputs, the last
 // collected first; when only the boarding's ends moved, the eaves details and steps alone. The
-// roof-opening trimmers and the tile and batten division are not rebuilt yet. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and
+// roof-opening trimmers and the tile and batten division are not rebuilt yet. Started from the
+// rafter tool (ProfileTool 1), the panel then belongs to the rafter tool again: its parameters
+// (parameter record of the mark + 4) loaded and re-run with its pitch kept, the eaves overhang
+// (parameter 19) offered next. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and
 // WorkLong12 made to meet it again (parallel neighbours: the edge stays moved alone); OpArg3 = 1
 // flags the sides of the three lines. Op 4: the collinear face lines of profile OpArg1 that touch
 // end to start, on opposite sides of the common point, joined into the row with the lower number.
@@ -33,8 +36,9 @@ struct ProfileUpdateRequest {
 };
 // Ops 12 and 14 asked for, in order.
 inline std::vector<ProfileUpdateRequest> ProfileUpdateRequests;
-// The members op 14 rebuilt since the start.
-inline int32_t ProfileMembersRebuilt = 0;
+// The members op 14 rebuilt since the start, and how often it then gave the panel back to the
+// rafter tool.
+inline int32_t ProfileMembersRebuilt = 0, ProfileRafterPanelRestores = 0;
 
 // The snapshot of op 11: the rafter's pitch and heights at the base, the boarding, and the ends of
 // the profile's members (distance from the base, head row, which end, still valid).
@@ -55,6 +59,7 @@ inline void ResetProfileUpdateState() {
   ProfileUpdateRequests.clear();
   ProfileSnapshot = {};
   ProfileMembersRebuilt = 0;
+  ProfileRafterPanelRestores = 0;
 }
 
 }  // namespace vovida

@@ -33,13 +33,41 @@ void RelinkOpeningRafters(int32_t head, int32_t sideFlag, int32_t rowA, int32_t 
 // side flag 0, face B for 1), and the opening's rafters are linked to b.
 void FollowDeletedOpening(int32_t b, int32_t r, double face, int32_t sideFlag);
 
+// The opening work after the floor member r of the profile trimmer b (Param 130; the second row's
+// Param 110 with Z2 of b 0, or 130 or 120) was changed: the hole lines move to the trimmer's new
+// faces (type 110 both faces, the others the face of row b + 4), and a roof window behind the hole
+// gets its surface anew (outer rectangle on the window's edge in the section, inner rectangle 0.06
+// inside it) and its label. The caller refreshes the processings and divides the rafters anew.
+void FollowChangedOpening(int32_t b, int32_t r);
+
 // The opening work for a member of the profile whose first old-outline row F carries 4711 or 4712
-// in Z2 (head rows of kinds 131 and 121): the hole lines at the old face position move to the new
-// face, and the rafters of each opening are linked to b again.
+// in Z2 (head rows of kinds 131, 121 and 145): the hole lines at the old face position move to the
+// new face, a trimmer element (145) rewrites the opening's trimmer rafter onto its new section, and
+// the rafters of each opening are linked to the opening again.
 void FollowMarkedOpeningMember(int32_t b, int32_t F);
 
 // The face offset and side flag of the opening element b (kind 131: row b + 1, kind 121: row b + 4)
 // for reference row R; false for other rows.
 bool OpeningFace(int32_t b, int32_t R, double& face, int32_t& sideFlag);
+// The same from the face row f and the row after it (f + 1).
+bool OpeningFaceRow(int32_t f, int32_t R, double& face, int32_t& sideFlag);
+
+// The cross-section of the profile element b (kinds 145 to 148) seen from reference row R: its
+// corners C1..C4 as profile offsets and heights (exchanged in pairs in a mirrored profile), its
+// thickness and its base length (C1 to C2).
+struct ProfileElementSection {
+  double L[4] = {0, 0, 0, 0}, Height[4] = {0, 0, 0, 0};
+  double Thickness = 0, Base = 0;
+};
+bool ReadProfileElementSection(int32_t b, int32_t R, ProfileElementSection& s);
+
+// Rewrites the floor member r (one with an axis row, running across the section of reference row
+// R) onto the new cross-section between the axis positions ts and te: with a level axis row both
+// rectangles on the faces of C1 and C4, otherwise the bottom on C2 and C3 and the top on C1 and C4;
+// start and end at the height of C2. CurrentOverlay is 2 during the change and set back after it.
+// `frame` is r's GetMemberFrame reading (its pass-through values go back unchanged).
+struct MemberFrameArgs;
+void ChangeAcrossSectionMember(int32_t r, int32_t R, const MemberFrameArgs& frame, const ProfileElementSection& n,
+                               double ts, double te);
 
 }  // namespace vovida
