@@ -17,6 +17,7 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/ui_text.h"
+#include "platform/color.h"
 #include "platform/grid.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
@@ -228,6 +229,43 @@ TEST_F(ProfileLayerSetsTest, TypedNamesStayInTheFolder) {
     if (e.is_regular_file()) written.push_back(fs::relative(e.path(), SetFolder()).string());
   std::sort(written.begin(), written.end());
   EXPECT_EQ(written, (std::vector<std::string>{"Dach 2", "Sparren_3"}));
+}
+
+
+// The layer labels: the current layer's label does nothing; a tile layer that does not exist is
+// made by the tile tool; a free further row starts the layer tool on it; an existing one asks first.
+TEST_F(ProfileLayerSetsTest, LayerLabelsChooseTheRow) {
+  Layer(8, 3947, 0, 0.024f);
+  LayerPage();
+  CurrentProfileLayer = 8;
+  auto& labels = Form1->schichmem;
+  labels[7].UserClick();  // layer 8, the current one
+  EXPECT_EQ(ProfileTool, 25);
+
+  labels[5].UserClick();  // layer 6: free
+  EXPECT_EQ(CurrentProfileLayer, 6);
+  EXPECT_EQ(up::ProfilePanel().cmbWechsel->Text(), UiText[3957]);
+  EXPECT_EQ(up::ProfilePanel().cmbWechsel->ListCount(), 12);
+  EXPECT_EQ(labels[5].BackColor(), platform::QBColor(3));
+  EXPECT_EQ(labels[7].BackColor(), platform::Rgb(150, 150, 150));  // layer 8 exists
+  EXPECT_EQ(labels[8].BackColor(), platform::QBColor(13));       // the rafter's own row
+  EXPECT_EQ(SelectedIndex, -1);
+
+  // Layer 8 exists: the question, and Cancel keeps the row.
+  platform::headless::ExpectMsgBox(platform::MbResultCancel, UiText[3960]);
+  labels[7].UserClick();
+  EXPECT_EQ(CurrentProfileLayer, 6);
+
+  // A lower row offers the lower kinds.
+  labels[11].UserClick();
+  EXPECT_EQ(CurrentProfileLayer, 12);
+  EXPECT_EQ(up::ProfilePanel().cmbWechsel->ListCount(), 10);
+
+  // The tile layers belong to the tile tool.
+  platform::headless::ExpectMsgBox(platform::MbResultOk, UiText[3958]);
+  labels[0].UserClick();
+  EXPECT_EQ(ProfileTool, 14);
+  EXPECT_EQ(CurrentProfileLayer, 8);
 }
 
 }  // namespace
