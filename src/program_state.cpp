@@ -109,6 +109,9 @@
 #include "machines/transfer_window.h"
 #include "shell/work_view_panels.h"
 #include "machines/polyline_editor.h"
+#include "machines/board_machining.h"
+#include "machines/pba_steps.h"
+#include "machines/profile_processing.h"
 #include "model/model_state.h"
 #include "platform/platform_state.h"
 #include "state/hatch_settings.h"
@@ -281,6 +284,12 @@ void InstallUpcalls() {
   up::Sp_versch = Sp_versch;
   up::RoofProfileUpdateOps = RoofProfileUpdateOps;
   up::MemberPickOps = MemberPickOps;
+  up::PolylineEditorOps = PolylineEditorOps;
+  up::CutSurface = CutSurface;
+  up::BoardProcessingOps = BoardProcessingOps;
+  up::WritePbaFile = WritePbaFile;
+  up::PlaceProcessing = PlaceProcessing;
+  up::ApplyProfileProcessing = ApplyProfileProcessing;
   up::CopyDialogFactors = [](float& height, float& width) {
     auto* d = frmKopieren.IfLoaded();
     auto read = [](const std::string& s) { return s.empty() ? 1.0f : static_cast<float>(ReadLeadingNumber(NormalizeNumberText(std::string_view(s)))); };

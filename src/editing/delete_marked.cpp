@@ -540,6 +540,13 @@ void DeleteMarkedElements() {
   for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
     const int32_t r = RecordList.C[i];
     if (r <= 0 || !Row(r)) continue;
+    if (r > 3 && t.Kind[r] == 116 && t.X2[r] == 116 && t.Param[r] == r) {
+      // The first row of a stored polyline: the polyline editor deletes all its groups.
+      OpCode = 20;
+      OpArg1 = static_cast<float>(r);
+      up::PolylineEditorOps();
+      continue;
+    }
     if (t.Kind[r] == 280) {
       OpCode = 8;
       OpArg1 = static_cast<float>(r);

@@ -4,10 +4,9 @@
 #pragma once
 #include <cstdint>
 
-namespace vovida {
+#include "state/polyline_buffer.h"  // PolylinesChanged: 0 at the start, 1 once polyline rows went
 
-// 1 once polyline rows were deleted by the last DeleteMarkedElements (0 at its start).
-inline int32_t PolylinesChanged = 0;
+namespace vovida {
 
 // Deletes the records of RecordList entries 1 to RecordList.Count (C the marked row, A and B the first and
 // last row of its block) in that order; the list and its count are left as they are. Asks once per

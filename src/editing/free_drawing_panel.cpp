@@ -283,8 +283,13 @@ void FreeDrawingPanel(float& a1, float& a2, float& a3, float& a4, int32_t event)
       if (chimney || post) route(4);
       else if (tool == 114) SectionSet();
       else if (tool == 126) HandOver("xtoolnr24 4");
-      else if (tool == 235) HandOver("PlaceProcessing 4");
-      else if (tool == 236) HandOver("ApplyProfileProcessing 4");
+      else if (tool == 235) {
+        float r1 = 0, r2 = 0;
+        up::PlaceProcessing(r1, r2, a1, a2, a3, a4, 4);
+      } else if (tool == 236) {
+        float r1 = 0, r2 = 0;
+        up::ApplyProfileProcessing(r1, r2, a1, a2, a3, a4, 4);
+      }
       break;
     case 7:
       if (tool == 114) SectionLinePicked(a1, a2);

@@ -73,7 +73,8 @@ void Preview() {
 
 void Create() {
   const double p1x = OpPoint1X, p1y = OpPoint1Y, p2x = OpPoint2X, p2y = OpPoint2Y;
-  const double phi = line_tool::CurrentDirection(), s = ToolSide, w = BandWidth();
+  const double phi = line_tool::CurrentDirection(), s = ToolSide;
+  const double w = CurrentTool == 125 ? static_cast<double>(PolylineOpeningWidth) : CurrentTool == 128 ? 1.0 : BandWidth();
   const double ox = -s * w * SinDeg(phi), oy = -s * w * CosDeg(phi);
   const bool far = OpArg1 == 2;
   const double fx = far ? OpPoint3X : p2x + ox, fy = far ? OpPoint3Y : p2y + oy;
@@ -94,8 +95,20 @@ void Create() {
       CommandUtilityOps();
       break;
     case 117: line_tool::HandOver("BeamUnderInput 117"); break;
-    case 125: line_tool::HandOver("PolylineEditorOps 18"); break;
-    case 128: line_tool::HandOver("BoardProcessingOps 18"); break;
+    case 125:
+      // The opening strip of the polyline editor, its corners in order around the strip.
+      OpPoint3X = static_cast<float>(fx), OpPoint3Y = static_cast<float>(fy);
+      OpPoint4X = static_cast<float>(p1x + ox), OpPoint4Y = static_cast<float>(p1y + oy);
+      OpCode = 18;
+      up::PolylineEditorOps();
+      break;
+    case 128:
+      // The board processing's band, without a third point.
+      OpPoint3X = static_cast<float>(p2x + ox), OpPoint3Y = static_cast<float>(p2y + oy);
+      OpPoint4X = static_cast<float>(p1x + ox), OpPoint4Y = static_cast<float>(p1y + oy);
+      OpCode = 18;
+      up::BoardProcessingOps();
+      break;
     case 251: line_tool::HandOver("LegendTextOps 1"); break;
     default: {
       const int32_t code = CurrentTool == 713 ? 13 : SavedKindSelection;
@@ -229,7 +242,12 @@ void SecondPointPicked(double px, double py) {
           up::FaceOps(3);
           px = OpArg2, py = OpArg3;
           break;
-        case 125: HandOver("PolylineEditorOps 2"); break;
+        case 125:
+          OpPoint1X = static_cast<float>(sx), OpPoint1Y = static_cast<float>(sy);
+          OpPoint2X = static_cast<float>(px), OpPoint2Y = static_cast<float>(py);
+          OpCode = 2;
+          up::PolylineEditorOps();
+          break;
         default: {
           const int32_t before = t.Count;
           RowPointsSwapped = 0;

@@ -125,8 +125,13 @@ void StepZeroAction(double sx, double sy, double& ex, double& ey, double a, int3
       return;
     }
     case 125:
+      // The polyline editor takes the segment and answers the end it used.
       ResetDirectionAfterLine(a);
-      HandOver("PolylineEditorOps 2");
+      OpPoint1X = static_cast<float>(sx), OpPoint1Y = static_cast<float>(sy);
+      OpPoint2X = static_cast<float>(ex), OpPoint2Y = static_cast<float>(ey);
+      OpCode = 2;
+      up::PolylineEditorOps();
+      ex = OpPoint2X, ey = OpPoint2Y;
       return;
     case 12: {
       ResetDirectionAfterLine(a);
@@ -148,7 +153,11 @@ void StepZeroAction(double sx, double sy, double& ex, double& ey, double a, int3
 // Returns false when the call ends at the tool.
 bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double oy, int32_t record) {
   switch (CurrentTool) {
-    case 31: HandOver("WritePbaFile 23"); return true;
+    case 31:
+      OpCode = 23;
+      OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy);
+      up::WritePbaFile();
+      return true;
     case 51: HandOver("DimensionInputOps 2"); return true;
     case 229: CopyMarkedElementsEvent(70, static_cast<float>(sx), static_cast<float>(sy)); return true;
     case 228: HandOver("LibraryOps 70"); return true;
@@ -284,7 +293,8 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
         if (CurrentTool == 125) {
           WorkLong5 = record;
           OpArg1 = static_cast<float>(InputValue * ca), OpArg2 = static_cast<float>(-InputValue * sa);
-          HandOver("PolylineEditorOps 12");
+          OpCode = 12;
+          up::PolylineEditorOps();
         } else {
           OpArg1 = static_cast<float>(TrimRecord), OpArg2 = static_cast<float>(record);
           TrimToPoint(sx, sy, ex, ey);

@@ -5,6 +5,7 @@
 #include "base/param_block.h"
 #include "editing/delete_marked.h"
 #include "editing/move_records_parts.h"
+#include "editing/upcalls.h"
 #include "geometry/annotation_follow.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
@@ -152,7 +153,19 @@ void MovePurlinOrOpening(float dx, float dy, int32_t r, int32_t& first, int32_t&
   if (r <= 0 || !Row(r)) return;
   AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;
   float result = 0;
-  if (t.Kind[r] == 280) {
+  if (r > 3 && t.Kind[r] == 116 && t.X2[r] == 116 && t.Param[r] == r) {
+    // The first row of a stored polyline: the polyline editor moves it by point register 1.
+    if (PlanMode == 20 || PlanMode == 40 || PlanMode == 50) {
+      OpPoint1X = dx, OpPoint1Y = dy;
+    } else {
+      OpPoint1X = OpPoint2X, OpPoint1Y = OpPoint2Y;
+      OpPoint2X = dx, OpPoint2Y = dy;
+    }
+    OpCode = 21;
+    OpArg1 = static_cast<float>(r);
+    OpArg2 = static_cast<float>(first);
+    up::PolylineEditorOps();
+  } else if (t.Kind[r] == 280) {
     OpCode = 14;
     OpArg1 = static_cast<float>(r);
     OpArg2 = static_cast<float>(first);

@@ -37,6 +37,20 @@ inline void (*RefreshFaceCutPanel)() = [] {};
 inline void (*RoofProfileUpdateOps)() = [] {};
 // A plate face cut by the board object's own cut (OpArg1 = 0 when nothing was cut).
 inline void (*CutSurface)() = [] {};
+// The polyline editor (machines/polyline_editor.h), by OpCode: the line tool's segment (2), typed
+// length (12) and opening (18), the deletion (20) and the move (21) of a stored polyline.
+inline void (*PolylineEditorOps)() = [] {};
+// The board machining editor's processing from the offset band (machines/board_machining.h, OpCode
+// 18) and the board processing file's picked point (machines/pba_steps.h, OpCode 23).
+inline void (*BoardProcessingOps)() = [] {};
+inline void (*WritePbaFile)() = [] {};
+// The processing tool's placement (machines/member_pick.h) and the profile processing of the
+// member edit window (machines/profile_processing.h): two result cells, the line tool's four
+// values, the event.
+inline void (*PlaceProcessing)(float& r1, float& r2, float& a1, float& a2, float& a3, float& a4, int32_t event) =
+    [](float&, float&, float&, float&, float&, float&, int32_t) {};
+inline void (*ApplyProfileProcessing)(float& r1, float& r2, float& a1, float& a2, float& a3, float& a4,
+                                      int32_t event) = [](float&, float&, float&, float&, float&, float&, int32_t) {};
 // The element view's content built by the area input (AreaInputOps, OpCode 1, OpArg1 = the
 // element's register entry); it sets NewRecordMark.
 inline void (*AreaInputOps)() = [] {};

@@ -2,12 +2,16 @@
 
 #include "state/machine_transfer_options.h"
 #include "machines/birdsmouth.h"
+#include "machines/board_machining.h"
 #include "machines/element_transfer.h"
 #include "machines/face_outlines_component.h"
 #include "machines/linked_processings.h"
 #include "machines/member_converter.h"
+#include "machines/member_pick.h"
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
+#include "machines/pba_steps.h"
+#include "machines/profile_processing.h"
 #include "state/joint_tool_state.h"
 
 namespace vovida {
@@ -22,6 +26,10 @@ void ResetMachinesState() {
   ResetMemberConverterState();
   ResetBirdsmouthState();
   ResetJointToolState();
+  ResetBoardMachiningState();
+  ResetPbaStepsState();
+  ResetMemberPickState();
+  ResetProfileProcessingState();
 }
 
 }  // namespace vovida

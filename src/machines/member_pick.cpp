@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <unordered_set>
 
 #include "drawing/chain_walk.h"
@@ -143,6 +144,13 @@ void MemberPickOps(int32_t mode, int32_t& row, float& a, float& b, float& c, flo
     }
     default: return;
   }
+}
+
+void PlaceProcessing(float&, float&, float& a1, float& a2, float& a3, float& a4, int32_t event) {
+  char text[120];
+  std::snprintf(text, sizeof text, "PlaceProcessing %d (%g,%g,%g,%g)", static_cast<int>(event), static_cast<double>(a1),
+                static_cast<double>(a2), static_cast<double>(a3), static_cast<double>(a4));
+  ProcessingPlacementRequests.push_back(text);
 }
 
 }  // namespace vovida

@@ -3,6 +3,8 @@
 // marked row, A and B the first and last row of its block).
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace vovida {
 
@@ -13,5 +15,16 @@ namespace vovida {
 // mode 4: marks the elements the line (a, b) - (c, d) crosses.
 // Modes 3, 5 and 105 (group, all of a kind, 3D view) mark nothing more yet.
 void MemberPickOps(int32_t mode, int32_t& row, float& a, float& b, float& c, float& d);
+
+// Requests made of the processing placement while it is not built, in order, one text per
+// request (e.g. "PlaceProcessing 4 (1,2,3,4)").
+inline std::vector<std::string> ProcessingPlacementRequests;
+
+// The processing tool's placement, with two result cells, the line tool's four values and the
+// event: event 4 places the chosen processing (drilling, recess and the others) at the forwarded
+// point. Noted until the processing placement is built; the result cells keep their values.
+void PlaceProcessing(float& result1, float& result2, float& a1, float& a2, float& a3, float& a4, int32_t event);
+
+inline void ResetMemberPickState() { ProcessingPlacementRequests.clear(); }
 
 }  // namespace vovida

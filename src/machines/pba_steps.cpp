@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "base/param_block.h"
 #include "base/vb_math.h"
@@ -50,6 +51,13 @@ void ColumnBoxes() {
 
 void PbaStepOps() {
   if (VbRoundInt32(OpCode) == 5) pba_steps_detail::ColumnBoxes();
+}
+
+void WritePbaFile() {
+  if (OpCode != 23) return;
+  char text[80];
+  std::snprintf(text, sizeof text, "WritePbaFile 23 (%g,%g)", static_cast<double>(OpArg1), static_cast<double>(OpArg2));
+  PbaFileRequests.push_back(text);
 }
 
 }  // namespace vovida

@@ -15,4 +15,8 @@ struct PolylineBufferColumns {
 inline PolylineBufferColumns PolylineBuffer;
 inline std::int32_t PolylineBufferLength = 0;
 
+// 1 once rows of a stored polyline were deleted or moved (by the deletion or the move of marked
+// records, or by the polyline editor for them); the callers clear it before and read it after.
+inline std::int32_t PolylinesChanged = 0;
+
 }  // namespace vovida
