@@ -159,7 +159,7 @@ struct Outcome {
   int64_t changedAnnotations = 0;
 };
 
-enum class Command { Move, MoveOntoNeighbours, Delete };
+enum class Command { Move, MoveOntoNeighbours, MoveByMemberLength, Delete };
 
 Outcome RunCommand(unsigned seed, Command c, bool batched) {
   BuildScene(seed, 40);
@@ -172,8 +172,11 @@ Outcome RunCommand(unsigned seed, Command c, bool batched) {
     o.saved = TakeSaved();
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   } else {
-    // Across the members, or 1.5 m along the drawing's x onto the next column of members.
-    SnapX = c == Command::Move ? 0.3f : 1.5f, SnapY = c == Command::Move ? 0.45f : 0;
+    // Across the members; 1.5 m along the drawing's x onto the next column of members; or by the
+    // length of the members along it, so that what stood on a member's one end comes to its other
+    // end's old place and is met there again.
+    SnapX = c == Command::Move ? 0.3f : c == Command::MoveOntoNeighbours ? 1.5f : 1.2f;
+    SnapY = c == Command::Move ? 0.45f : 0;
     // The move closes its step itself: its history is compared by undo and redo.
     HandleElementToolEvent(15, 0, 0, 0, 0);
   }
@@ -198,7 +201,7 @@ Outcome RunCommand(unsigned seed, Command c, bool batched) {
 }
 
 TEST_F(BatchedMarkedEditsTest, TheBatchLeavesTheRowsOfTheWalkPerRecord) {
-  for (Command c : {Command::Move, Command::MoveOntoNeighbours, Command::Delete})
+  for (Command c : {Command::Move, Command::MoveOntoNeighbours, Command::MoveByMemberLength, Command::Delete})
     for (unsigned seed = 1; seed <= 3; ++seed) {
       SCOPED_TRACE(testing::Message() << "command " << static_cast<int>(c) << ", seed " << seed);
       const Outcome walked = RunCommand(seed, c, false);
