@@ -1,7 +1,9 @@
 // Plan editing: one mouse move of the line tool with snapping over a plan of N rows (the hover
 // pick that finds the snap point, then the line tool's direction choice), against a raw scan of the
 // same rows; and deleting, moving and copying N marked lines with their undo, each against a raw
-// pass that reads and writes the same rows once. Sizes show the growth (no quadratic step).
+// pass that reads and writes the same rows once; and the same three commands on N marked timber
+// members with their dependent rows, against a raw pass over the member blocks. Sizes show the
+// growth (no quadratic step).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -198,44 +200,65 @@ BENCHMARK(BM_MoveMarked)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterat
 BENCHMARK(BM_CopyMarked)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawMarkedPass)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
-// Moving n marked members (each rewritten at its new place with its labels) against a raw pass
-// that saves and shifts the twelve rows of each member block once.
-void BM_MoveMarkedMembers(benchmark::State& state) {
+// Deleting, moving and copying n marked members (each with its cut rows, labels and processings;
+// a moved member is rewritten at its new place with its labels), against a raw pass that saves and
+// shifts the twelve rows of each member block once.
+void RunMarkedMembers(benchmark::State& state, Command c) {
   const auto n = static_cast<int32_t>(state.range(0));
-  for (auto _ : state) {
-    state.PauseTiming();
-    BuildMembers(n);
-    WindowMode = 21;
-    state.ResumeTiming();
-    // Half a cell across the members: no member lands on another (a member moved onto others
-    // marks the overlaps and draws the highlight buffer again, up to 1,000 segments each time).
-    SnapX = 0, SnapY = 0.5f;
-    HandleElementToolEvent(15, 0, 0, 0, 0);
-  }
-  state.SetItemsProcessed(state.iterations() * n);
-}
-
-void BM_RawMemberBlockPass(benchmark::State& state) {
-  const auto n = static_cast<int32_t>(state.range(0));
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::temp_directory_path() / ("vovida_editing_bench_" + std::to_string(::getpid()));
+  fs::create_directories(folder);
   auto& t = ElementTable;
   static std::vector<float> saved;
   for (auto _ : state) {
     state.PauseTiming();
     BuildMembers(n);
+    ClipboardSymbolPath = (folder / "Zbiblio.lib").string();
+    WindowMode = 21;
+    CopyRotate = 0;
     state.ResumeTiming();
-    saved.resize(static_cast<size_t>(n) * 48 + 48);
-    size_t k = 0;
-    for (int32_t i = 1; i <= RecordList.Count; ++i)
-      for (int32_t r = RecordList.A[i]; r <= RecordList.B[i]; ++r) {
-        saved[k++] = t.X1[r], saved[k++] = t.Y1[r], saved[k++] = t.X2[r], saved[k++] = t.Y2[r];
-        t.Y1[r] -= 0.5f, t.Y2[r] -= 0.5f;
+    switch (c) {
+      case Command::Delete:
+        DeleteMarkedElements();
+        EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+        break;
+      case Command::Move:
+        // Half a cell across the members: no member lands on another (a member moved onto others
+        // marks the overlaps and draws the highlight buffer again, up to 1,000 segments each time).
+        SnapX = 0, SnapY = 0.5f;
+        HandleElementToolEvent(15, 0, 0, 0, 0);
+        break;
+      case Command::Copy:
+        RoofWidth = RoofValueE = 0, RoofValueB = RoofValueF = 0;
+        HandleElementToolEvent(45);
+        SnapX = 0, SnapY = 50.5f;
+        CopyMarkedElementsEvent(70);
+        break;
+      case Command::Raw: {
+        saved.resize(static_cast<size_t>(n) * 48 + 48);
+        size_t k = 0;
+        for (int32_t i = 1; i <= RecordList.Count; ++i)
+          for (int32_t r = RecordList.A[i]; r <= RecordList.B[i]; ++r) {
+            saved[k++] = t.X1[r], saved[k++] = t.Y1[r], saved[k++] = t.X2[r], saved[k++] = t.Y2[r];
+            t.Y1[r] -= 0.5f, t.Y2[r] -= 0.5f;
+          }
+        benchmark::DoNotOptimize(saved.data());
+        break;
       }
-    benchmark::DoNotOptimize(saved.data());
+    }
   }
+  fs::remove_all(folder);
   state.SetItemsProcessed(state.iterations() * n);
 }
-BENCHMARK(BM_MoveMarkedMembers)->ArgName("n")->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawMemberBlockPass)->ArgName("n")->Arg(1000)->Arg(2500)->Arg(5000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_DeleteMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Delete); }
+void BM_MoveMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Move); }
+void BM_CopyMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Copy); }
+void BM_RawMemberBlockPass(benchmark::State& s) { RunMarkedMembers(s, Command::Raw); }
+BENCHMARK(BM_DeleteMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MoveMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawMemberBlockPass)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida
@@ -245,6 +268,9 @@ int main(int argc, char** argv) {
                               {{"BM_LineToolMouseMove", {"BM_RawMouseMove"}},
                                {"BM_DeleteMarked", {"BM_RawMarkedPass"}},
                                {"BM_MoveMarked", {"BM_RawMarkedPass"}},
-                               {"BM_CopyMarked", {"BM_RawMarkedPass"}}},
+                               {"BM_CopyMarked", {"BM_RawMarkedPass"}},
+                               {"BM_DeleteMarkedMembers", {"BM_RawMemberBlockPass"}},
+                               {"BM_MoveMarkedMembers", {"BM_RawMemberBlockPass"}},
+                               {"BM_CopyMarkedMembers", {"BM_RawMemberBlockPass"}}},
                               "n");
 }

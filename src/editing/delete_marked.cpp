@@ -537,7 +537,9 @@ void DeleteMarkedElements() {
   CallState s;
   RoofChangedFlag = 1;
   PolylinesChanged = 0;
+  AnnotationBatch batch;
   for (int32_t i = 1; i <= RecordList.Count && i < static_cast<int32_t>(RecordList.C.size()); ++i) {
+    batch.RowsWritten();  // the records before are deleted
     const int32_t r = RecordList.C[i];
     if (r <= 0 || !Row(r)) continue;
     if (r > 3 && t.Kind[r] == 116 && t.X2[r] == 116 && t.Param[r] == r) {

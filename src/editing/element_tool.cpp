@@ -13,6 +13,7 @@
 #include "editing/line_tool.h"
 #include "editing/move_records.h"
 #include "editing/upcalls.h"
+#include "geometry/annotation_follow.h"
 #include "geometry/member_trim.h"
 #include "geometry/roof_geometry_3d.h"
 #include "geometry/upcalls.h"
@@ -407,7 +408,9 @@ void Move(float bx, float by) {
   OpPoint2X = dx, OpPoint2Y = dy;
   PolylinesChanged = 0;
   bool refreshLayers = false;
+  AnnotationBatch batch;
   for (int32_t l = 1; l <= RecordList.Count; ++l) {
+    batch.RowsWritten();  // the records before are moved
     const int32_t row = RecordList.C[l];
     if (row <= 0 || !t.IsRef(row)) continue;
     AutoBackupLastCount = AutoBackupSeenCount = SavedCount = t.Count - 1;

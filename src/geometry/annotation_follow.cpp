@@ -1,11 +1,16 @@
 #include "geometry/annotation_follow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 #include "base/trig.h"
 #include "geometry/point_buffer.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/member_index.h"
 #include "model/record_chains.h"
 #include "state/command_state.h"
 #include "state/work_registers.h"
@@ -440,7 +445,323 @@ void UpdateRow(int32_t r, int32_t& elementRow, double x, double y, int check, in
   }
 }
 
+// ---- The lookup of a batch ----------------------------------------------------------------------
+
+constexpr double kCell = 2.0;        // metres
+constexpr int64_t kMostCells = 256;  // a larger outline walks the chain
+constexpr int64_t kBase = int64_t{1} << 40;
+
+bool Annotation(int32_t r) {
+  const int32_t k = ElementTable.Kind[r];
+  return Live(r) && (k == 208 || k == 226 || k == 227 || k == 228 || k == 229 || k == 257);
+}
+
+// The points of annotation row r that the update tests against the outline (plan frame).
+int PointsOf(int32_t r, P2 (&q)[2]) {
+  const auto& t = ElementTable;
+  if (t.Kind[r] != 226) {
+    q[0] = {t.X1[r], -static_cast<double>(t.Y1[r])};
+    return 1;
+  }
+  const P2 m1 = Measured(r, End1(r)), m2 = Measured(r, End2(r));
+  q[0] = {m1.x, -m1.y}, q[1] = {m2.x, -m2.y};
+  return 2;
+}
+
+bool Usable(double v) { return std::isfinite(v) && std::fabs(v) < 1e15; }
+int64_t CellOf(double v) { return static_cast<int64_t>(std::floor(v / kCell)); }
+int64_t CellKey(int64_t cx, int64_t cy) { return static_cast<int64_t>((static_cast<uint64_t>(cx) << 32) ^ static_cast<uint32_t>(cy)); }
+
+template <class T>
+void Fit(std::vector<T>& v, int64_t row) {
+  if (static_cast<int64_t>(v.size()) <= row) v.resize(static_cast<size_t>(std::max<int64_t>(row + 1, 2 * static_cast<int64_t>(v.size()))));
+}
+
+// The rows of the current overlay's drawing chain in the order of the walk (ranks rising along it),
+// the live annotations among them in a grid of square cells by their points, and the rows that
+// may have changed since they were read (saved for undo or appended, until the command reports
+// them written). The walk of the upper zone is not held: it is walked at every update.
+struct Lookup {
+  int32_t depth = 0;
+  bool valid = false;
+  int32_t overlay = 0, last = 0, first = 0, planFirst = 0, capacity = 0;
+  std::vector<int32_t> walked, front;  // ranks kBase + i and kBase - 1 - i
+  std::vector<int64_t> rank;           // per row: its first rank, 0 when the walk does not meet it
+  std::vector<int32_t> linkAt;         // per row met: its Link when it was met
+  std::unordered_map<int32_t, std::vector<int64_t>> again;  // further ranks of rows met again
+  std::unordered_map<int64_t, std::vector<int32_t>> cells;
+  struct Keys {
+    int64_t key[2];
+    uint8_t n = 0;
+  };
+  std::vector<Keys> keys;  // per row: the cells that hold it
+  std::vector<int32_t> dirty;
+  std::vector<uint8_t> isDirty;
+  std::vector<int32_t> log;  // rows announced by their undo save, 0 for a wholesale change
+  std::vector<int32_t> stamp;
+  int32_t query = 0;
+};
+Lookup& TheLookup() {
+  static Lookup lookup;
+  return lookup;
+}
+
+int32_t RowAt(const Lookup& lk, int64_t rank) {
+  return rank >= kBase ? lk.walked[static_cast<size_t>(rank - kBase)] : lk.front[static_cast<size_t>(kBase - 1 - rank)];
+}
+
+void Unread(Lookup& lk, int32_t r) {
+  if (r >= static_cast<int32_t>(lk.keys.size())) return;
+  auto& k = lk.keys[r];
+  for (uint8_t i = 0; i < k.n; ++i) {
+    auto it = lk.cells.find(k.key[i]);
+    if (it == lk.cells.end()) continue;
+    auto& v = it->second;
+    auto at = std::find(v.begin(), v.end(), r);
+    if (at != v.end()) *at = v.back(), v.pop_back();
+  }
+  k.n = 0;
+}
+
+void Read(Lookup& lk, int32_t r) {
+  Unread(lk, r);
+  if (!Annotation(r)) return;
+  P2 q[2];
+  const int n = PointsOf(r, q);
+  Fit(lk.keys, r);
+  auto& k = lk.keys[r];
+  for (int i = 0; i < n; ++i) {
+    // A point that is no number, or far out, meets no outline the lookup is asked about.
+    if (!Usable(q[i].x) || !Usable(q[i].y)) continue;
+    const int64_t key = CellKey(CellOf(q[i].x), CellOf(q[i].y));
+    if (k.n == 1 && k.key[0] == key) continue;
+    k.key[k.n++] = key;
+    lk.cells[key].push_back(r);
+  }
+}
+
+void MarkDirty(Lookup& lk, int32_t r) {
+  if (r < 1) return;
+  Fit(lk.isDirty, r);
+  if (lk.isDirty[r]) return;
+  lk.isDirty[r] = 1;
+  lk.dirty.push_back(r);
+}
+
+void Meet(Lookup& lk, int32_t r, int64_t rank) {
+  Fit(lk.rank, r);
+  if (lk.rank[r] != 0) {
+    lk.again[r].push_back(rank);
+    return;
+  }
+  lk.rank[r] = rank;
+  Fit(lk.linkAt, r);
+  lk.linkAt[r] = ElementTable.Link[r];
+  Read(lk, r);
+}
+
+void Clear(Lookup& lk) {
+  for (auto* rows : {&lk.walked, &lk.front})
+    for (int32_t r : *rows) {
+      lk.rank[r] = 0;
+      if (r < static_cast<int32_t>(lk.keys.size())) lk.keys[r].n = 0;
+    }
+  lk.walked.clear(), lk.front.clear();
+  lk.again.clear();
+  lk.cells.clear();
+  lk.valid = false;
+}
+
+// The walk of UpdateAttachedAnnotations over the current overlay's drawing chain, read whole.
+void Rebuild(Lookup& lk) {
+  const auto& t = ElementTable;
+  Clear(lk);
+  lk.overlay = CurrentOverlay;
+  lk.last = OverlayTable.LineChainLast[lk.overlay];
+  lk.first = OverlayTable.LineChainFirst[lk.overlay];
+  lk.planFirst = OverlayTable.LineChainFirst[2];
+  lk.capacity = t.Capacity;
+  int32_t r = lk.last;
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(r); ++steps) {
+    const int32_t next = t.Link[r];
+    Meet(lk, r, kBase + static_cast<int64_t>(lk.walked.size()));
+    lk.walked.push_back(r);
+    if (r == lk.first || r == lk.planFirst || next == r) break;
+    r = next;
+  }
+  lk.valid = true;
+}
+
+// Rows put in front of the chain since it was read: walked from the chain's newest row down to the
+// newest row read before; anything else reads the chain again.
+void TakeNewRows(Lookup& lk) {
+  const auto& t = ElementTable;
+  const int32_t now = OverlayTable.LineChainLast[lk.overlay];
+  if (lk.last == 0 || lk.walked.empty()) return Rebuild(lk);
+  std::vector<int32_t> fresh;
+  bool met = false;
+  int32_t r = now;
+  for (int64_t steps = 0; steps < t.Capacity && t.IsRef(r); ++steps) {
+    if (r == lk.last) {
+      met = true;
+      break;
+    }
+    if (r < static_cast<int32_t>(lk.rank.size()) && lk.rank[r] != 0) break;
+    fresh.push_back(r);
+    const int32_t next = t.Link[r];
+    if (r == lk.first || r == lk.planFirst || next == r) break;
+    r = next;
+  }
+  if (!met) return Rebuild(lk);
+  for (size_t i = fresh.size(); i-- > 0;) {
+    const int32_t f = fresh[i];
+    if (f < static_cast<int32_t>(lk.rank.size()) && lk.rank[f] != 0) return Rebuild(lk);  // met twice
+    Meet(lk, f, kBase - 1 - static_cast<int64_t>(lk.front.size()));
+    lk.front.push_back(f);
+    // A new row may still be filled in without an undo save.
+    MarkDirty(lk, f);
+  }
+  lk.last = now;
+}
+
+void TakeLog(Lookup& lk) {
+  for (int32_t n : lk.log) {
+    if (n == 0) lk.valid = false;
+    else MarkDirty(lk, n);
+  }
+  lk.log.clear();
+}
+
+// Brings the lookup up to the table; false when the update is to walk the chain.
+bool Follow(Lookup& lk) {
+  if (lk.depth == 0 || AnnotationBatchOff) return false;
+  const auto& t = ElementTable;
+  const auto& o = OverlayTable;
+  TakeLog(lk);
+  if (!lk.valid || lk.overlay != CurrentOverlay || lk.first != o.LineChainFirst[CurrentOverlay] ||
+      lk.planFirst != o.LineChainFirst[2] || lk.capacity != t.Capacity)
+    Rebuild(lk);
+  else if (o.LineChainLast[CurrentOverlay] != lk.last)
+    TakeNewRows(lk);
+  for (int32_t r : lk.dirty)
+    if (r < static_cast<int32_t>(lk.rank.size()) && lk.rank[r] != 0 && t.Link[r] != lk.linkAt[r]) {
+      Rebuild(lk);  // the chain was relinked
+      break;
+    }
+  return true;
+}
+
+void RowsWritten(Lookup& lk) {
+  if (lk.depth == 0 || AnnotationBatchOff) return;
+  TakeLog(lk);
+  const auto& t = ElementTable;
+  for (int32_t r : lk.dirty) {
+    lk.isDirty[r] = 0;
+    if (!lk.valid || r >= static_cast<int32_t>(lk.rank.size()) || lk.rank[r] == 0) continue;
+    if (t.Link[r] != lk.linkAt[r]) lk.valid = false;
+    else Read(lk, r);
+  }
+  lk.dirty.clear();
+}
+
+// The walk of the drawing chain through the lookup: handle(r) for every row that may stand on the
+// outline, in the walk's order, with every row changed on the way and met later in the walk.
+template <class Handle>
+bool LookupWalk(const Outline& o, Handle handle) {
+  auto& lk = TheLookup();
+  if (!Follow(lk)) return false;
+  const auto& t = ElementTable;
+  // The box of the outline's points and segment rows, with the tolerances of the tests.
+  double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+  auto take = [&](double x, double y) {
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  };
+  for (int32_t j = 1; j <= o.e; ++j) take(o.pts[j].x, o.pts[j].y);
+  for (int32_t k = o.first; k <= o.first + o.f; ++k)
+    if (t.IsRef(k)) take(t.X1[k], t.Y1[k]), take(t.X2[k], t.Y2[k]);
+  x0 -= 2 * G, y0 -= 2 * G, x1 += 2 * G, y1 += 2 * G;
+  if (!(x0 <= x1 && y0 <= y1) || !Usable(x0) || !Usable(y0) || !Usable(x1) || !Usable(y1)) return false;
+  const int64_t cx0 = CellOf(x0), cx1 = CellOf(x1), cy0 = CellOf(y0), cy1 = CellOf(y1);
+  if ((cx1 - cx0 + 1) * (cy1 - cy0 + 1) > kMostCells) return false;
+
+  if (++lk.query == INT32_MAX) {
+    lk.query = 1;
+    std::fill(lk.stamp.begin(), lk.stamp.end(), 0);
+  }
+  std::vector<int64_t> heap;
+  auto candidate = [&](int32_t r, int64_t after) {
+    if (r >= static_cast<int32_t>(lk.rank.size()) || lk.rank[r] == 0) return;
+    Fit(lk.stamp, r);
+    if (lk.stamp[r] == lk.query) return;
+    lk.stamp[r] = lk.query;
+    auto push = [&](int64_t rank) {
+      if (rank <= after) return;
+      heap.push_back(rank);
+      std::push_heap(heap.begin(), heap.end(), std::greater<>());
+    };
+    push(lk.rank[r]);
+    if (auto it = lk.again.find(r); it != lk.again.end())
+      for (int64_t rank : it->second) push(rank);
+  };
+  for (int64_t cx = cx0; cx <= cx1; ++cx)
+    for (int64_t cy = cy0; cy <= cy1; ++cy)
+      if (auto it = lk.cells.find(CellKey(cx, cy)); it != lk.cells.end())
+        for (int32_t r : it->second) candidate(r, INT64_MIN);
+  for (int32_t r : lk.dirty) candidate(r, INT64_MIN);
+  int64_t done = INT64_MIN;
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end(), std::greater<>());
+    const int64_t rank = heap.back();
+    heap.pop_back();
+    if (rank <= done) continue;
+    done = rank;
+    handle(RowAt(lk, rank));
+    // Rows the update changed: met later in the walk, they are tested with their new values.
+    for (size_t i = 0; i < lk.log.size(); ++i) {
+      const int32_t n = lk.log[i];
+      if (n == 0) {
+        lk.valid = false;
+        continue;
+      }
+      MarkDirty(lk, n);
+      candidate(n, done);
+    }
+    lk.log.clear();
+  }
+  return true;
+}
+
 }  // namespace annotation_follow_detail
+
+AnnotationBatch::AnnotationBatch() {
+  using namespace annotation_follow_detail;
+  auto& lk = TheLookup();
+  if (lk.depth++ > 0) return;
+  lk.valid = false;
+  lk.log.clear();
+  ChangingRowLog = &lk.log;
+  // Rows the running step saved before: they may not hold their values yet.
+  for (int32_t i = 1; i <= UndoChangeCount; ++i)
+    if (UndoChangeList[i] > 0) MarkDirty(lk, UndoChangeList[i]);
+}
+
+AnnotationBatch::~AnnotationBatch() {
+  using namespace annotation_follow_detail;
+  auto& lk = TheLookup();
+  if (--lk.depth > 0) return;
+  if (ChangingRowLog == &lk.log) ChangingRowLog = nullptr;
+  Clear(lk);
+  for (int32_t r : lk.dirty) lk.isDirty[r] = 0;
+  lk.dirty.clear();
+  lk.log.clear();
+}
+
+void AnnotationBatch::RowsWritten() {
+  using namespace annotation_follow_detail;
+  if (AnnotationBatchOff) return;
+  annotation_follow_detail::RowsWritten(TheLookup());
+  MemberIndexRowsWritten();
+}
 
 void UpdateAttachedAnnotations(int32_t& row, int32_t mode, double dx, double dy) {
   using namespace annotation_follow_detail;
@@ -523,7 +844,7 @@ void UpdateAttachedAnnotations(int32_t& row, int32_t mode, double dx, double dy)
       r = next;
     }
   };
-  walk(OverlayTable.LineChainLast[CurrentOverlay]);
+  if (!LookupWalk(o, handle)) walk(OverlayTable.LineChainLast[CurrentOverlay]);
   if (t.UpperZoneEnd2 != 0) walk(t.UpperZoneEnd2);
   row = elementRow;
 }
@@ -531,6 +852,7 @@ void UpdateAttachedAnnotations(int32_t& row, int32_t mode, double dx, double dy)
 void ResetAnnotationFollowState() {
   EditRangeFirst = EditRangeLast = 0;
   SuspendAnnotationUpdate = 0;
+  AnnotationBatchOff = false;
 }
 
 }  // namespace vovida

@@ -21,6 +21,26 @@ inline int32_t SuspendAnnotationUpdate = 0;
 // changed row is saved for undo first. WorkLong6 names the matched end of a single dimension.
 void UpdateAttachedAnnotations(int32_t& row, int32_t mode, double dx, double dy);
 
+// A command that edits a series of records in one step (moving or deleting the marked set) opens
+// a batch for its run. Inside it the update finds the annotations near the element through a lookup
+// of the drawing chain's annotations by position, built at the first update and followed from then
+// on (rows appended to the chain, rows announced by their undo save), instead of walking the whole
+// chain for every record; the rows it updates and their order are those of the walk. A row saved
+// for undo or appended is tested at every update until the command reports, between its records,
+// that the rows it saved hold their values (RowsWritten, which tells the member index as well).
+class AnnotationBatch {
+ public:
+  AnnotationBatch();
+  ~AnnotationBatch();
+  AnnotationBatch(const AnnotationBatch&) = delete;
+  AnnotationBatch& operator=(const AnnotationBatch&) = delete;
+  void RowsWritten();
+};
+
+// For tests: batches change nothing (every update walks the drawing chain, the member index watches
+// the step's saved rows until the step ends).
+inline bool AnnotationBatchOff = false;
+
 void ResetAnnotationFollowState();
 
 }  // namespace vovida

@@ -287,6 +287,7 @@ void MembersNear(double x0, double y0, double x1, double y1, std::vector<int32_t
 void MemberIndexRowChanging(int64_t n) {
   using namespace member_index_detail;
   auto& ix = TheIndex();
+  if (ChangingRowLog != nullptr && n >= 1 && n <= INT32_MAX) ChangingRowLog->push_back(static_cast<int32_t>(n));
   if (!ix.valid || n < 1 || n >= static_cast<int64_t>(ix.rank.size())) return;
   Fit(ix.watching, n);
   if (ix.watching[n]) return;
@@ -297,7 +298,19 @@ void MemberIndexRowChanging(int64_t n) {
   ix.watched.push_back(w);
 }
 
-void InvalidateMemberIndex() { member_index_detail::TheIndex().valid = false; }
+void InvalidateMemberIndex() {
+  member_index_detail::TheIndex().valid = false;
+  if (ChangingRowLog != nullptr) ChangingRowLog->push_back(0);
+}
+
+void MemberIndexRowsWritten() {
+  using namespace member_index_detail;
+  Index& ix = TheIndex();
+  if (!ix.valid || ix.watched.empty()) return;
+  Follow(ix);
+  for (const auto& w : ix.watched) ix.watching[w.row] = 0;
+  ix.watched.clear();
+}
 
 int32_t FirstStaleMemberEntry() {
   using namespace member_index_detail;

@@ -12,7 +12,8 @@
 // next asked (walking the chain from its newest row down to the newest row it holds), and a chain
 // whose oldest row changed, or that no longer leads down to that row, is read again whole. Rows
 // changed in place are announced by the undo save that precedes every change
-// (MemberIndexRowChanging); wholesale changes (undo and redo, reading a project, a new project, a
+// (MemberIndexRowChanging) and watched until the step ends or the command reports them written
+// (MemberIndexRowsWritten); wholesale changes (undo and redo, reading a project, a new project, a
 // chain repair) by InvalidateMemberIndex.
 #pragma once
 #include <cstdint>
@@ -27,6 +28,16 @@ void MembersNear(double x0, double y0, double x1, double y1, std::vector<int32_t
 void MemberIndexRowChanging(int64_t n);
 // After changes the index cannot follow row by row.
 void InvalidateMemberIndex();
+// The rows saved so far in the running edit step hold their values for now: the index reads them
+// once and stops watching them (a later save watches a row again). A command that changes many
+// records in one step calls it between the records, so that no question walks all the rows the
+// step has saved.
+void MemberIndexRowsWritten();
+
+// While set, every row announced by MemberIndexRowChanging is appended to it too, and 0 for a change
+// announced by InvalidateMemberIndex (the annotation lookup of a batched command follows the table
+// by it).
+inline std::vector<int32_t>* ChangingRowLog = nullptr;
 
 // For tests: when set, the callers also walk the chain and count every answer that differs.
 inline bool MemberIndexCheck = false;

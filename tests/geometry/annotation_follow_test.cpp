@@ -113,5 +113,43 @@ TEST_F(AnnotationFollowTest, SwitchedOffOrUnknownUpdatesChangeNothing) {
   }
 }
 
+TEST_F(AnnotationFollowTest, InABatchRowsChangedOrAppendedBeforeTheRecordEndsAreMetAtTheirNewPlace) {
+  // The mark on the member's corner moves 3 m across and along (into another cell of the batch's lookup) onto the
+  // corner of a second member, and a mark is appended at that corner; the second member's update
+  // before the record ends moves both again, in a batch as without one.
+  struct Outcome {
+    Rows rows;
+    int32_t mark = 0, appended = 0;
+  };
+  auto run = [&](bool batched) {
+    SetUp();
+    test::MemberSpec s;
+    s.x1 = 4, s.y1 = -2, s.x2 = 4, s.y2 = -5;
+    const int32_t second = test::BuildMember(s);
+    Outcome o;
+    o.mark = Row(208, 0, 0, vx, vy, 0, 0, 0);
+    AnnotationBatchOff = !batched;
+    {
+      AnnotationBatch batch;
+      int32_t row = member;
+      UpdateAttachedAnnotations(row, 1, 3, 3);
+      o.appended = Row(208, 0, 0, vx + 3, vy + 3, 0, 0, 0);
+      EditRangeFirst = second;
+      row = second;
+      UpdateAttachedAnnotations(row, 1, 0.5, 0.25);
+    }
+    AnnotationBatchOff = false;
+    o.rows = Snapshot();
+    return o;
+  };
+  const Outcome walked = run(false), batched = run(true);
+  EXPECT_TRUE(Same(walked.rows, batched.rows));
+  const auto& t = ElementTable;
+  for (int32_t r : {batched.mark, batched.appended}) {
+    EXPECT_FLOAT_EQ(t.X1[r], vx + 3.5f);
+    EXPECT_FLOAT_EQ(t.Y1[r], vy + 3.25f);
+  }
+}
+
 }  // namespace
 }  // namespace vovida
