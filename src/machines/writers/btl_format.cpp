@@ -58,23 +58,36 @@ std::string FormatBtlNumber(double v) {
   return out;
 }
 
-std::string FormatBtlMask8(double v) {
+void AppendBtlMask8(std::string& out, double v) {
   const double n = btl_format_detail::TenThousandths(v);
-  std::string out;
   if (n < 0) out += '-';
   btl_format_detail::AppendDigits(out, n, 8);
+}
+
+std::string FormatBtlMask8(double v) {
+  std::string out;
+  AppendBtlMask8(out, v);
   return out;
 }
 
-std::string BtlQuoted(std::string_view text) {
-  std::string out = "\"";
-  out.reserve(text.size() + 2);
-  for (char c : text) {
-    if (c == '"') out += '\'';
-    else if (c == '\r' || c == '\n') out += ' ';
-    else out += c;
-  }
+void AppendBtlQuoted(std::string& out, std::string_view text) {
   out += '"';
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '"' && c != '\r' && c != '\n') continue;
+    out.append(text.substr(from, i - from));
+    out += c == '"' ? '\'' : ' ';
+    from = i + 1;
+  }
+  out.append(text.substr(from));
+  out += '"';
+}
+
+std::string BtlQuoted(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + 2);
+  AppendBtlQuoted(out, text);
   return out;
 }
 
@@ -85,18 +98,22 @@ void BtlRecord::ZeroSmall(bool keepV16) {
   }
 }
 
-std::string BtlParameterLine(const BtlRecord& record) {
-  std::string line;
-  line.reserve(24 + 16 * 16);
-  line = "PROCESSPARAMETERS: P01:";
-  AppendBtlNumber(line, record.V[1]);
+void AppendBtlParameterLine(std::string& out, const BtlRecord& record) {
+  out += "PROCESSPARAMETERS: P01:";
+  AppendBtlNumber(out, record.V[1]);
   for (int n = 2; n <= 16; ++n) {
     if (!record.On[n]) continue;
     const char prefix[] = {' ', ' ', 'P', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), ':'};
-    line.append(prefix, sizeof prefix);
-    if (n == 15 && record.P15IsText) line += BtlQuoted(record.P15Text);
-    else AppendBtlNumber(line, record.V[n]);
+    out.append(prefix, sizeof prefix);
+    if (n == 15 && record.P15IsText) AppendBtlQuoted(out, record.P15Text);
+    else AppendBtlNumber(out, record.V[n]);
   }
+}
+
+std::string BtlParameterLine(const BtlRecord& record) {
+  std::string line;
+  line.reserve(24 + 16 * 16);
+  AppendBtlParameterLine(line, record);
   return line;
 }
 

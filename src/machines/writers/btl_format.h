@@ -18,10 +18,12 @@ void AppendBtlNumber(std::string& out, double v);
 // The whole number nearest to v x 10,000 with the mask "00000000" (a negative value gets a minus
 // sign before eight digits): the fixed-mask keys LENGTH, HEIGHT, WIDTH and the part offset.
 std::string FormatBtlMask8(double v);
+void AppendBtlMask8(std::string& out, double v);
 
 // A text value between double quotes. The file has no escaping, so a double quote inside the text
 // becomes an apostrophe and a line break a blank: a value can never break its line.
 std::string BtlQuoted(std::string_view text);
+void AppendBtlQuoted(std::string& out, std::string_view text);
 
 // The values V01 to V16 of one processing record, which of them are written, and P15 as a text.
 struct BtlRecord {
@@ -43,5 +45,7 @@ struct BtlRecord {
 // "PROCESSPARAMETERS: " followed by "P01:" and its number and "  Pnn:" and its number for every
 // further enabled parameter in rising order; P15 as a text writes "  P15:" and the quoted text.
 std::string BtlParameterLine(const BtlRecord& record);
+// The same appended to the text being built (without a line end).
+void AppendBtlParameterLine(std::string& out, const BtlRecord& record);
 
 }  // namespace vovida
