@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "base/vb_math.h"
 
@@ -17,27 +18,52 @@ double TenThousandths(double v) {
   return VbRound(v * 10000.0);
 }
 
-// The digits of the whole number |whole|, zeros in front to the width, appended to out.
-void AppendDigits(std::string& out, double whole, int width) {
-  const double magnitude = std::fabs(whole);
-  if (magnitude < 1e18) {
-    // The common case, without printf.
-    char buffer[24];
-    char* end = buffer + sizeof buffer;
-    char* p = end;
-    auto n = static_cast<uint64_t>(magnitude);
-    do {
-      *--p = static_cast<char>('0' + n % 10);
-      n /= 10;
-    } while (n != 0);
-    const auto digits = static_cast<int>(end - p);
-    if (digits < width) out.append(static_cast<std::size_t>(width - digits), '0');
-    out.append(p, end);
-    return;
-  }
+// The digits of |whole| by printf, for magnitudes beyond 64 bits.
+[[gnu::noinline]] void AppendLongDigits(std::string& out, double magnitude, int width) {
   char buffer[400];
   std::snprintf(buffer, sizeof buffer, "%0*.0f", width, magnitude);
   out += buffer;
+}
+
+// "00" to "99".
+constexpr char DigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The digits of n ending at end, two at a time; returns where they start.
+template <typename Unsigned>
+char* WriteDigits(char* end, Unsigned n) {
+  while (n >= 100) {
+    const auto pair = static_cast<unsigned>(n % 100);
+    n /= 100;
+    end -= 2;
+    std::memcpy(end, DigitPairs + 2 * pair, 2);
+  }
+  if (n >= 10) {
+    end -= 2;
+    std::memcpy(end, DigitPairs + 2 * n, 2);
+  } else {
+    *--end = static_cast<char>('0' + n);
+  }
+  return end;
+}
+
+// The digits of the whole number |whole|, zeros in front to the width (at most 16), appended to
+// out in one piece.
+void AppendDigits(std::string& out, double whole, int width) {
+  const double magnitude = std::fabs(whole);
+  if (!(magnitude < 1e18)) {
+    AppendLongDigits(out, magnitude, width);
+    return;
+  }
+  char buffer[32];
+  char* const end = buffer + sizeof buffer;
+  std::memcpy(end - 16, "0000000000000000", 16);  // the zeros in front
+  const auto n = static_cast<uint64_t>(magnitude);
+  char* const digits = n <= UINT32_MAX ? WriteDigits(end, static_cast<uint32_t>(n)) : WriteDigits(end, n);
+  char* const padded = end - width;
+  out.append(digits < padded ? digits : padded, end);
 }
 
 }  // namespace btl_format_detail
