@@ -65,6 +65,34 @@ TEST(BtlNumberTest, ParameterLineHasOnlyEnabledParameters) {
   EXPECT_EQ(BtlQuoted("a\"b\nc"), "\"a'b c\"");
 }
 
+// Lines longer than the line builder holds at once, and numbers beyond 64 bits, come out whole.
+TEST(BtlNumberTest, LongLinesAndLargeNumbers) {
+  EXPECT_EQ(FormatBtlNumber(1e15), "10000000000000000000");
+  EXPECT_EQ(FormatBtlNumber(-1e15), "-10000000000000000000");
+  EXPECT_EQ(FormatBtlMask8(-1e15), "-10000000000000000000");
+  EXPECT_EQ(FormatBtlNumber(1099511627776.0), "10995116277760000");
+  std::string text, quoted = "\"";
+  for (int i = 0; i < 700; ++i) {
+    text += i % 7 == 0 ? "\"" : "ab";
+    quoted += i % 7 == 0 ? "'" : "ab";
+  }
+  quoted += '"';
+  EXPECT_EQ(BtlQuoted(text), quoted);
+  BtlRecord r;
+  r.EnableRange(1, 16);
+  std::string expected = "PROCESSPARAMETERS: P01:";
+  for (int n = 1; n <= 16; ++n) {
+    r.V[n] = n % 2 ? 1e15 : -0.5;
+    if (n > 1) expected += std::string("  P") + (n < 10 ? "0" : "") + std::to_string(n) + ":";
+    expected += n == 15 ? quoted : n % 2 ? "10000000000000000000" : "-0005000";
+  }
+  r.P15IsText = true;
+  r.P15Text = text;
+  std::string line = "x";
+  AppendBtlParameterLine(line, r);
+  EXPECT_EQ(line, "x" + expected);
+}
+
 // The part list's masks, against the printf forms they stand for ("000", "####0", "####.000";
 // halves away from zero, no zero before the point).
 TEST(BtlNumberTest, PartListMasks) {

@@ -49,34 +49,9 @@ char* WriteDigits(char* end, Unsigned n) {
   return end;
 }
 
-// The digits of the whole number |whole|, zeros in front to the width (at most 16), appended to
-// out in one piece.
-void AppendDigits(std::string& out, double whole, int width) {
-  const double magnitude = std::fabs(whole);
-  if (!(magnitude < 1e18)) {
-    AppendLongDigits(out, magnitude, width);
-    return;
-  }
-  char buffer[32];
-  char* const end = buffer + sizeof buffer;
-  std::memcpy(end - 16, "0000000000000000", 16);  // the zeros in front
-  const auto n = static_cast<uint64_t>(magnitude);
-  char* const digits = n <= UINT32_MAX ? WriteDigits(end, static_cast<uint32_t>(n)) : WriteDigits(end, n);
-  char* const padded = end - width;
-  out.append(digits < padded ? digits : padded, end);
-}
-
 }  // namespace btl_format_detail
 
-void AppendBtlNumber(std::string& out, double v) {
-  const double n = btl_format_detail::TenThousandths(v);
-  if (n < 0) {
-    out += '-';
-    btl_format_detail::AppendDigits(out, n, 7);
-  } else {
-    btl_format_detail::AppendDigits(out, n, 8);
-  }
-}
+void AppendBtlNumber(std::string& out, double v) { BtlLineBuilder(out).Number(v); }
 
 std::string FormatBtlNumber(double v) {
   std::string out;
@@ -84,11 +59,7 @@ std::string FormatBtlNumber(double v) {
   return out;
 }
 
-void AppendBtlMask8(std::string& out, double v) {
-  const double n = btl_format_detail::TenThousandths(v);
-  if (n < 0) out += '-';
-  btl_format_detail::AppendDigits(out, n, 8);
-}
+void AppendBtlMask8(std::string& out, double v) { BtlLineBuilder(out).Mask8(v); }
 
 std::string FormatBtlMask8(double v) {
   std::string out;
@@ -96,18 +67,56 @@ std::string FormatBtlMask8(double v) {
   return out;
 }
 
-void AppendBtlQuoted(std::string& out, std::string_view text) {
-  out += '"';
+void AppendBtlQuoted(std::string& out, std::string_view text) { BtlLineBuilder(out).Quoted(text); }
+
+BtlLineBuilder& BtlLineBuilder::Digits(double whole, bool negative, int width) {
+  const double magnitude = std::fabs(whole);
+  // A sign and up to twenty digits.
+  if (sizeof chars_ - used_ < 24) Spill();
+  if (!(magnitude < 1e18)) {
+    if (negative) chars_[used_++] = '-';
+    Spill();
+    btl_format_detail::AppendLongDigits(out_, magnitude, width);
+    return *this;
+  }
+  char* at = chars_ + used_;
+  if (negative) *at++ = '-';
+  const auto n = static_cast<uint64_t>(magnitude);
+  int count = 1;
+  for (uint64_t limit = 10; count < 20 && n >= limit; limit *= 10) ++count;
+  if (count < width) {
+    std::memcpy(at, "0000000000000000", 16);  // the zeros in front (width at most 16)
+    count = width;
+  }
+  char* const end = at + count;
+  if (n <= UINT32_MAX) btl_format_detail::WriteDigits(end, static_cast<uint32_t>(n));
+  else btl_format_detail::WriteDigits(end, n);
+  used_ = static_cast<std::size_t>(end - chars_);
+  return *this;
+}
+
+BtlLineBuilder& BtlLineBuilder::Number(double v) {
+  const double n = btl_format_detail::TenThousandths(v);
+  return n < 0 ? Digits(n, true, 7) : Digits(n, false, 8);
+}
+
+BtlLineBuilder& BtlLineBuilder::Mask8(double v) {
+  const double n = btl_format_detail::TenThousandths(v);
+  return Digits(n, n < 0, 8);
+}
+
+BtlLineBuilder& BtlLineBuilder::Quoted(std::string_view text) {
+  Text("\"");
   std::size_t from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
     if (c != '"' && c != '\r' && c != '\n') continue;
-    out.append(text.substr(from, i - from));
-    out += c == '"' ? '\'' : ' ';
+    Text(text.substr(from, i - from));
+    Text(c == '"' ? "'" : " ");
     from = i + 1;
   }
-  out.append(text.substr(from));
-  out += '"';
+  Text(text.substr(from));
+  return Text("\"");
 }
 
 std::string BtlQuoted(std::string_view text) {
@@ -125,14 +134,18 @@ void BtlRecord::ZeroSmall(bool keepV16) {
 }
 
 void AppendBtlParameterLine(std::string& out, const BtlRecord& record) {
-  out += "PROCESSPARAMETERS: P01:";
-  AppendBtlNumber(out, record.V[1]);
+  BtlLineBuilder line(out);
+  AppendBtlParameterLine(line, record);
+}
+
+void AppendBtlParameterLine(BtlLineBuilder& line, const BtlRecord& record) {
+  line.Text("PROCESSPARAMETERS: P01:").Number(record.V[1]);
   for (int n = 2; n <= 16; ++n) {
     if (!record.On[n]) continue;
     const char prefix[] = {' ', ' ', 'P', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), ':'};
-    out.append(prefix, sizeof prefix);
-    if (n == 15 && record.P15IsText) AppendBtlQuoted(out, record.P15Text);
-    else AppendBtlNumber(out, record.V[n]);
+    line.Text(std::string_view(prefix, sizeof prefix));
+    if (n == 15 && record.P15IsText) line.Quoted(record.P15Text);
+    else line.Number(record.V[n]);
   }
 }
 

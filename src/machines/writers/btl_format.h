@@ -3,7 +3,9 @@
 // (platform/output_files.h writes them).
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -25,6 +27,47 @@ void AppendBtlMask8(std::string& out, double v);
 std::string BtlQuoted(std::string_view text);
 void AppendBtlQuoted(std::string& out, std::string_view text);
 
+// One line of the file put together in a small buffer of its own and appended to the text in one
+// piece (when the buffer is full, and at the latest when the builder goes).
+class BtlLineBuilder {
+ public:
+  explicit BtlLineBuilder(std::string& out) : out_(out) {}
+  ~BtlLineBuilder() { Spill(); }
+  BtlLineBuilder(const BtlLineBuilder&) = delete;
+  BtlLineBuilder& operator=(const BtlLineBuilder&) = delete;
+
+  BtlLineBuilder& Text(std::string_view text) {
+    if (text.size() > sizeof chars_ - used_) {
+      Spill();
+      if (text.size() > sizeof chars_) {
+        out_.append(text);
+        return *this;
+      }
+    }
+    std::memcpy(chars_ + used_, text.data(), text.size());
+    used_ += text.size();
+    return *this;
+  }
+  // The number rule (FormatBtlNumber).
+  BtlLineBuilder& Number(double v);
+  // The mask "00000000" (FormatBtlMask8).
+  BtlLineBuilder& Mask8(double v);
+  // A text value between double quotes (BtlQuoted).
+  BtlLineBuilder& Quoted(std::string_view text);
+  // The characters gathered so far appended to the text.
+  void Spill() {
+    out_.append(chars_, used_);
+    used_ = 0;
+  }
+
+ private:
+  BtlLineBuilder& Digits(double whole, bool negative, int width);
+
+  std::string& out_;
+  std::size_t used_ = 0;
+  char chars_[496];
+};
+
 // The values V01 to V16 of one processing record, which of them are written, and P15 as a text.
 struct BtlRecord {
   std::array<double, 17> V{};
@@ -45,7 +88,8 @@ struct BtlRecord {
 // "PROCESSPARAMETERS: " followed by "P01:" and its number and "  Pnn:" and its number for every
 // further enabled parameter in rising order; P15 as a text writes "  P15:" and the quoted text.
 std::string BtlParameterLine(const BtlRecord& record);
-// The same appended to the text being built (without a line end).
+// The same appended to the text or line being built (without a line end).
 void AppendBtlParameterLine(std::string& out, const BtlRecord& record);
+void AppendBtlParameterLine(BtlLineBuilder& line, const BtlRecord& record);
 
 }  // namespace vovida

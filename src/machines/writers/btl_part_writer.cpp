@@ -59,29 +59,25 @@ void Flush() {
 // gathered whole.
 constexpr std::size_t FlushSize = 32 * 1024;
 
-void EndLine() {
-  std::string& s = Pending();
-  s += "\r\n";
-  if (s.size() >= FlushSize) Flush();
+// Ends the line being built: its characters join the gathered lines, which go to the file once
+// they are many.
+void EndLine(BtlLineBuilder& line) {
+  line.Text("\r\n");
+  line.Spill();
+  if (Pending().size() >= FlushSize) Flush();
 }
 
 void Line(std::string_view text) {
-  Pending().append(text);
-  EndLine();
+  BtlLineBuilder line(Pending());
+  line.Text(text);
+  EndLine(line);
 }
 
 // key followed by the value between double quotes.
 void QuotedLine(std::string_view key, std::string_view value) {
-  Pending().append(key);
-  AppendBtlQuoted(Pending(), value);
-  EndLine();
-}
-
-// key followed by the number in the fixed mask "00000000".
-void Mask8Line(std::string_view key, double v) {
-  Pending().append(key);
-  AppendBtlMask8(Pending(), v);
-  EndLine();
+  BtlLineBuilder line(Pending());
+  line.Text(key).Quoted(value);
+  EndLine(line);
 }
 
 // Flushes the gathered lines when it goes out of scope.
@@ -198,18 +194,10 @@ void PartOffsetLine(int32_t m) {
       }
     }
   }
-  std::string& s = Pending();
-  s += "PARTOFFSET:         P04:";
-  s += p04;
-  s += "  P11:";
-  AppendBtlMask8(s, p11);
-  s += "  P12:";
-  AppendBtlMask8(s, p12);
-  s += "  P13:";
-  AppendBtlMask8(s, p13);
-  s += "  P14:";
-  AppendBtlMask8(s, p14);
-  EndLine();
+  BtlLineBuilder line(Pending());
+  line.Text("PARTOFFSET:         P04:").Text(p04);
+  line.Text("  P11:").Mask8(p11).Text("  P12:").Mask8(p12).Text("  P13:").Mask8(p13).Text("  P14:").Mask8(p14);
+  EndLine(line);
 }
 
 void TransformationLine(int32_t m) {
@@ -229,12 +217,9 @@ void TransformationLine(int32_t m) {
   const std::pair<const char*, double> values[] = {
       {"TRANSFORMATION:     OX:", -qx}, {"  OY:", qy},    {"  OZ:", qz},    {"  XX:", -f.WX}, {"  XY:", f.WY},
       {"  XZ:", f.WZ},                  {"  YX:", -f.UX}, {"  YY:", f.UY}, {"  YZ:", f.UZ}};
-  std::string& line = Pending();
-  for (const auto& [key, v] : values) {
-    line += key;
-    AppendBtlNumber(line, v);
-  }
-  EndLine();
+  BtlLineBuilder line(Pending());
+  for (const auto& [key, v] : values) line.Text(key).Number(v);
+  EndLine(line);
 }
 
 std::string TodayText() {
@@ -290,18 +275,18 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
   in.MemberKind = m > 0 && IsTableRow(m) ? T().Kind[m] : 0;
   BtlRowRecord out = BuildBtlMemberRecord(in);
   if (!out.Key.empty()) {
-    Line(out.Key);
     out.Record.ZeroSmall(true);
+    BtlLineBuilder line(Pending());
+    line.Text(out.Key).Text("\r\n");
     if (VbRoundInt32(MachineProcessingList.P1[row]) != 107) {
-      AppendBtlParameterLine(Pending(), out.Record);
-      EndLine();
+      AppendBtlParameterLine(line, out.Record);
       ++ident;
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, ident).ptr;
-      Pending() += "PROCESSIDENT: ";
-      Pending().append(digits, end);
-      EndLine();
+      line.Text("\r\nPROCESSIDENT: ").Text(std::string_view(digits, static_cast<std::size_t>(end - digits))).Text("\r\n");
     }
+    line.Spill();
+    if (Pending().size() >= FlushSize) Flush();
   }
   if (out.DeferredLast > EmptyDeferredBtlBlock) {
     // The deferred records are written straight into the file: the lines before them go first.
@@ -342,7 +327,7 @@ void PartListEntry(int32_t k, int32_t head, int32_t m) {
   grow(MachinePartHeader.Text3);
   grow(MachinePartHeader.Text4);
   TextLines[static_cast<std::size_t>(k)] = FormatMask000(L.P1[head]);
-  MachinePartHeader.Name[static_cast<std::size_t>(k)] = " ";
+  MachinePartHeader.Name[static_cast<std::size_t>(k)].assign(1, ' ');
   MachinePartHeader.Text2[static_cast<std::size_t>(k)] =
       FormatMaskWhole(L.P5[head] * 1000.0) + " / " + FormatMaskWhole(L.P3[head] * 1000.0);
   const double length = m > 3 && IsTableRow(m) ? T().Z1[m - 3] : 0.0;
@@ -374,31 +359,26 @@ void AllParts(int32_t equalCount) {
         if (VbRoundInt32(OpArg2) == 1) continue;
       }
       const float partNumber = L.P1[c];
-      Line("\r\n[PART]");
-      Pending() += "SINGLEMEMBERNUMBER: ";
-      Pending() += NumberText(partNumber);
-      EndLine();
-      QuotedLine("ASSEMBLYNUMBER:     ", "");
-      Line("ORDERNUMBER:        1");
-      QuotedLine("DESIGNATION:        ", Designation(m));
-      QuotedLine("ANNOTATION:         ", "1");
-      QuotedLine("STOREY:             ", Storey(m));
-      QuotedLine("GROUP:              ", Group(m));
-      QuotedLine("PACKAGE:            ", "");
+      const std::string designation = Designation(m);
+      const std::string storey = Storey(m);
+      const std::string group = Group(m);
       const std::string grade = Grade(m);
-      QuotedLine("MATERIAL:           ", grade);
-      QuotedLine("TIMBERGRADE:        ", "");
-      QuotedLine("QUALITYGRADE:       ", grade);
-      Pending() += "COUNT:              ";
-      Pending() += NumberText(L.P2[c]);
-      EndLine();
       const double length = m > 3 && IsTableRow(m) ? T().Z1[m - 3] : 0.0;
-      Mask8Line("LENGTH:             ", length);
-      Mask8Line("HEIGHT:             ", VbRound(1000.0 * L.P3[c]) / 1000.0);
-      Mask8Line("WIDTH:              ", VbRound(1000.0 * L.P5[c]) / 1000.0);
-      Line("PLANINGLENGTH:      00000000\r\n"
-           "STARTOFFSET:        00000200\r\n"
-           "ENDOFFSET:          00000200");
+      {
+        BtlLineBuilder b(Pending());
+        b.Text("\r\n[PART]\r\nSINGLEMEMBERNUMBER: ").Text(NumberText(partNumber));
+        b.Text("\r\nASSEMBLYNUMBER:     \"\"\r\nORDERNUMBER:        1\r\nDESIGNATION:        ").Quoted(designation);
+        b.Text("\r\nANNOTATION:         \"1\"\r\nSTOREY:             ").Quoted(storey);
+        b.Text("\r\nGROUP:              ").Quoted(group);
+        b.Text("\r\nPACKAGE:            \"\"\r\nMATERIAL:           ").Quoted(grade);
+        b.Text("\r\nTIMBERGRADE:        \"\"\r\nQUALITYGRADE:       ").Quoted(grade);
+        b.Text("\r\nCOUNT:              ").Text(NumberText(L.P2[c]));
+        b.Text("\r\nLENGTH:             ").Mask8(length);
+        b.Text("\r\nHEIGHT:             ").Mask8(VbRound(1000.0 * L.P3[c]) / 1000.0);
+        b.Text("\r\nWIDTH:              ").Mask8(VbRound(1000.0 * L.P5[c]) / 1000.0);
+        b.Text("\r\nPLANINGLENGTH:      00000000\r\nSTARTOFFSET:        00000200\r\nENDOFFSET:          00000200");
+        EndLine(b);
+      }
       if (m > 3 && HasMemberBlock(m)) {
         TransformationLine(m);
         if (L.P2[c] > 1) {
