@@ -80,6 +80,17 @@ void QuotedLine(std::string_view key, std::string_view value) {
   EndLine(line);
 }
 
+// A part number or count as NumberText writes it; whole numbers, the usual case, digit by digit.
+void CountText(BtlLineBuilder& line, double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(v)).ptr;
+    line.Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  } else {
+    line.Text(NumberText(v));
+  }
+}
+
 // Flushes the gathered lines when it goes out of scope.
 struct FlushAtEnd {
   FlushAtEnd() = default;
@@ -273,7 +284,8 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
   in.StartOffset = m > 3 ? MemberStartOffset(m) : 0.0;
   in.ReferenceEnd = referenceEnd;
   in.MemberKind = m > 0 && IsTableRow(m) ? T().Kind[m] : 0;
-  BtlRowRecord out = BuildBtlMemberRecord(in);
+  static BtlRowRecord out;  // kept from row to row, so that its key keeps its room
+  BuildBtlMemberRecord(in, out);
   if (!out.Key.empty()) {
     out.Record.ZeroSmall(true);
     BtlLineBuilder line(Pending());
@@ -288,6 +300,7 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
     line.Spill();
     if (Pending().size() >= FlushSize) Flush();
   }
+  drillRequest = out.DrillRequest;
   if (out.DeferredLast > EmptyDeferredBtlBlock) {
     // The deferred records are written straight into the file: the lines before them go first.
     Flush();
@@ -297,7 +310,6 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
     WriteBtlProcessings();
     ident = VbRoundInt32(OpArg2);
   }
-  drillRequest = out.DrillRequest;
 }
 
 // The part's reference end: from the first row of the part that defines it.
@@ -366,13 +378,15 @@ void AllParts(int32_t equalCount) {
       const double length = m > 3 && IsTableRow(m) ? T().Z1[m - 3] : 0.0;
       {
         BtlLineBuilder b(Pending());
-        b.Text("\r\n[PART]\r\nSINGLEMEMBERNUMBER: ").Text(NumberText(partNumber));
+        b.Text("\r\n[PART]\r\nSINGLEMEMBERNUMBER: ");
+        CountText(b, partNumber);
         b.Text("\r\nASSEMBLYNUMBER:     \"\"\r\nORDERNUMBER:        1\r\nDESIGNATION:        ").Quoted(designation);
         b.Text("\r\nANNOTATION:         \"1\"\r\nSTOREY:             ").Quoted(storey);
         b.Text("\r\nGROUP:              ").Quoted(group);
         b.Text("\r\nPACKAGE:            \"\"\r\nMATERIAL:           ").Quoted(grade);
         b.Text("\r\nTIMBERGRADE:        \"\"\r\nQUALITYGRADE:       ").Quoted(grade);
-        b.Text("\r\nCOUNT:              ").Text(NumberText(L.P2[c]));
+        b.Text("\r\nCOUNT:              ");
+        CountText(b, L.P2[c]);
         b.Text("\r\nLENGTH:             ").Mask8(length);
         b.Text("\r\nHEIGHT:             ").Mask8(VbRound(1000.0 * L.P3[c]) / 1000.0);
         b.Text("\r\nWIDTH:              ").Mask8(VbRound(1000.0 * L.P5[c]) / 1000.0);
