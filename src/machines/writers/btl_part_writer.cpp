@@ -50,14 +50,13 @@ std::string& Pending() {
 void Flush() {
   std::string& s = Pending();
   if (s.empty()) return;
-  s.resize(s.size() - 2);  // the file adds the last line end
-  platform::PrintLine(MachineFileNumber, s);
+  platform::PrintLines(MachineFileNumber, s);
   s.clear();
 }
 
 // A block of a part is flushed once it holds this much, so a part with very many records is not
 // gathered whole.
-constexpr std::size_t FlushSize = 32 * 1024;
+constexpr std::size_t FlushSize = 64 * 1024;
 
 // Ends the line being built: its characters join the gathered lines, which go to the file once
 // they are many.
