@@ -12,6 +12,8 @@ constexpr int32_t MaxNumber = 511;
 // Lines are gathered up to about this many bytes and then written out, so a file of any size is
 // written with this much memory.
 constexpr std::size_t FlushSize = 64 * 1024;
+// A block of lines at least this large is written where it lies instead of being gathered.
+constexpr std::size_t DirectSize = 16 * 1024;
 
 struct OpenFile {
   std::string Path;
@@ -36,14 +38,19 @@ std::string FolderOf(std::string_view path) {
   return cut == std::string_view::npos ? std::string() : std::string(path.substr(0, cut));
 }
 
+// Writes whole UTF-8 characters in the file's code page.
+void WriteEncoded(OpenFile& f, std::string_view text) {
+  // Plain ASCII text is its own encoding in every code page: written as it stands.
+  if (IsAscii(text)) {
+    f.File.Write(text);
+  } else {
+    f.File.Write(EncodeCodePage(text, f.Page));
+  }
+}
+
 void Flush(OpenFile& f) {
   if (f.Pending.empty()) return;
-  // Plain ASCII text is its own encoding in every code page: written as it stands.
-  if (IsAscii(f.Pending)) {
-    f.File.Write(f.Pending);
-  } else {
-    f.File.Write(EncodeCodePage(f.Pending, f.Page));
-  }
+  WriteEncoded(f, f.Pending);
   f.Pending.clear();
 }
 
@@ -94,6 +101,22 @@ bool PrintLine(int32_t number, std::string_view text) {
   f->Pending.append(text);
   f->Pending.append("\r\n");
   if (f->Pending.size() >= output_files_detail::FlushSize) output_files_detail::Flush(*f);
+  return true;
+}
+
+bool PrintLines(int32_t number, std::string_view lines) {
+  using namespace output_files_detail;
+  OpenFile* f = Find(number);
+  if (!f) return false;
+  // Small blocks are gathered like single lines; a large one is written where it lies, after
+  // the text gathered before it.
+  if (lines.size() < DirectSize) {
+    f->Pending.append(lines);
+    if (f->Pending.size() >= FlushSize) Flush(*f);
+    return true;
+  }
+  Flush(*f);
+  WriteEncoded(*f, lines);
   return true;
 }
 

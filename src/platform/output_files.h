@@ -29,6 +29,9 @@ bool IsOutputFileOpen(int32_t number);
 // number that is not open (and return false).
 bool PrintText(int32_t number, std::string_view text);
 bool PrintLine(int32_t number, std::string_view text);
+// Appends whole lines, each ended by CR LF already, the same as PrintLine for each of them. A large
+// block goes to the file as it stands (after the text printed before it), without another copy.
+bool PrintLines(int32_t number, std::string_view lines);
 
 // The path the file was opened with; empty for a number that is not open.
 std::string OutputFilePath(int32_t number);

@@ -3,6 +3,8 @@
 // reader.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -61,6 +63,75 @@ TEST(BtlNumberTest, ParameterLineHasOnlyEnabledParameters) {
   r.P15IsText = true;
   EXPECT_EQ(BtlParameterLine(r), "PROCESSPARAMETERS: P01:00012000  P02:-0005000  P06:00000900  P15:\"\"");
   EXPECT_EQ(BtlQuoted("a\"b\nc"), "\"a'b c\"");
+}
+
+// Lines longer than the line builder holds at once, and numbers beyond 64 bits, come out whole.
+TEST(BtlNumberTest, LongLinesAndLargeNumbers) {
+  EXPECT_EQ(FormatBtlNumber(1e15), "10000000000000000000");
+  EXPECT_EQ(FormatBtlNumber(-1e15), "-10000000000000000000");
+  EXPECT_EQ(FormatBtlMask8(-1e15), "-10000000000000000000");
+  EXPECT_EQ(FormatBtlNumber(1099511627776.0), "10995116277760000");
+  std::string text, quoted = "\"";
+  for (int i = 0; i < 700; ++i) {
+    text += i % 7 == 0 ? "\"" : "ab";
+    quoted += i % 7 == 0 ? "'" : "ab";
+  }
+  quoted += '"';
+  EXPECT_EQ(BtlQuoted(text), quoted);
+  BtlRecord r;
+  r.EnableRange(1, 16);
+  std::string expected = "PROCESSPARAMETERS: P01:";
+  for (int n = 1; n <= 16; ++n) {
+    r.V[n] = n % 2 ? 1e15 : -0.5;
+    if (n > 1) expected += std::string("  P") + (n < 10 ? "0" : "") + std::to_string(n) + ":";
+    expected += n == 15 ? quoted : n % 2 ? "10000000000000000000" : "-0005000";
+  }
+  r.P15IsText = true;
+  r.P15Text = text;
+  std::string line = "x";
+  AppendBtlParameterLine(line, r);
+  EXPECT_EQ(line, "x" + expected);
+}
+
+// The part list's masks, against the printf forms they stand for ("000", "####0", "####.000";
+// halves away from zero, no zero before the point).
+TEST(BtlNumberTest, PartListMasks) {
+  struct Case {
+    double v;
+    const char* mask000;
+    const char* whole;
+    const char* length;
+  };
+  const Case cases[] = {
+      {0, "000", "0", ".000"},           {0.5, "001", "1", ".500"},          {-0.5, "-001", "-1", "-.500"},
+      {1.0006, "001", "1", "1.001"},     {-0.0004, "000", "0", ".000"},     {7, "007", "7", "7.000"},
+      {12.3456, "012", "12", "12.346"}, {1000.0004, "1000", "1000", "1000.000"}, {-42.07, "-042", "-42", "-42.070"},
+      {123456789.25, "123456789", "123456789", "123456789.250"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(FormatMask000(c.v), c.mask000) << c.v;
+    EXPECT_EQ(FormatMaskWhole(c.v), c.whole) << c.v;
+    EXPECT_EQ(FormatMaskLength(c.v), c.length) << c.v;
+  }
+  // A sweep of lengths and sizes as single-precision values give them, against printf.
+  auto printfForm = [](const char* format, double v, int decimals) {
+    const double scale = decimals == 3 ? 1000.0 : 1.0;
+    const double r = std::copysign(std::floor(std::fabs(v) * scale + 0.5), v) / scale;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, std::fabs(r));
+    std::string s = buffer;
+    if (decimals == 3 && s.rfind("0.", 0) == 0) s.erase(0, 1);
+    return (r < 0 ? "-" : "") + s;
+  };
+  for (int i = -20000; i <= 20000; ++i) {
+    const double v = static_cast<double>(static_cast<float>(i * 0.0123457f));
+    ASSERT_EQ(FormatMask000(v), printfForm("%03.0f", v, 0)) << v;
+    ASSERT_EQ(FormatMaskWhole(v * 1000.0), printfForm("%.0f", v * 1000.0, 0)) << v;
+    ASSERT_EQ(FormatMaskLength(v), printfForm("%.3f", v, 3)) << v;
+  }
+  // Values beyond the plain digits and no numbers at all still give printf's text.
+  EXPECT_EQ(FormatMaskWhole(1e20), "100000000000000000000");
+  EXPECT_EQ(FormatMaskWhole(std::nan("")), "nan");
 }
 
 class BtlTest : public test::ProgramTest {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/output_files.h"
@@ -95,6 +96,68 @@ TEST_F(OutputFilesTest, LargeFilesWrittenInPiecesAndPutInPlaceAtClose) {
   std::size_t files = 0;
   for (const auto& entry : fs::directory_iterator(folder_)) files += entry.is_regular_file() ? 1 : 0;
   EXPECT_EQ(files, 1u) << "no temporary file stays behind";
+}
+
+// Blocks of whole lines, small (gathered) and large (written where they lie), mixed with single
+// lines and text before a line end: the file holds the same bytes, in order and in the code page,
+// as if every line had been printed alone, and nothing is in place before the close.
+TEST_F(OutputFilesTest, BlocksOfLinesKeepOrderAndCodePage) {
+  auto lines = [](int count, std::string_view word) {
+    std::string block;
+    for (int i = 0; i < count; ++i) block.append(word).append(std::to_string(i)).append("\r\n");
+    return block;
+  };
+  struct Step {
+    char what;  // 'T' PrintText, 'L' PrintLine, 'B' PrintLines
+    std::string text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    CodePage page;
+  };
+  const std::string small = lines(3, "k ");
+  const std::string large = lines(5000, "Zeile ");  // well over what is gathered
+  const std::string largeUmlaut = lines(4000, "Länge ") + "Maß\r\n";
+  const Case cases[] = {
+      {"small block alone", {{'B', small}}, CodePage::Windows1252},
+      {"large block alone", {{'B', large}}, CodePage::Windows1252},
+      {"text then large block", {{'T', "Länge "}, {'L', "1"}, {'T', "vor "}, {'B', large}}, CodePage::Windows1252},
+      {"blocks between lines", {{'L', "a"}, {'B', small}, {'L', "b"}, {'B', large}, {'L', "c"}, {'B', small}},
+       CodePage::Windows1252},
+      {"large non-ASCII block", {{'L', "Kopf"}, {'B', largeUmlaut}, {'B', large}}, CodePage::Windows1252},
+      {"large non-ASCII block in another code page", {{'B', largeUmlaut}, {'L', "Łódź"}}, CodePage::Windows1250},
+      {"empty block", {{'L', "x"}, {'B', ""}, {'L', "y"}}, CodePage::Windows1252},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string viaBlocks = (folder_ / "blocks.txt").string();
+    const std::string viaLines = (folder_ / "lines.txt").string();
+    std::ofstream(viaBlocks) << "old";
+    ASSERT_EQ(OpenOutputFile(1, viaBlocks, false, c.page), FileOk);
+    ASSERT_EQ(OpenOutputFile(2, viaLines, false, c.page), FileOk);
+    for (const Step& s : c.steps) {
+      if (s.what == 'T') {
+        PrintText(1, s.text), PrintText(2, s.text);
+      } else if (s.what == 'L') {
+        PrintLine(1, s.text), PrintLine(2, s.text);
+      } else {
+        EXPECT_TRUE(PrintLines(1, s.text));
+        for (std::size_t at = 0; at < s.text.size();) {
+          const std::size_t end = s.text.find("\r\n", at);
+          PrintLine(2, std::string_view(s.text).substr(at, end - at));
+          at = end + 2;
+        }
+      }
+    }
+    EXPECT_EQ(Slurp(viaBlocks), "old") << "nothing in place before the close";
+    ASSERT_EQ(CloseOutputFile(1), FileOk);
+    ASSERT_EQ(CloseOutputFile(2), FileOk);
+    const std::string expected = Slurp(viaLines);
+    EXPECT_GT(expected.size(), 0u);
+    EXPECT_EQ(Slurp(viaBlocks), expected);
+  }
+  EXPECT_FALSE(PrintLines(7, "not open\r\n"));
 }
 
 // A folder the program may not write into refuses the file at the open, and the old file stays.

@@ -1128,8 +1128,17 @@ void SlotsAndEnds(const Rows& x, double e0, BtlRowRecord& out) {
 }  // namespace btl_member_records_detail
 
 BtlRowRecord BuildBtlMemberRecord(const BtlRowInput& in) {
-  using namespace btl_member_records_detail;
   BtlRowRecord out;
+  BuildBtlMemberRecord(in, out);
+  return out;
+}
+
+void BuildBtlMemberRecord(const BtlRowInput& in, BtlRowRecord& out) {
+  using namespace btl_member_records_detail;
+  std::string key = std::move(out.Key);
+  key.clear();
+  out = BtlRowRecord{};
+  out.Key = std::move(key);
   out.DeferredLast = EmptyDeferredBtlBlock;
   Rows x;
   x.r = in.Row;
@@ -1166,7 +1175,6 @@ BtlRowRecord BuildBtlMemberRecord(const BtlRowInput& in) {
     default:
       break;
   }
-  return out;
 }
 
 }  // namespace vovida

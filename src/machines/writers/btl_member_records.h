@@ -30,5 +30,7 @@ struct BtlRowRecord {
 
 // The record of one processing row. Rows of codes and variants without a record give an empty key.
 BtlRowRecord BuildBtlMemberRecord(const BtlRowInput& in);
+// The same into a record the caller keeps from row to row (its key keeps its room).
+void BuildBtlMemberRecord(const BtlRowInput& in, BtlRowRecord& out);
 
 }  // namespace vovida

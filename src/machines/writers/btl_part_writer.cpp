@@ -1,9 +1,12 @@
 #include "machines/writers/btl_part_writer.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "base/number_text.h"
 #include "base/param_block.h"
@@ -37,7 +40,63 @@ namespace btl_part_writer_detail {
 constexpr int32_t PartHeadKind = -801;
 constexpr int32_t MaxPartsPerList = 1000;
 
-void Line(const std::string& text) { platform::PrintLine(MachineFileNumber, text); }
+// The lines of the block being written are gathered here and handed to the file in one piece
+// (Flush), at the latest when WriteBtlPart returns and before anything else writes to the file.
+std::string& Pending() {
+  static std::string pending;
+  return pending;
+}
+
+void Flush() {
+  std::string& s = Pending();
+  if (s.empty()) return;
+  platform::PrintLines(MachineFileNumber, s);
+  s.clear();
+}
+
+// A block of a part is flushed once it holds this much, so a part with very many records is not
+// gathered whole.
+constexpr std::size_t FlushSize = 64 * 1024;
+
+// Ends the line being built: its characters join the gathered lines, which go to the file once
+// they are many.
+void EndLine(BtlLineBuilder& line) {
+  line.Text("\r\n");
+  line.Spill();
+  if (Pending().size() >= FlushSize) Flush();
+}
+
+void Line(std::string_view text) {
+  BtlLineBuilder line(Pending());
+  line.Text(text);
+  EndLine(line);
+}
+
+// key followed by the value between double quotes.
+void QuotedLine(std::string_view key, std::string_view value) {
+  BtlLineBuilder line(Pending());
+  line.Text(key).Quoted(value);
+  EndLine(line);
+}
+
+// A part number or count as NumberText writes it; whole numbers, the usual case, digit by digit.
+void CountText(BtlLineBuilder& line, double v) {
+  if (v == std::trunc(v) && std::fabs(v) < 1e15) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<int64_t>(v)).ptr;
+    line.Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+  } else {
+    line.Text(NumberText(v));
+  }
+}
+
+// Flushes the gathered lines when it goes out of scope.
+struct FlushAtEnd {
+  FlushAtEnd() = default;
+  FlushAtEnd(const FlushAtEnd&) = delete;
+  FlushAtEnd& operator=(const FlushAtEnd&) = delete;
+  ~FlushAtEnd() { Flush(); }
+};
 
 const auto& T() { return ElementTable; }
 
@@ -145,8 +204,10 @@ void PartOffsetLine(int32_t m) {
       }
     }
   }
-  Line("PARTOFFSET:         P04:" + p04 + "  P11:" + FormatBtlMask8(p11) + "  P12:" + FormatBtlMask8(p12) +
-       "  P13:" + FormatBtlMask8(p13) + "  P14:" + FormatBtlMask8(p14));
+  BtlLineBuilder line(Pending());
+  line.Text("PARTOFFSET:         P04:").Text(p04);
+  line.Text("  P11:").Mask8(p11).Text("  P12:").Mask8(p12).Text("  P13:").Mask8(p13).Text("  P14:").Mask8(p14);
+  EndLine(line);
 }
 
 void TransformationLine(int32_t m) {
@@ -163,9 +224,12 @@ void TransformationLine(int32_t m) {
   const double qx = p0x + s * f.WX - a * f.UX - b * f.VX;
   const double qy = p0y + s * f.WY - a * f.UY - b * f.VY;
   const double qz = p0z + s * f.WZ - a * f.UZ - b * f.VZ;
-  Line("TRANSFORMATION:     OX:" + FormatBtlNumber(-qx) + "  OY:" + FormatBtlNumber(qy) + "  OZ:" + FormatBtlNumber(qz) +
-       "  XX:" + FormatBtlNumber(-f.WX) + "  XY:" + FormatBtlNumber(f.WY) + "  XZ:" + FormatBtlNumber(f.WZ) +
-       "  YX:" + FormatBtlNumber(-f.UX) + "  YY:" + FormatBtlNumber(f.UY) + "  YZ:" + FormatBtlNumber(f.UZ));
+  const std::pair<const char*, double> values[] = {
+      {"TRANSFORMATION:     OX:", -qx}, {"  OY:", qy},    {"  OZ:", qz},    {"  XX:", -f.WX}, {"  XY:", f.WY},
+      {"  XZ:", f.WZ},                  {"  YX:", -f.UX}, {"  YY:", f.UY}, {"  YZ:", f.UZ}};
+  BtlLineBuilder line(Pending());
+  for (const auto& [key, v] : values) line.Text(key).Number(v);
+  EndLine(line);
 }
 
 std::string TodayText() {
@@ -187,23 +251,23 @@ std::string NowText() {
 }
 
 void Header() {
-  Line("VERSION: " + BtlQuoted("BTL V10.1"));
-  Line("BUILD:   " + BtlQuoted("10100 "));
+  QuotedLine("VERSION: ", "BTL V10.1");
+  QuotedLine("BUILD:   ", "10100 ");
   Line("[GENERAL]");
-  Line("PROJECTNUMBER: " + BtlQuoted("001"));
+  QuotedLine("PROJECTNUMBER: ", "001");
   ReadProjectClientText(true);
-  Line("PROJECTNAME:   " + BtlQuoted(PathBuffer));
-  Line("PROJECTPART:   " + BtlQuoted(""));
-  Line("LISTNAME:      " + BtlQuoted(MachineJobText));
-  Line("CUSTOMER:      " + BtlQuoted(""));
-  Line("ARCHITECT:     " + BtlQuoted(""));
-  Line("EDITOR:        " + BtlQuoted(""));
-  Line("DELIVERYDATE:  " + BtlQuoted(""));
-  Line("EXPORTDATE:    " + BtlQuoted(TodayText()));
-  Line("EXPORTTIME:    " + BtlQuoted(NowText()));
-  Line("EXPORTRELEASE: " + BtlQuoted("Korvane " + std::to_string(ProgramVersionMajor) + "." +
-                                     std::to_string(ProgramVersionMinor)));
-  Line("LANGUAGE:      " + BtlQuoted("DE"));
+  QuotedLine("PROJECTNAME:   ", PathBuffer);
+  QuotedLine("PROJECTPART:   ", "");
+  QuotedLine("LISTNAME:      ", MachineJobText);
+  QuotedLine("CUSTOMER:      ", "");
+  QuotedLine("ARCHITECT:     ", "");
+  QuotedLine("EDITOR:        ", "");
+  QuotedLine("DELIVERYDATE:  ", "");
+  QuotedLine("EXPORTDATE:    ", TodayText());
+  QuotedLine("EXPORTTIME:    ", NowText());
+  QuotedLine("EXPORTRELEASE: ", "Korvane " + std::to_string(ProgramVersionMajor) + "." +
+                                    std::to_string(ProgramVersionMinor));
+  QuotedLine("LANGUAGE:      ", "DE");
   Line("SCALEUNIT: 1");
 }
 
@@ -219,24 +283,32 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
   in.StartOffset = m > 3 ? MemberStartOffset(m) : 0.0;
   in.ReferenceEnd = referenceEnd;
   in.MemberKind = m > 0 && IsTableRow(m) ? T().Kind[m] : 0;
-  BtlRowRecord out = BuildBtlMemberRecord(in);
+  static BtlRowRecord out;  // kept from row to row, so that its key keeps its room
+  BuildBtlMemberRecord(in, out);
   if (!out.Key.empty()) {
-    Line(out.Key);
     out.Record.ZeroSmall(true);
+    BtlLineBuilder line(Pending());
+    line.Text(out.Key).Text("\r\n");
     if (VbRoundInt32(MachineProcessingList.P1[row]) != 107) {
-      Line(BtlParameterLine(out.Record));
+      AppendBtlParameterLine(line, out.Record);
       ++ident;
-      Line("PROCESSIDENT: " + std::to_string(ident));
+      char digits[16];
+      const auto end = std::to_chars(digits, digits + sizeof digits, ident).ptr;
+      line.Text("\r\nPROCESSIDENT: ").Text(std::string_view(digits, static_cast<std::size_t>(end - digits))).Text("\r\n");
     }
+    line.Spill();
+    if (Pending().size() >= FlushSize) Flush();
   }
+  drillRequest = out.DrillRequest;
   if (out.DeferredLast > EmptyDeferredBtlBlock) {
+    // The deferred records are written straight into the file: the lines before them go first.
+    Flush();
     OpCode = 1;
     OpArg1 = static_cast<float>(out.DeferredLast);
     OpArg2 = static_cast<float>(ident);
     WriteBtlProcessings();
     ident = VbRoundInt32(OpArg2);
   }
-  drillRequest = out.DrillRequest;
 }
 
 // The part's reference end: from the first row of the part that defines it.
@@ -266,7 +338,7 @@ void PartListEntry(int32_t k, int32_t head, int32_t m) {
   grow(MachinePartHeader.Text3);
   grow(MachinePartHeader.Text4);
   TextLines[static_cast<std::size_t>(k)] = FormatMask000(L.P1[head]);
-  MachinePartHeader.Name[static_cast<std::size_t>(k)] = " ";
+  MachinePartHeader.Name[static_cast<std::size_t>(k)].assign(1, ' ');
   MachinePartHeader.Text2[static_cast<std::size_t>(k)] =
       FormatMaskWhole(L.P5[head] * 1000.0) + " / " + FormatMaskWhole(L.P3[head] * 1000.0);
   const double length = m > 3 && IsTableRow(m) ? T().Z1[m - 3] : 0.0;
@@ -283,6 +355,8 @@ void AllParts(int32_t equalCount) {
   int32_t head = 0;  // the head row of the part being written; 0: its rows are left out
   int32_t ident = 0;
   const int32_t count = MachineProcessingCount;
+  // The distance of the drilling a notch asks for (millimetres); 0.1 or less: none.
+  const double distance = ReadLeadingNumber(NormalizeNumberText(SettingStrings[88]));
   for (int32_t c = 1; c <= count && c <= MachineProcessingRows; ++c) {
     if (L.Kind[c] == PartHeadKind) {
       head = 0;
@@ -291,32 +365,33 @@ void AllParts(int32_t equalCount) {
         OpCode = 6;
         OpArg1 = OpArg3 = static_cast<float>(c);
         OpArg2 = 0;
+        Flush();
         WriteBtlHeaderAndLists();
         if (VbRoundInt32(OpArg2) == 1) continue;
       }
       const float partNumber = L.P1[c];
-      Line("");
-      Line("[PART]");
-      Line("SINGLEMEMBERNUMBER: " + NumberText(partNumber));
-      Line("ASSEMBLYNUMBER:     " + BtlQuoted(""));
-      Line("ORDERNUMBER:        1");
-      Line("DESIGNATION:        " + BtlQuoted(Designation(m)));
-      Line("ANNOTATION:         " + BtlQuoted("1"));
-      Line("STOREY:             " + BtlQuoted(Storey(m)));
-      Line("GROUP:              " + BtlQuoted(Group(m)));
-      Line("PACKAGE:            " + BtlQuoted(""));
+      const std::string designation = Designation(m);
+      const std::string storey = Storey(m);
+      const std::string group = Group(m);
       const std::string grade = Grade(m);
-      Line("MATERIAL:           " + BtlQuoted(grade));
-      Line("TIMBERGRADE:        " + BtlQuoted(""));
-      Line("QUALITYGRADE:       " + BtlQuoted(grade));
-      Line("COUNT:              " + NumberText(L.P2[c]));
       const double length = m > 3 && IsTableRow(m) ? T().Z1[m - 3] : 0.0;
-      Line("LENGTH:             " + FormatBtlMask8(length));
-      Line("HEIGHT:             " + FormatBtlMask8(VbRound(1000.0 * L.P3[c]) / 1000.0));
-      Line("WIDTH:              " + FormatBtlMask8(VbRound(1000.0 * L.P5[c]) / 1000.0));
-      Line("PLANINGLENGTH:      00000000");
-      Line("STARTOFFSET:        00000200");
-      Line("ENDOFFSET:          00000200");
+      {
+        BtlLineBuilder b(Pending());
+        b.Text("\r\n[PART]\r\nSINGLEMEMBERNUMBER: ");
+        CountText(b, partNumber);
+        b.Text("\r\nASSEMBLYNUMBER:     \"\"\r\nORDERNUMBER:        1\r\nDESIGNATION:        ").Quoted(designation);
+        b.Text("\r\nANNOTATION:         \"1\"\r\nSTOREY:             ").Quoted(storey);
+        b.Text("\r\nGROUP:              ").Quoted(group);
+        b.Text("\r\nPACKAGE:            \"\"\r\nMATERIAL:           ").Quoted(grade);
+        b.Text("\r\nTIMBERGRADE:        \"\"\r\nQUALITYGRADE:       ").Quoted(grade);
+        b.Text("\r\nCOUNT:              ");
+        CountText(b, L.P2[c]);
+        b.Text("\r\nLENGTH:             ").Mask8(length);
+        b.Text("\r\nHEIGHT:             ").Mask8(VbRound(1000.0 * L.P3[c]) / 1000.0);
+        b.Text("\r\nWIDTH:              ").Mask8(VbRound(1000.0 * L.P5[c]) / 1000.0);
+        b.Text("\r\nPLANINGLENGTH:      00000000\r\nSTARTOFFSET:        00000200\r\nENDOFFSET:          00000200");
+        EndLine(b);
+      }
       if (m > 3 && HasMemberBlock(m)) {
         TransformationLine(m);
         if (L.P2[c] > 1) {
@@ -334,6 +409,7 @@ void AllParts(int32_t equalCount) {
       PartReferenceEnd = static_cast<float>(ReferenceEnd(c, m));
       ++k;
       if (k >= MaxPartsPerList) {
+        Flush();
         platform::MsgBox(UiText[2116], platform::MbOk | platform::MbWarning, "Schmidler");
         return;
       }
@@ -345,7 +421,6 @@ void AllParts(int32_t equalCount) {
     if (head == 0 || L.State[c] <= 3 || CancelFlag != 0) continue;
     int32_t request = 0;
     Record(c, head, PartReferenceEnd, ident, request);
-    const double distance = ReadLeadingNumber(NormalizeNumberText(SettingStrings[88]));
     if (request > 0 && request < 5 && distance > 0.1) {
       // The notch is followed by a drilling at the set distance, made from the same row.
       const double move = distance / 1000;
@@ -396,23 +471,61 @@ double MaskRound(double v, int decimals) {
 
 }  // namespace btl_part_writer_detail
 
+namespace btl_part_writer_detail {
+
+// Whole numbers below this are written digit by digit; larger ones and those that are no number
+// go through printf.
+constexpr double PlainDigitsBelow = 1e15;
+
+// The sign of r (when negative) and the digits of the whole number |r|, at least `width` of them.
+std::string WholeText(double r, int width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<uint64_t>(std::fabs(r))).ptr;
+  const auto count = static_cast<int>(end - digits);
+  std::string out;
+  if (r < 0) out += '-';
+  if (count < width) out.append(static_cast<std::size_t>(width - count), '0');
+  out.append(digits, end);
+  return out;
+}
+
+}  // namespace btl_part_writer_detail
+
 std::string FormatMask000(double v) {
-  char buffer[32];
   const double r = btl_part_writer_detail::MaskRound(v, 0);
+  if (std::fabs(r) < btl_part_writer_detail::PlainDigitsBelow) return btl_part_writer_detail::WholeText(r, 3);
+  char buffer[32];
   std::snprintf(buffer, sizeof buffer, r < 0 ? "-%03.0f" : "%03.0f", std::fabs(r));
   return buffer;
 }
 
 std::string FormatMaskWhole(double v) {
-  char buffer[32];
   const double r = btl_part_writer_detail::MaskRound(v, 0);
+  if (std::fabs(r) < btl_part_writer_detail::PlainDigitsBelow) return btl_part_writer_detail::WholeText(r, 1);
+  char buffer[32];
   std::snprintf(buffer, sizeof buffer, r < 0 ? "-%.0f" : "%.0f", std::fabs(r));
   return buffer;
 }
 
 std::string FormatMaskLength(double v) {
-  char buffer[48];
   const double r = btl_part_writer_detail::MaskRound(v, 3);
+  const double thousandths = std::floor(std::fabs(v) * 1000 + 0.5);
+  if (thousandths < btl_part_writer_detail::PlainDigitsBelow) {
+    // "####.000": the whole part without a leading zero, then three decimals.
+    const auto k = static_cast<uint64_t>(thousandths);
+    std::string out;
+    if (r < 0) out += '-';
+    if (k >= 1000) {
+      char digits[24];
+      out.append(digits, std::to_chars(digits, digits + sizeof digits, k / 1000).ptr);
+    }
+    const auto fraction = static_cast<unsigned>(k % 1000);
+    const char decimals[] = {'.', static_cast<char>('0' + fraction / 100), static_cast<char>('0' + fraction / 10 % 10),
+                             static_cast<char>('0' + fraction % 10)};
+    out.append(decimals, sizeof decimals);
+    return out;
+  }
+  char buffer[48];
   std::snprintf(buffer, sizeof buffer, "%.3f", std::fabs(r));
   std::string s = buffer;
   if (s.rfind("0.", 0) == 0) s.erase(0, 1);
@@ -421,6 +534,8 @@ std::string FormatMaskLength(double v) {
 
 void WriteBtlPart() {
   using namespace btl_part_writer_detail;
+  // Whatever is gathered goes to the file under the number it was gathered for.
+  const FlushAtEnd flushAtEnd;
   switch (VbRoundInt32(OpCode)) {
     case 3:
       if (CancelFlag == 0) Header();
