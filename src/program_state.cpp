@@ -103,6 +103,7 @@
 #include "walls/opening_panels.h"
 #include "walls/opening_services.h"
 #include "state/work_view_state.h"
+#include "print/layer_stack_dialog.h"
 #include "print/library_ops.h"
 #include "machines/steel_part_window.h"
 #include "machines/transfer_window.h"
@@ -441,7 +442,7 @@ void InstallProfileToolUpcalls() {
     c.chkBlatt = &f.chkBlatt, c.chkWechsel_l = &f.chkWechsel_l, c.chkWechsel_r = &f.chkWechsel_r;
     c.Bezeichnung19 = &f.Bezeichnung19, c.Bezeichnung20 = &f.Bezeichnung20, c.Bezeichnung21 = &f.Bezeichnung21;
     c.Bezeichnung13 = &f.Bezeichnung13, c.Bezeichnung34 = &f.Bezeichnung34;
-    c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29;
+    c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29, c.Befehl30 = &f.Befehl30;
     c.Command10 = &f.Command10, c.Bezeichnung33 = &f.Bezeichnung33, c.Bild6 = &f.Bild6;
     c.DeleteButton = f.beftool.Exists(3) ? &f.beftool[3] : nullptr;
     return c;
@@ -487,6 +488,7 @@ void ResetProgramState() {
   ResetEavesStepToolState();
   ResetRoofProfileMemberOps();
   ResetRoofLayerStackState();
+  ResetLayerStackDialogState();
   ResetJointInputState();
   ResetLengthToolRouterState();
   ResetProfileLayerToolState();

@@ -276,6 +276,9 @@ void DrawingWindowCommandOps(int32_t mode, int32_t row, int32_t priority, float 
     case 13: FillSavedViewNames(); return;
     case 14: StoreViewInto(row); return;
     case 15: RecallView(row); return;
+    case 1:
+    case 3:
+    case 4: WorkWindowRequests.push_back({mode, OpArg2}); return;
     default: break;
   }
   if (mode != 11) return;
@@ -308,6 +311,7 @@ void ResetDrawingWindowsState() {
   Plan3DViewRequests.clear();
   CircleArcInputCalls.clear();
   SwitchViewCalls = 0;
+  WorkWindowRequests.clear();
 }
 
 }  // namespace vovida

@@ -120,7 +120,15 @@ void DrawHintLine(const std::string& text, int32_t colourMode);
 // the work window (x the button index); 12 lays out the view buttons of all windows; 13 refills
 // the saved-views panel's names; 14 stores the active view into entry `row`; 15 recalls it.
 // Mode 10 takes a click in the work window (the row, the pick option and the point).
+// The work window's picks for the profile tools (mode 1 a wall line, 3 a width in the floor plan,
+// 4 a height in another profile; OpArg2 0) are not built yet: they are kept in WorkWindowRequests.
 void DrawingWindowCommandOps(int32_t mode, int32_t row = 0, int32_t priority = 0, float x = 0, float y = 0);
+
+struct WorkWindowRequest {
+  int32_t Mode = 0;
+  float Arg2 = 0;
+};
+inline std::vector<WorkWindowRequest> WorkWindowRequests;
 
 void ResetDrawingWindowsState();
 

@@ -29,9 +29,10 @@ struct ProfilePanelControls {
   platform::CheckBox *chkBlatt = nullptr, *chkWechsel_l = nullptr, *chkWechsel_r = nullptr;
   platform::Label *Bezeichnung19 = nullptr, *Bezeichnung20 = nullptr, *Bezeichnung21 = nullptr;
   platform::Label *Bezeichnung13 = nullptr, *Bezeichnung34 = nullptr;
-  // The layer tool's end cut boxes ("Senkr.", "Waagr.") and its set button.
+  // The layer tool's end cut boxes ("Senkr.", "Waagr.") and the buttons that save and read a
+  // layer set ("Alle Schichten speichern", "Alle Schichten einlesen").
   platform::CheckBox *chkSenk = nullptr, *chkWaag = nullptr;
-  platform::CommandButton* Befehl29 = nullptr;
+  platform::CommandButton *Befehl29 = nullptr, *Befehl30 = nullptr;
   // The mirror button " Spiegeln" / " Anpassen" and the adapt label, the " Löschen" button
   // (beftool 3) and the roof-plan page Bild6.
   platform::CommandButton *Command10 = nullptr, *DeleteButton = nullptr;

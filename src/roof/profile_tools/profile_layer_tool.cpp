@@ -544,8 +544,13 @@ void Run(int32_t& inp) {
   const ProfilePanelControls panel = up::ProfilePanel();
   Settings s = Read();
   if (s.text == 0) {
+    // No kind chosen: the whole stack can be saved or read instead.
+    if (panel.Befehl30) {
+      panel.Befehl30->SetCaption(UiText[3925]);
+      panel.Befehl30->SetVisible(true);
+    }
     if (panel.Befehl29) {
-      panel.Befehl29->SetCaption(UiText[3925]);
+      panel.Befehl29->SetCaption(UiText[3926]);
       panel.Befehl29->SetVisible(true);
     }
     return;
@@ -627,16 +632,37 @@ void EditRoofProfileLayers(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) 
   profile_layer_tool::Run(inp_nr);
 }
 
+int32_t ProfileLayerKindText(int32_t row, int32_t kind) {
+  using namespace profile_layer_tool;
+  if (row < 4 || row > 14) return 0;
+  if (row < 10 && kind >= 0 && kind < static_cast<int32_t>(UpperList.size()))
+    return UpperList[static_cast<std::size_t>(kind)];
+  if (row >= 10 && kind >= 20 && kind - 20 < static_cast<int32_t>(LowerList.size()))
+    return LowerList[static_cast<std::size_t>(kind - 20)];
+  return 0;
+}
+
+void FillProfileLayerKinds() {
+  using namespace profile_layer_tool;
+  platform::ComboBox* combo = up::ProfilePanel().cmbWechsel;
+  if (!combo) return;
+  combo->SetWidth(2000);
+  combo->SetVisible(true);
+  combo->Clear();
+  if (Upper()) {
+    for (int32_t text : UpperList) combo->AddItem(UiText[static_cast<std::size_t>(text)]);
+  } else {
+    for (int32_t text : LowerList) combo->AddItem(UiText[static_cast<std::size_t>(text)]);
+  }
+  combo->SetText(UiText[3957]);
+}
+
 bool PrepareProfileLayerRebuild(int32_t head) {
   using namespace profile_layer_tool;
   const auto& t = ElementTable;
   if (head <= 6 || !IsRow(head)) return false;
   const int32_t code = t.Ref[head - 4], row = code / 100, kind = code % 100;
-  if (row < 4 || row > 14) return false;
-  int32_t text = 0;
-  if (row < 10 && kind >= 0 && kind < static_cast<int32_t>(UpperList.size())) text = UpperList[static_cast<std::size_t>(kind)];
-  if (row >= 10 && kind >= 20 && kind - 20 < static_cast<int32_t>(LowerList.size()))
-    text = LowerList[static_cast<std::size_t>(kind - 20)];
+  const int32_t text = ProfileLayerKindText(row, kind);
   if (text == 0) return false;
   platform::ComboBox* combo = up::ProfilePanel().cmbWechsel;
   if (!combo) return false;

@@ -18,6 +18,14 @@ void EditRoofProfileLayers(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b);
 // from its parameter set (CurrentProfileLayer, the kind combo). False when the row is no layer.
 bool PrepareProfileLayerRebuild(int32_t head);
 
+// The UI text of kind code `kind` in layer row `row` (upper rows 0 to 11, lower rows 20 to 29);
+// 0 when the row holds no such kind.
+int32_t ProfileLayerKindText(int32_t row, int32_t kind);
+
+// Fills the kind combo with the kinds of the current layer row (CurrentProfileLayer) and shows
+// "Art auswählen".
+void FillProfileLayerKinds();
+
 // The kind code of the active layer (upper rows the list index, lower rows the list index + 20;
 // -1 none chosen) and the layer code 100 x row + kind code.
 inline int32_t ProfileLayerKind = -1;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "base/param_block.h"
+#include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
 #include "drawing/upcalls.h"
 #include "model/edit_steps.h"
@@ -15,12 +16,14 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/message_box.h"
+#include "roof/profile_support/profile_member_ops.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/brace_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
+#include "roof/profile_tools/profile_menu_handover.h"
 #include "roof/profile_tools/profile_menu_picks.h"
 #include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/profile_layer_tool.h"
@@ -43,6 +46,7 @@
 #include "state/project_state.h"
 #include "state/roof_tool_presets.h"
 #include "state/segment_buffers.h"
+#include "state/tool_values.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -142,6 +146,33 @@ bool TakeFreeMark(int32_t event) {
   return false;
 }
 
+// What single tools need at their start: the trimmers' counter, the pending pick of the ridge
+// over two rafters, the opening trimmer's offer label, the tile division's members of the profile
+// and the layer stack's kind list.
+void PrepareToolStart(int32_t& event) {
+  switch (ProfileTool) {
+    case 13: WorkLong3 = 10; break;
+    case 22:
+      event = 11;
+      RidgePickMode = 12;
+      break;
+    case 11:
+      if (platform::Label* l = up::ProfilePanel().Bezeichnung13) l->SetCaption(UiText[213]);
+      break;
+    case 14:
+      OpCode = 1;
+      OpArg1 = static_cast<float>(CurrentRefRecord);
+      OpArg2 = 1;
+      RoofProfileMemberOps();
+      break;
+    case 25:
+      if (CurrentProfileLayer == 0) CurrentProfileLayer = 8;
+      FillProfileLayerKinds();
+      break;
+    default: break;
+  }
+}
+
 // The start of the tool in ProfileTool (events 15 and 1); false when the call ends here.
 bool StartTool(int32_t& event) {
   up::ReturnToFloorPlan(0);
@@ -163,6 +194,7 @@ bool StartTool(int32_t& event) {
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
   up::ShowHint(UiText[3027], "", "", 0);
   if (ProfileTool == 1 && !TakeFreeMark(event)) return false;
+  PrepareToolStart(event);
   ClearSketch();
   DrawProfileToolSketch(1);
   return true;
@@ -209,8 +241,9 @@ void Reopen(int32_t param) {
   if (ProfileTool == 14 && param == 2) ProfileToolParams[20] = 501;
 }
 
-// Prepares the event for the tool; false when the call ends without calling the tool.
-bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& inp) {
+// Prepares the event for the tool; false when the call ends without calling the tool. `toolA` is
+// the first argument the tool receives.
+bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& inp, float& toolA) {
   switch (event) {
     case 2: inp = 1; break;
     case 3: Reopen(a); break;
@@ -252,10 +285,15 @@ bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& i
       break;
     }
     case 7:
-      if (RidgePickMode != 0) return TakeRidgePick(event, a, b);
+      if (RidgePickMode != 0) {
+        const bool taken = TakeRidgePick(event, a, b);
+        toolA = static_cast<float>(a);
+        return taken;
+      }
       if (SelectedIndex > 0 && !PickValue(a, b, x, y, inp)) return false;
       break;
     case 13: RestartToolForOption(); break;
+    case 14: SwitchToolByOfferLabel(event, toolA); break;
     case 17: FrankfurtTilePreset(); break;
     case 18: SelectedIndex = ProfileTool == 20 ? 7 : ProfileTool == 21 ? 10 : 13; break;
     case 19: SelectedIndex = ProfileTool == 20 ? 8 : ProfileTool == 21 ? 11 : 14; break;
@@ -266,9 +304,12 @@ bool Prepare(int32_t& event, int32_t& a, int32_t b, float x, float y, int32_t& i
         inp = 4;
       }
       break;
+    case 29: PickHeightFromOtherProfile(); return false;
+    case 30: PickWidthFromFloorPlan(); return false;
     case 36:
       InputValue = x;
       inp = 6;
+      toolA = x;
       break;
     default: break;
   }
@@ -285,24 +326,34 @@ void ArmChange() {
 }
 
 
-// The click on the member to change: its head, its tool and its stored parameters; then the tool runs
-// once on them and waits for the user's changes.
-void ChangeClick(int32_t picked) {
+// The layer marker of a head row: 7145, 7146 or 7147 (the first, second and third group of a layer
+// or sill), else 0.
+int32_t LayerMarker(int32_t r) {
+  if (!IsRow(r)) return 0;
+  const float z = ElementTable.Z1[r];
+  return z == 7145 || z == 7146 || z == 7147 ? static_cast<int32_t>(z) : 0;
+}
+
+// Inside the row block of profile mark m (the rows the mark's rafter fills in place).
+bool InsideRafterBlock(int32_t row, int32_t m) { return ValidMark(m) && row > m && row < m + 55; }
+
+// The changed member's row a traced from the click (steps of the pick): false when the click ends
+// here (a refused rafter); WallFlag tells whether a changeable member was found.
+bool TraceChangedMember(int32_t picked, int32_t& a) {
+  const auto& t = ElementTable;
   WallFlag = 0;
-  int32_t a = picked;
-  const int32_t head = WorkLong18;
-  if (head > 0 && IsRow(head) && ElementTable.Kind[head] == ElementKind::MemberHead) {
-    a = head;
-    switch (ElementTable.Param[a]) {
-      case 20: case 30: case 40: case 50: case 60: case 70: case 90: case 110: case 130: case 12: case 14:
-        WallFlag = 1;
-        break;
-      default: WallFlag = 0; break;
-    }
-  } else {
+  a = picked;
+  int32_t head = WorkLong18;
+  const bool isHead = head > 0 && IsRow(head) && t.Kind[head] == ElementKind::MemberHead;
+  // A layer's drawing row names the layer's head.
+  if (!isHead && IsRow(picked) && t.Kind[picked] == 113) {
+    const int32_t named = t.Param[picked];
+    if (IsRow(named) && t.Kind[named] == ElementKind::MemberHead && LayerMarker(named) != 0) head = named;
+  }
+  if (head <= 0 || !IsRow(head) || t.Kind[head] != ElementKind::MemberHead) {
     bool stopped = false;
     for (int32_t n = picked; n > picked - 6 && IsRow(n); --n) {
-      const int32_t k = ElementTable.Kind[n];
+      const int32_t k = t.Kind[n];
       if ((k >= 140 && k <= 178) || k == 131 || k == 121 || k % 10 == 0) {
         if (k == 131 || k == 121 || k % 10 == 0) WallFlag = 1;
         a = n;
@@ -316,11 +367,142 @@ void ChangeClick(int32_t picked) {
       }
     }
     if (!stopped) a = picked - 6;
+    return true;
   }
+  a = head;
+  switch (t.Param[a]) {
+    case 0:
+    case 16:
+      if (IsRow(int64_t{a} + 1) && t.Param[a + 1] == 140) {
+        WallFlag = 1;
+        a = t.Owner[a + 1] + 2;
+      } else if (const int32_t marker = LayerMarker(a)) {
+        WallFlag = 1;
+        a -= marker == 7146 ? 4 : marker == 7147 ? 8 : 0;
+      }
+      break;
+    case 13:
+    case 15:
+      WallFlag = 1;
+      a -= 4;
+      break;
+    case 10:
+      // Rafters drawn before their inputs were kept cannot be reopened.
+      if (!IsRow(int64_t{CurrentRefRecord} + 4) || t.Kind[CurrentRefRecord + 4] != ToolParamKind) {
+        platform::MsgBox(UiText[228], platform::MbWarning, UiText[3044]);
+        return false;
+      }
+      WallFlag = 1;
+      break;
+    case 30:
+      WallFlag = 1;
+      if (LayerMarker(a) == 7146 && LayerMarker(a + 4) == 7147) a -= 4;
+      if (LayerMarker(a) == 7147 && LayerMarker(a - 4) == 7146) a -= 8;
+      break;
+    case 20: case 40: case 50: case 60: case 70: case 90: case 110: case 130: case 12: case 14:
+      WallFlag = 1;
+      break;
+    default: break;
+  }
+  return true;
+}
+
+// The profile mark of the changed member at row a (0 when none is found).
+int32_t MarkOfChangedMember(int32_t a) {
+  const auto& t = ElementTable;
+  if (!IsRow(a) || !IsRow(int64_t{a} + 1)) return 0;
+  if ((t.Kind[a] == ElementKind::MemberHead && LayerMarker(a) == 7145) || (t.Param[a] == 0 && t.Param[a + 1] == 140))
+    return t.Owner[a];
+  if (t.Param[a] == 40) {
+    // A tie between two profiles belongs to the one whose rafter slopes to the current side.
+    const int32_t other = t.Param[a + 1];
+    if (ValidMark(other) && IsLiveState(t.State[other]) && IsRow(t.Owner[other])) {
+      const float angle = t.Angle[t.Owner[other]];
+      if ((ProfileSide == 1 && angle > 0) || (ProfileSide == -1 && angle < 0)) return other;
+    }
+    return t.Owner[a];
+  }
+  return t.Owner[a + 1];
+}
+
+// The tool of the changed member at row a and the row its inputs are loaded from (mode 2 a four-row
+// set, 3 a two-row set); tool 0 for a row of no known kind. Trimmers reached through another row
+// move a to their own head.
+void ToolOfChangedMember(int32_t& a, int32_t& tool, int32_t& paramRow, int32_t& mode) {
+  const auto& t = ElementTable;
+  const int32_t mark = CurrentRefRecord;
+  tool = 0, paramRow = 0, mode = 3;
+  auto rafter = [&] { tool = 1, paramRow = mark + 4, mode = 2; };
+  auto trimmerHead = [&] {
+    if (IsRow(a) && t.Z2[a] != 0 && IsRow(static_cast<int64_t>(t.Z2[a]))) a = static_cast<int32_t>(t.Z2[a]);
+    WallLoopIndex = a;
+  };
+  if (!IsRow(a)) return;
+  if (t.Kind[a] == 131) {
+    WallLoopIndex = a;
+    tool = 13, paramRow = a - 6;
+    return;
+  }
+  if (t.Kind[a] == 121) {
+    trimmerHead();
+    tool = 12, paramRow = a - 3;
+    return;
+  }
+  if (t.Kind[a] != ElementKind::MemberHead) return;
+  const bool inside = InsideRafterBlock(a, mark);
+  switch (t.Param[a]) {
+    case 0:
+    case 16:
+      if (LayerMarker(a) != 0) tool = 25, paramRow = a - 6, mode = 2;
+      else if (t.Param[a] == 0) tool = IsRow(a - 1) && (t.Kind[a - 1] == 222 || t.Kind[a - 1] == 223) ? 16 : 14, paramRow = a - 5;
+      else tool = 19;  // no tool of its own: the menu shows its rows
+      break;
+    case 10: rafter(); break;
+    case 20:
+      if (inside) rafter();
+      else tool = 2, paramRow = a - 7;
+      break;
+    case 30:
+      if (inside) rafter();
+      else tool = 3, paramRow = IsRow(a - 8) && t.Kind[a - 8] == ToolParamKind && t.Ref[a - 8] == TwoRowSetRef ? a - 8 : a - 7;
+      break;
+    case 40: tool = 4, paramRow = IsRow(int64_t{a} + 1) && t.Param[a + 1] == mark ? a - 21 : a - 23; break;
+    case 50:
+      if (inside) rafter();
+      else tool = 5, paramRow = a - 7;
+      break;
+    case 60: tool = 6, paramRow = a - 4; break;
+    case 70: tool = 7, paramRow = a - 5; break;
+    case 90: tool = 9, paramRow = a - 7; break;
+    case 12: tool = 16, paramRow = a - 8; break;
+    case 14: tool = IsRow(a - 1) && t.Z2[a - 1] > 0 ? 20 : 21, paramRow = a - 7; break;
+    case 130: {
+      const int32_t next = IsRow(int64_t{a} + 1) ? t.Param[a + 1] : 0;
+      if (next == 110) {
+        trimmerHead();
+        tool = 11, paramRow = a - 4;
+        if (IsRow(int64_t{a} + 17)) RoofValueB = t.Z1[a + 17];
+      } else if (next == 120) {
+        trimmerHead();
+        tool = 12, paramRow = a - 3;
+      } else if (next == 130) {
+        WallLoopIndex = a;
+        tool = 13, paramRow = a - 6;
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+// The click on the member to change: its head, its tool and its stored parameters; then the tool runs
+// once on them and waits for the user's changes.
+void ChangeClick(int32_t picked) {
+  int32_t a = picked;
+  if (!TraceChangedMember(picked, a)) return;
   if (!IsRow(a) || !IsRow(static_cast<int64_t>(a) + 1)) return;
-  // The profile mark of the member.
-  const int32_t markRow = ElementTable.Owner[a + 1];
-  if (IsRow(markRow) && ElementTable.Kind[markRow] == ElementKind::ProfileMark) {
+  const int32_t markRow = MarkOfChangedMember(a);
+  if (ValidMark(markRow)) {
     CurrentRefRecord = markRow;
     CurrentOwnerRecord = ElementTable.Owner[markRow];
     CurrentHeightCode = static_cast<int32_t>(ElementTable.Z1[markRow]);
@@ -339,23 +521,9 @@ void ChangeClick(int32_t picked) {
   WindowMode = 5;
   ActiveInputIndex = 1;
   SelectedIndex = -1;
-  int32_t tool = 0, paramRow = 0;
-  if (ElementTable.Kind[a] == ElementKind::MemberHead) {
-    switch (ElementTable.Param[a]) {
-      case 20: tool = 2, paramRow = a - 7; break;
-      case 30:
-        tool = 3;
-        paramRow = IsRow(a - 8) && ElementTable.Kind[a - 8] == 256 && ElementTable.Ref[a - 8] == 1773 ? a - 8 : a - 7;
-        break;
-      case 40: tool = 4, paramRow = ElementTable.Param[a + 1] == CurrentRefRecord ? a - 21 : a - 23; break;
-      case 50: tool = 5, paramRow = a - 7; break;
-      case 60: tool = 6, paramRow = a - 4; break;
-      case 70: tool = 7, paramRow = a - 5; break;
-      case 90: tool = 9, paramRow = a - 7; break;
-      case 12: tool = 16, paramRow = a - 8; break;
-      default: break;
-    }
-  }
+  WallLoopIndex = a;
+  int32_t tool = 0, paramRow = 0, mode = 3;
+  ToolOfChangedMember(a, tool, paramRow, mode);
   if (tool == 0) {
     platform::MsgBox(UiText[230], platform::MbWarning, UiText[3045]);
     WallFlag = 0;
@@ -363,10 +531,9 @@ void ChangeClick(int32_t picked) {
   }
   ProfileTool = tool;
   OpCode = 0;
-  int32_t mode = 3;
   // The brace keeps no parameter rows: its load finds none.
   if (tool == 9) OpCode = 1;
-  else ToolParamRecordLoadOps(paramRow, mode);
+  else if (tool != 19) ToolParamRecordLoadOps(paramRow, mode);
   if (OpCode == 1) {
     platform::MsgBox(UiText[229], platform::MbWarning, UiText[3045]);
     ProfileTool = 19;
@@ -375,8 +542,21 @@ void ChangeClick(int32_t picked) {
   }
   // The tool opens with the member's stored choices.
   for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, tool);
+  if (tool == 25 && !PrepareProfileLayerRebuild(a)) {
+    platform::MsgBox(UiText[229], platform::MbWarning, UiText[3045]);
+    ProfileTool = 19;
+    WallFlag = 0;
+    return;
+  }
   WallLoopIndex = a;
   ShowPanel(true);
+  // The profile's stored members are run again for every member but the rafter.
+  if (tool != 1) {
+    OpCode = 1;
+    OpArg1 = static_cast<float>(CurrentRefRecord);
+    OpArg2 = 1;
+    RoofProfileMemberOps();
+  }
   ProfileMenuPickState = 1;
   SkipProfileUpdateFlag = 1;
   ClearSketch();
@@ -435,12 +615,13 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
       ChooseActiveRafterClick(record);
     } else if (ProfileMenuPickState == 1) {
       int32_t inp = 0;
-      if (!Prepare(event, record, priority, x, y, inp)) return;
+      float a = static_cast<float>(record);
+      if (!Prepare(event, record, priority, x, y, inp, a)) return;
       if (ProfileToolProc tool = ProfileToolProcedure(ProfileTool)) {
         int32_t ev = event;
-        float a = static_cast<float>(record), b = static_cast<float>(priority);
+        float b = static_cast<float>(priority);
         // A value handed back from a pick in another view: the value, and the picked row.
-        if (event == 36) a = x, b = static_cast<float>(record);
+        if (event == 36) b = static_cast<float>(record);
         const int32_t tool_ = ProfileTool;
         tool(ev, inp, a, b);
         if (const int32_t help = ProfileToolHelpContext(tool_)) HelpContext = help;
@@ -501,6 +682,11 @@ void xtoolnr0(int32_t nr) {
     if (l) l->SetVisible(false);
   if (panel.Bild8) panel.Bild8->SetWidth(3795);
   WidthPickFactor = 1;
+  // A pick still waiting in the work window is given up.
+  if (ActiveWindowIndex == 6) {
+    OpArg2 = 0;
+    DrawingWindowCommandOps(3);
+  }
   if (panel.Command10) {
     panel.Command10->SetCaption(UiText[2212]);
     panel.Command10->SetLeft(1270);
