@@ -25,6 +25,7 @@
 #include "profile_rafter_scene.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_params.h"
+#include "roof/profile_tools/tile_division_tool.h"
 #include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "shell/tool_panel.h"
@@ -302,6 +303,25 @@ TEST_F(ProfileLayerSetsTest, LayerToolStartsOnAFreeRow) {
     EXPECT_EQ(ProfileTool, 25);
     EXPECT_EQ(up::ProfilePanel().cmbWechsel->Text(), UiText[3957]);
   }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The label of a missing tile layer starts the tile and batten division tool on the profile: the
+// tool receives the start event with the active mark.
+TEST_F(ProfileLayerSetsTest, TileLayerLabelStartsTheTileTool) {
+  LayerPage();
+  CurrentProfileLayer = 8;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, UiText[3958]);
+  Form1->schichmem[1].UserClick();  // layer 2, the battens
+  EXPECT_EQ(ProfileTool, 14);
+  ASSERT_FALSE(TileDivisionCalls.empty());
+  EXPECT_EQ(TileDivisionCalls.back().Event, 15);
+  EXPECT_EQ(TileDivisionCalls.back().Mark, mark_);
 }
 
 }  // namespace
