@@ -194,6 +194,8 @@
 #include "roof/profile_support/eaves_members.h"
 #include "roof/profile_support/eaves_edge_members.h"
 #include "roof/profile_tools/eaves_step_tool.h"
+#include "roof/profile_support/tool_param_records.h"
+#include "roof/profile_tools/tile_division_tool.h"
 #include "roof/profile_support/profile_member_ops.h"
 #include "roof/roof_layer_stack.h"
 #include "roof/profile_support/face_rafter_refit.h"
@@ -419,6 +421,7 @@ void InstallWallUpcalls() {
   up::BuildUpLayerOps = BuildUpLayerOps;
   up::GlulamLayupOps = GlulamLayupOps;
   up::RegenerateElementDimensions = RegenerateElementDimensions;
+  up::CurrentWallRecordOps = CurrentWallRecordOps;
   up::EnableAllWallsButton = [](bool on) {
     if (forms::Form1* f = Form1.IfLoaded()) f->cmdStab_Alle.SetEnabled(on);
   };
@@ -454,6 +457,9 @@ void InstallProfileToolUpcalls() {
     c.chkSenk = &f.chkSenk, c.chkWaag = &f.chkWaag, c.Befehl29 = &f.Befehl29, c.Befehl30 = &f.Befehl30;
     c.Command10 = &f.Command10, c.Bezeichnung33 = &f.Bezeichnung33, c.Bild6 = &f.Bild6;
     c.DeleteButton = f.beftool.Exists(3) ? &f.beftool[3] : nullptr;
+    c.Text1_1 = f.Text1.Exists(1) ? &f.Text1[1] : nullptr;
+    c.Bezeichnung7 = &f.Bezeichnung7, c.toolb2 = &f.toolb2;
+    c.beftool0 = f.beftool.Exists(0) ? &f.beftool[0] : nullptr;
     return c;
   };
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
@@ -495,6 +501,8 @@ void ResetProgramState() {
   ResetEavesMembersState();
   ResetEavesEdgeMembersState();
   ResetEavesStepToolState();
+  ResetToolParamRecordState();
+  ResetTileDivisionToolState();
   ResetRoofProfileMemberOps();
   ResetRoofLayerStackState();
   ResetLayerStackDialogState();

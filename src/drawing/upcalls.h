@@ -48,6 +48,11 @@ namespace vovida::up {
 // The automatic dimension chains of the current element view regenerated from two reference
 // heights (editing/element_dimensions.h); walls and roof tools call it.
 inline void (*RegenerateElementDimensions)(float& y1, float& y2) = [](float&, float&) {};
+// The layer selector of the roof-profile panel and the standing members of the current element
+// view (editing/current_wall_record.h, by OpCode): operation 2 at the start of the layer-stack
+// tool, operation 3 (OpArg1 = 1 and the members' x range in OpPoint1X, OpPoint2X) for the wall
+// element view.
+inline void (*CurrentWallRecordOps)() = [] {};
 inline void (*DispatchToWindowMode)(ToolPhase phase, ToolHandOver& h) = [](ToolPhase, ToolHandOver&) {};
 
 // editing/line_tool.h: event 1 press, 2 move, 3 release, 10 pick (model point in modelX, modelY), ...

@@ -33,6 +33,11 @@ struct ProfilePanelControls {
   // layer set ("Alle Schichten speichern", "Alle Schichten einlesen").
   platform::CheckBox *chkSenk = nullptr, *chkWaag = nullptr;
   platform::CommandButton *Befehl29 = nullptr, *Befehl30 = nullptr;
+  // The entry line of a value input: the entry box Text1(1), the default beside it, the prompt
+  // and the "Enter" button beftool(0).
+  platform::TextBox* Text1_1 = nullptr;
+  platform::Label *Bezeichnung7 = nullptr, *toolb2 = nullptr;
+  platform::CommandButton* beftool0 = nullptr;
   // The mirror button " Spiegeln" / " Anpassen" and the adapt label, the " Löschen" button
   // (beftool 3) and the roof-plan page Bild6.
   platform::CommandButton *Command10 = nullptr, *DeleteButton = nullptr;

@@ -250,6 +250,8 @@ Form1::Form1() : Form("Form1", platform::FormKind::MdiChild) {
     b8[i]->Move(2100, 1800 + 0.0f * i, 1500, 225);
     b8[i]->SetVisible(false);
   }
+  toolb2.Move(90, 2975, 3600, 225);
+  toolb2.SetVisible(false);
   // Bild12.
   rwtoolb1.Add(1).Move(90, 300, 2200, 225);
   belmen.Add(0);

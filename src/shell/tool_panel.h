@@ -108,6 +108,8 @@ class Form1 : public platform::Form {
       Bezeichnung33{&Bild8, "Bezeichnung33"}, Bezeichnung34{&Bild8, "Bezeichnung34"},
       Bezeichnung35{&Bild8, "Bezeichnung35"}, Bezeichnung38{&Bild8, "Bezeichnung38"},
       Bezeichnung11{&Bild8, "Bezeichnung11"}, Bezeichnung12{&Bild8, "Bezeichnung12"};
+  // The prompt of the parameter being asked, above the entry box Text1(1).
+  platform::Label toolb2{&Bild8, "toolb2"};
   // The rafter shape (trimmer variant, layer type) and the profile combo.
   platform::ComboBox cmbWechsel{&Bild8, "cmbWechsel"}, Combo2{&Bild8, "Combo2"};
   // The trim target chosen in Combo2 while the trim tool runs.

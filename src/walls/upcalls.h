@@ -13,9 +13,6 @@ inline void (*GlulamLayupOps)() = [] {};
 // The tool panel: the "all walls" button enabled or not, and the running element number shown.
 inline void (*EnableAllWallsButton)(bool) = [](bool) {};
 inline void (*ShowNextElementNumber)(int32_t) = [](int32_t) {};
-// The wall records of the current element view (CurrentWallRecordOps, by OpCode; operation 3 answers
-// OpArg1 = 1 and the x range of the element's openings and frames in OpPoint1X, OpPoint2X).
-inline void (*CurrentWallRecordOps)() = [] {};
 // The lay-up list of a glued-laminated element rebuilt (BuildGlulamLayupList, by operation).
 inline void (*BuildGlulamLayupList)(int32_t op) = [](int32_t) {};
 // The active wall build-up drawn into the current element's overlay (ApplyBuildUp; OpCode 1,

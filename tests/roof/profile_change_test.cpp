@@ -111,5 +111,26 @@ TEST_F(ProfileChangeTest, LayerReopensFromEveryGroup) {
   }
 }
 
+// The reopened member's tool is opened on the member's head row once per click (rafter, and a layer
+// clicked on its batten group), and it ran on the stored inputs: its step counter left the start.
+TEST_F(ProfileChangeTest, ReopenedToolIsPreparedOnTheMembersRow) {
+  ClickMember(rafter + 1, rafter);
+  ASSERT_EQ(ToolPrepareCalls.size(), 1u);
+  EXPECT_EQ(ToolPrepareCalls[0].Tool, 1);
+  EXPECT_EQ(ToolPrepareCalls[0].Row, rafter);
+  EXPECT_NE(SelectedIndex, -1);
+  Event(81);
+
+  const int32_t r = BoardingLayer();
+  ASSERT_GT(r, 0);
+  ToolPrepareCalls.clear();
+  ActiveRafter(scene.mark);
+  ClickMember(r + 4, r + 4);
+  ASSERT_EQ(ToolPrepareCalls.size(), 1u);
+  EXPECT_EQ(ToolPrepareCalls[0].Tool, 25);
+  EXPECT_EQ(ToolPrepareCalls[0].Row, r);  // the layer's main outline
+  EXPECT_NE(SelectedIndex, -1);
+}
+
 }  // namespace
 }  // namespace vovida

@@ -25,6 +25,8 @@
 #include "profile_rafter_scene.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_params.h"
+#include "roof/profile_tools/tile_division_tool.h"
+#include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "shell/tool_panel.h"
 #include "state/command_state.h"
@@ -266,6 +268,60 @@ TEST_F(ProfileLayerSetsTest, LayerLabelsChooseTheRow) {
   labels[0].UserClick();
   EXPECT_EQ(ProfileTool, 14);
   EXPECT_EQ(CurrentProfileLayer, 8);
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Starting the layer tool moves the layer row off a layer the active rafter already has (to the
+// first free of 8, 7, 6, ...); a free row, and the default row 8 of a rafter without layers, stay.
+TEST_F(ProfileLayerSetsTest, LayerToolStartsOnAFreeRow) {
+  struct Case {
+    const char* name;
+    bool layer8;
+    int32_t before, after;
+  } cases[] = {
+      {"no layers, no row yet", false, 0, 8},
+      {"row 8 taken", true, 8, 7},
+      {"row 8 taken, no row yet", true, 0, 7},
+      {"free row 6", true, 6, 6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.layer8 && Layers().empty()) Layer(8, 3947, 0, 0.024f);
+    ASSERT_EQ(Layers().size(), c.layer8 ? 1u : 0u);
+    CurrentRefRecord = mark_;
+    CurrentOwnerRecord = rafter_;
+    ProfileTool = 25;
+    CurrentProfileLayer = c.before;
+    int32_t none = 0;
+    atools1(15, 0, none, 0, 0, 0);
+    EXPECT_EQ(CurrentProfileLayer, c.after);
+    EXPECT_EQ(ProfileTool, 25);
+    EXPECT_EQ(up::ProfilePanel().cmbWechsel->Text(), UiText[3957]);
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// The label of a missing tile layer starts the tile and batten division tool on the profile: the
+// tool receives the start event with the active mark.
+TEST_F(ProfileLayerSetsTest, TileLayerLabelStartsTheTileTool) {
+  LayerPage();
+  CurrentProfileLayer = 8;
+  platform::headless::ExpectMsgBox(platform::MbResultOk, UiText[3958]);
+  Form1->schichmem[1].UserClick();  // layer 2, the battens
+  EXPECT_EQ(ProfileTool, 14);
+  ASSERT_FALSE(TileDivisionCalls.empty());
+  EXPECT_EQ(TileDivisionCalls.back().Event, 15);
+  EXPECT_EQ(TileDivisionCalls.back().Mark, mark_);
 }
 
 }  // namespace

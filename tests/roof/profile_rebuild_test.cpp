@@ -20,6 +20,7 @@
 #include "roof/profile_tools/rafter_tool.h"
 #include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
+#include "shell/tool_panel.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/profile_tool_state.h"
@@ -138,7 +139,15 @@ TEST_F(ProfileRebuildTest, RebuildFromTheRafterToolGivesThePanelBack) {
     ProfileMemberInput in = Rafter(c.pitch);
     in.Params[15] = c.boarding;
     const int32_t count = ElementTable.Count;
+    // The entry line and the member buttons of the tool that was asking before.
+    forms::Form1& f = *Form1;
+    platform::Control* entry[] = {&f.Text1[1], &f.Bezeichnung7, &f.toolb2,   &f.beftool[0],
+                                  &f.Befehl29, &f.Befehl30,     &f.Command10, &f.Bezeichnung33};
+    for (platform::Control* e : entry) e->SetVisible(true);
+    f.Show();
     ASSERT_GT(BuildProfileMember(in), 0);
+    for (platform::Control* e : entry) EXPECT_FALSE(e->Visible()) << e->Name();
+    EXPECT_TRUE(f.Visible());  // hidden while the members re-ran, then shown as it was
     EXPECT_EQ(ProfileRafterPanelRestores, 1);
     EXPECT_EQ(ProfileTool, 1);
     EXPECT_EQ(SelectedIndex, 20);

@@ -358,6 +358,29 @@ TEST_F(RoofOpeningTest, MarkedTrimmerElementLinksTheRafterToItsNamedRow) {
   }
 }
 
+// A change made in the profile view (plan mode 10) is one undo step of that view: undo there brings
+// every row back bit for bit. (Undo from another view first shows the step's view; only a second
+// undo or the revert of the running step reaches its rows.)
+TEST_F(RoofOpeningTest, UndoInTheProfileViewRestoresTheMarkedChange) {
+  auto& t = ElementTable;
+  CurrentOverlay = overlay_;
+  PlanMode = 10;
+  EditStepOps(2.8, -2, 2.8, -2.6, 1, 145, 0, 0);
+  const int32_t F = t.Count;
+  t.Z2[F] = 4711;
+  EditStepOps(2.8, -2, 3, -2.5, 1, 145, 0, 0);
+  EditStepOps(3, -2.5, 3.4, -2.5, 1, 145, 0, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  const int32_t last = t.Count;
+  const test::RowSnapshot before = test::TakeRows(1, last);
+  OpCode = static_cast<float>(F);
+  ApplyProfileToolEdit(b, 0, 0, 3);
+  ASSERT_NEAR(LineOffset(H + 2), 3.5, 1e-4);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  EXPECT_EQ(PlanMode, 10);
+  test::ReportRowDifferences(before, test::TakeRows(1, last));
+}
+
 // A hole line whose first point lies more than 0.001 from the old face position stays.
 TEST_F(RoofOpeningTest, LineAwayFromTheOldFaceStays) {
   auto& t = ElementTable;

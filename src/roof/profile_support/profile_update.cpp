@@ -27,7 +27,6 @@
 #include "roof/profile_tools/rafter_tool.h"
 #include "roof/roof_tools.h"
 #include "roof/upcalls.h"
-#include "roof/profile_tools/eaves_step_tool.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_menu.h"
 #include "state/interaction_registers.h"
@@ -279,9 +278,11 @@ void RestoreRafterPanel(bool full) {
     }
   }
   // The value entry and the member buttons have no part in the rafter's re-run.
-  if (panel.Bezeichnung33) panel.Bezeichnung33->SetVisible(false);
-  if (panel.Befehl29) panel.Befehl29->SetVisible(false);
-  if (panel.Command10) panel.Command10->SetVisible(false);
+  HideProfileEntryLine(panel);
+  for (platform::Label* l : {panel.Bezeichnung33})
+    if (l) l->SetVisible(false);
+  for (platform::CommandButton* b : {panel.Befehl29, panel.Befehl30, panel.Command10})
+    if (b) b->SetVisible(false);
 }
 
 // True while op 14 runs: the rafter's re-run at its end must not start another rebuild.
@@ -305,7 +306,7 @@ void RebuildMembers(int32_t m) {
   const bool panelShown = panel.Window && panel.Window->Visible();
   if (panel.Window) panel.Window->SetVisible(false);
   for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    const ProfileToolProc tool = it->tool == 20 ? xtoolnr20 : ProfileToolProcedure(it->tool);
+    const ProfileToolProc tool = ProfileToolProcedure(it->tool);
     if (!tool || !t.IsRef(it->paramRow)) continue;
     ProfileTool = it->tool;
     WallLoopIndex = it->head;

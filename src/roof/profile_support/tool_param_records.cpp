@@ -8,6 +8,11 @@
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "roof/profile_tools/profile_menu.h"
+#include "roof/profile_tools/profile_redraw.h"
+#include "roof/profile_tools/profile_sketch.h"
+#include "roof/upcalls.h"
+#include "platform/form.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -258,6 +263,23 @@ void ToolParamRecordStoreOps(int32_t& row, int32_t& mode) {
       WriteRow(row, set[0]);
       UndoSaveRecord(row + 1);
       WriteRow(row + 1, set[1]);
+      break;
+    }
+    case 5: {
+      // The member's inputs are the stored set its caller loaded; the tool opens on them.
+      row = WallLoopIndex;
+      ToolPrepareCalls.push_back({row, ProfileTool});
+      if (ProfileReplayFlag == 0) WallFlag = 1;
+      const ProfileToolProc tool = ProfileToolProcedure(ProfileTool);
+      if (!tool) break;
+      ClearProfileSketch();
+      KeepFocusFlag = 1;
+      DrawProfileToolSketch(1);
+      int32_t ev = 0, inp = 0;
+      float a = 0, b = 0;
+      tool(ev, inp, a, b);
+      KeepFocusFlag = 0;
+      if (platform::Form* w = up::ProfilePanel().Window; w && w->Visible()) w->SetFocus();
       break;
     }
     default: break;

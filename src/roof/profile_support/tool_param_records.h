@@ -6,6 +6,7 @@
 // the element table they are saved with the project and undone with their member.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 namespace vovida {
 
@@ -17,8 +18,19 @@ inline constexpr int32_t TwoRowSetRef = 1773;
 // in place; 3 appends a two-row set (the opening tool's inputs in the element views, PlanMode 20, 40
 // and 50, else the profile tool's); 4 rewrites the two-row set at row. A rewrite aimed at a member
 // row (kind below 200) writes nothing. Appends set MemberCreatedFlag; rewrites save each row for
-// undo first.
+// undo first. Mode 5 re-opens the active profile tool (ProfileTool) on the member WallLoopIndex
+// (row is set to it), whose stored inputs the caller loaded: WallFlag 1 unless ProfileReplayFlag is
+// set, the sketch cleared and framed, the tool called once with empty arguments, the panel focused.
+// The inputs stay as stored (the tools read the active rafter themselves); a tool without a
+// procedure is only recorded (ToolPrepareCalls).
 void ToolParamRecordStoreOps(int32_t& row, int32_t& mode);
+
+// The mode-5 preparations asked for, in order: the member row and the tool.
+struct ToolPrepareCall {
+  int32_t Row = 0, Tool = 0;
+};
+inline std::vector<ToolPrepareCall> ToolPrepareCalls;
+inline void ResetToolParamRecordState() { ToolPrepareCalls.clear(); }
 
 // By mode: 1 loads the newest four-row set of tool number arg in the current overlay; 2 the
 // four-row set at row arg; 3 the two-row set at row arg; 4 the newest four-row set of tool arg as an

@@ -21,6 +21,7 @@
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/beam_tool.h"
 #include "roof/profile_tools/brace_tool.h"
+#include "roof/profile_tools/eaves_step_tool.h"
 #include "roof/profile_tools/eaves_tool.h"
 #include "roof/profile_tools/member_lookup.h"
 #include "roof/profile_tools/profile_menu_handover.h"
@@ -33,6 +34,7 @@
 #include "roof/profile_tools/rafter_tool.h"
 #include "roof/profile_tools/rail_wall_tool.h"
 #include "roof/profile_tools/tie_tool.h"
+#include "roof/profile_tools/tile_division_tool.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/roof_tools.h"
@@ -167,6 +169,9 @@ void PrepareToolStart(int32_t& event) {
       break;
     case 25:
       if (CurrentProfileLayer == 0) CurrentProfileLayer = 8;
+      // A layer the rafter already has gives way to a free one.
+      OpCode = 2;
+      up::CurrentWallRecordOps();
       FillProfileLayerKinds();
       break;
     default: break;
@@ -559,6 +564,18 @@ void ChangeClick(int32_t picked) {
   }
   ProfileMenuPickState = 1;
   SkipProfileUpdateFlag = 1;
+  // The member tools are prepared on the member's row and run once on its inputs; the user's
+  // changes follow as usual.
+  const bool memberTool = (tool >= 1 && tool <= 7) || (tool >= 11 && tool <= 14) || tool == 16 || tool == 20 ||
+                          tool == 21 || tool == 25;
+  if (memberTool) {
+    int32_t row = a, store = 5;
+    ToolParamRecordStoreOps(row, store);
+    if (ProfileToolProcedure(tool)) {
+      if (const int32_t help = ProfileToolHelpContext(tool)) HelpContext = help;
+      return;
+    }
+  }
   ClearSketch();
   DrawProfileToolSketch(1);
   int32_t none = 0;
@@ -655,13 +672,22 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
     case 9: return xtoolnr9;
+    case 14: return xtoolnr14;
     case 16: return EditRoofProfileEaves;
     case 25: return EditRoofProfileLayers;
     case 17: return xtoolnr17;
     case 18: return xtoolnr18;
+    case 20: return xtoolnr20;
     case 26: return ShowProfileCombo;
     default: return nullptr;
   }
+}
+
+void HideProfileEntryLine(const ProfilePanelControls& panel) {
+  if (panel.Text1_1) panel.Text1_1->SetVisible(false);
+  for (platform::Label* l : {panel.Bezeichnung7, panel.toolb2})
+    if (l) l->SetVisible(false);
+  if (panel.beftool0) panel.beftool0->SetVisible(false);
 }
 
 void atools1(int32_t event, int32_t record, int32_t& priority, float x, float y, int32_t input) {
@@ -694,6 +720,8 @@ void xtoolnr0(int32_t nr) {
     panel.Command10->SetVisible(false);
   }
   if (panel.Bezeichnung33) panel.Bezeichnung33->SetVisible(false);
+  // Kept over a rebuild (4): the entry line goes.
+  if (nr == 4) HideProfileEntryLine(panel);
   SelectedIndex = -1;
   ProfileToolOptions[0] = ProfileToolOptions[1] = 0;
   ClickLock = 0;

@@ -11,4 +11,9 @@ namespace vovida {
 using ProfileToolProc = void (*)(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b);
 ProfileToolProc ProfileToolProcedure(int32_t tool);
 
+struct ProfilePanelControls;
+// Hides the entry line of the profile page: the entry box Text1(1), the default beside it, the
+// prompt toolb2 and the "Enter" button beftool(0).
+void HideProfileEntryLine(const ProfilePanelControls& panel);
+
 }  // namespace vovida
