@@ -110,6 +110,15 @@
 #include "shell/work_view_panels.h"
 #include "machines/polyline_editor.h"
 #include "machines/board_machining.h"
+#include "roof/member_input.h"
+#include "drawing/dimension_input.h"
+#include "drawing/section_view.h"
+#include "print/legend_text_ops.h"
+#include "print/library_ops.h"
+#include "drawing/view_side_pick.h"
+#include "geometry/element_geometry_refresh.h"
+#include "geometry/processing_between_members.h"
+#include "roof/roof_window_input.h"
 #include "machines/pba_steps.h"
 #include "machines/profile_processing.h"
 #include "model/model_state.h"
@@ -291,6 +300,16 @@ void InstallUpcalls() {
   up::BoardProcessingOps = BoardProcessingOps;
   up::WritePbaFile = WritePbaFile;
   up::PlaceProcessing = PlaceProcessing;
+  up::BeamUnderInput = BeamUnderInput;
+  up::DrawMemberByLength = DrawMemberByLength;
+  up::PostInput = PostInput;
+  up::SetupMemberDrawPanel = SetupMemberDrawPanel;
+  up::BuildRoofWindowTrimmer = BuildRoofWindowTrimmer;
+  up::InputDormer = InputDormer;
+  up::MemberFromProfile = MemberFromProfile;
+  up::LibraryOps = LibraryOps;
+  up::LegendTextOps = LegendTextOps;
+  up::xtoolnr24 = [](int32_t event) { (*Form1).xtoolnr24(event); };
   up::ApplyProfileProcessing = ApplyProfileProcessing;
   up::CopyDialogFactors = [](float& height, float& width) {
     auto* d = frmKopieren.IfLoaded();
@@ -644,6 +663,14 @@ void ResetProgramState() {
   ResetOpeningServicesState();
   ResetWorkViewRegisters();
   ResetLibraryOpsState();
+  ResetMemberInputState();
+  ResetRoofWindowInputState();
+  ResetViewSidePickState();
+  ResetProcessingBetweenMembersState();
+  ResetElementGeometryRefreshState();
+  ResetSectionViewState();
+  ResetDimensionInputState();
+  ResetLegendTextState();
   ResetSteelPartWindowState();
 }
 

@@ -15,6 +15,7 @@
 #include "editing/upcalls.h"
 #include "geometry/annotation_follow.h"
 #include "geometry/member_trim.h"
+#include "geometry/processing_between_members.h"
 #include "geometry/roof_geometry_3d.h"
 #include "geometry/upcalls.h"
 #include "model/change_record.h"
@@ -33,6 +34,8 @@
 #include "state/line_input_state.h"
 #include "state/main_window_state.h"
 #include "state/plan_render_state.h"
+#include "state/picture_registers.h"
+#include "state/processing_panel_state.h"
 #include "state/project_state.h"
 #include "state/segment_buffers.h"
 #include "state/selection.h"
@@ -589,6 +592,27 @@ void Dispatch() {
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
 }
 
+// A click while the processing editor runs goes to it first: the name list takes the pick in
+// processing kind 28; a processing between members is placed at the marked members' edge.
+bool ProcessingEditorClick(int32_t record, int32_t hitKind) {
+  if (ProcessingEditMode == 28) {
+    OpCode = 11;
+    OpArg1 = static_cast<float>(hitKind);
+    OpArg2 = static_cast<float>(record);
+    up::NameListOps();
+    return true;
+  }
+  const bool atEdge = !ProcessingExecutionText.empty() && (ProcessingExecutionText == UiText[4315] ||
+                      (ProcessingExecutionText == UiText[4316] && SelectedProcessingName == UiText[4088]));
+  if (RecordList.Count > 0 && ProcessingEditMode == 26 && ElementClickState != 3 &&
+      (WorkLong20 != 0 || CurrentOverlay != 170 || (InsertMode != 10 && InsertMode != 19)) && atEdge) {
+    OpCode = 3;
+    AddProcessingBetweenMembers();
+    return true;
+  }
+  return false;
+}
+
 }  // namespace element_tool
 
 using namespace element_tool;
@@ -636,6 +660,7 @@ void HandleElementTool(int32_t& event, int32_t& record, int32_t& hitKind, float&
     case -1: Entry(); return;
     case 151: ElementClickState = 1; return;
     case 10: {
+      if (WindowMode == 21 && ProcessingEditorActive != 0 && element_tool::ProcessingEditorClick(record, hitKind)) return;
       bool run = false;
       if (ElementClickState == 1) run = MarkingClick(record, hitKind, x, y);
       else if (ElementClickState == 2 || ElementClickState == 3) run = EndBand();

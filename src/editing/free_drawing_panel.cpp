@@ -8,6 +8,7 @@
 #include "base/param_block.h"
 #include "base/vb_math.h"
 #include "drawing/circle_tool.h"
+#include "drawing/section_view.h"
 #include "drawing/view_redraw.h"
 #include "drawing/window_slots.h"
 #include "editing/clipboard_copy.h"
@@ -141,7 +142,7 @@ bool ToolSetUp(float& a1, float& a2, float& a3, float& a4) {
     case 25:
     case 29:
       PostChimneyInputActive = 1;
-      HandOver("PostInput 1");
+      up::PostInput(a1, a2, a3, a4, 1);
       return false;
     case 31: v.Caption = "Schräge Bohrung"; return true;
     case 51: CirclePanel(); return true;
@@ -250,13 +251,13 @@ void SectionLinePicked(float& a1, float& a2) {
   a2 = 1;
 }
 
-void SectionSet() {
+void SectionSet(float& a1, float& a2, float& a3, float& a4) {
   PlanMode = 3;
   ViewTargetPlanX = SnapX;
   ViewTargetPlanY = SnapY;
   SectionViewAngle = DimensionValues[1];
   OpArg10 = 0;
-  HandOver("SectionViewOps 4");
+  SectionViewOps(a1, a2, a3, a4, 4);
 }
 
 void HideChimneyPanel() {
@@ -276,13 +277,13 @@ void FreeDrawingPanel(float& a1, float& a2, float& a3, float& a4, int32_t event)
   const bool chimney = tool == 14, post = tool == 25;
   auto route = [&](int32_t op) {
     if (chimney) Chimney(a1, a2, a3, a4, op);
-    else if (post) HandOver("PostInput " + std::to_string(op));
+    else if (post) up::PostInput(a1, a2, a3, a4, op);
   };
   switch (event) {
     case 4:
       if (chimney || post) route(4);
-      else if (tool == 114) SectionSet();
-      else if (tool == 126) HandOver("xtoolnr24 4");
+      else if (tool == 114) SectionSet(a1, a2, a3, a4);
+      else if (tool == 126) up::xtoolnr24(4);
       else if (tool == 235) {
         float r1 = 0, r2 = 0;
         up::PlaceProcessing(r1, r2, a1, a2, a3, a4, 4);

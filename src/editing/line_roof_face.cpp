@@ -85,8 +85,10 @@ bool RoofFacePicked() {
   }
   if (ToolStep == 4) {
     if (CurrentTool == 20) up::DivideRafters(2, CurrentRefRecord, 0);
-    else if (CurrentTool == 116) HandOver("InputDormer 2");
-    else if (CurrentTool == 115) HandOver("BuildRoofWindowTrimmer 2");
+    else if (CurrentTool == 116 || CurrentTool == 115) {
+      float a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+      (CurrentTool == 116 ? up::InputDormer : up::BuildRoofWindowTrimmer)(a1, a2, a3, a4, 2);
+    }
     FreeClickState = 1;
     LineToolInputState = 1;
   }
@@ -94,12 +96,9 @@ bool RoofFacePicked() {
 }
 
 bool TurnButton() {
-  if (CurrentTool == 115) {
-    HandOver("BuildRoofWindowTrimmer 71");
-    return false;
-  }
-  if (CurrentTool == 117) {
-    HandOver("BeamUnderInput 71");
+  if (CurrentTool == 115 || CurrentTool == 117) {
+    float a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+    (CurrentTool == 115 ? up::BuildRoofWindowTrimmer : up::BeamUnderInput)(a1, a2, a3, a4, 71);
     return false;
   }
   up::DivideRafters(72, CurrentRefRecord, 0);

@@ -84,7 +84,14 @@ void Create() {
     case 122:
     case 123:
     case 124:
-      line_tool::HandOver(CurrentTool == 22 ? "CreateWallElement 0" : "MemberFromProfile");
+      if (CurrentTool == 22) {
+        line_tool::HandOver("CreateWallElement 0");
+      } else {
+        // The member of the band from the first point over the far corners back to the start side.
+        up::MemberFromProfile(static_cast<float>(p1x), static_cast<float>(p1y), static_cast<float>(p2x),
+                              static_cast<float>(p2y), static_cast<float>(fx), static_cast<float>(fy),
+                              static_cast<float>(p1x + ox), static_cast<float>(p1y + oy), 0);
+      }
       break;
     case 30: line_tool::HandOver("CommandUtilityOps 12"); break;
     case 36:
@@ -94,7 +101,12 @@ void Create() {
       OpCode = 1;
       CommandUtilityOps();
       break;
-    case 117: line_tool::HandOver("BeamUnderInput 117"); break;
+    case 117: {
+      float x1 = static_cast<float>(p1x), y1 = static_cast<float>(p1y);
+      float x2 = static_cast<float>(p2x), y2 = static_cast<float>(p2y);
+      up::BeamUnderInput(x1, y1, x2, y2, 117);
+      break;
+    }
     case 125:
       // The opening strip of the polyline editor, its corners in order around the strip.
       OpPoint3X = static_cast<float>(fx), OpPoint3Y = static_cast<float>(fy);
@@ -109,7 +121,11 @@ void Create() {
       OpCode = 18;
       up::BoardProcessingOps();
       break;
-    case 251: line_tool::HandOver("LegendTextOps 1"); break;
+    case 251:
+      // The text field between the two points; OpPoint1 and OpPoint2 hold them.
+      OpCode = 1;
+      up::LegendTextOps();
+      break;
     default: {
       const int32_t code = CurrentTool == 713 ? 13 : SavedKindSelection;
       PointInSegmentAxes(p1x, p1y, p2x, p2y, fx, fy, p1x + ox, p1y + oy, ElementKind::MemberHead, code, 0);

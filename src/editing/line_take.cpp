@@ -7,6 +7,8 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/dimension_input.h"
+#include "drawing/drawing_window.h"
 #include "drawing/magnifier.h"
 #include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
@@ -158,9 +160,13 @@ bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double
       OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy);
       up::WritePbaFile();
       return true;
-    case 51: HandOver("DimensionInputOps 2"); return true;
+    case 51:
+      OpCode = 2;
+      OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy);
+      DimensionInputOps();
+      return true;
     case 229: CopyMarkedElementsEvent(70, static_cast<float>(sx), static_cast<float>(sy)); return true;
-    case 228: HandOver("LibraryOps 70"); return true;
+    case 228: up::LibraryOps(70, record, PickPriority, static_cast<float>(sx), static_cast<float>(sy)); return true;
     case 230:
       OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy), OpArg4 = 1;
       HandOver("NewHouseWizardOps 18");
@@ -328,6 +334,14 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
     if (ToolStep == 2 || ToolStep == 4) HandOver("SetZeichen " + std::to_string(CurrentTool));
     else ShowDrawButton();
     if (WindowMode == 2 && ToolStep == 2) Panel(13);
+    // The member tools' cursor widths for the preview.
+    if (CurrentTool == 115 || CurrentTool == 116 || CurrentTool == 117) {
+      float a1 = 0, a2 = 0, a3 = 0, a4 = 0;
+      const up::ToolInput ask = CurrentTool == 116   ? up::DrawMemberByLength
+                                : CurrentTool == 115 ? up::BuildRoofWindowTrimmer
+                                                     : up::BeamUnderInput;
+      ask(a1, a2, a3, a4, 301);
+    }
     if (ToolStep < 2 && CurrentTool != 23 && CurrentTool != 24 && CurrentTool != 26) ResetDirectionAfterLine(a);
     UpdateScreenStart();
     PanToStart();
@@ -456,7 +470,8 @@ void ValuePrompt(int32_t event) {
   Prompt p{};
   if (event == 21) {
     if (ToolStep == 1) {
-      HandOver("SetupMemberDrawPanel 2");
+      float a = 0, b = 0, c = 0, d = 0;
+      up::SetupMemberDrawPanel(a, b, c, d, 2);
       RedrawView(1);
       return;
     }

@@ -9,6 +9,7 @@
 #include "drawing/drawing_mouse.h"
 #include "drawing/magnifier.h"
 #include "drawing/view_redraw.h"
+#include "drawing/view_side_pick.h"
 #include "editing/element_tool.h"
 #include "editing/free_drawing_panel.h"
 #include "editing/line_tool_parts.h"
@@ -121,7 +122,11 @@ void SetUp() {
   if (OverlayHasMemberRows()) LengthHint();
 
   switch (ToolStep) {
-    case 1: HandOver("SetupMemberDrawPanel 1"); break;
+    case 1: {
+      float a = 0, b = 0, c = 0, d = 0;
+      up::SetupMemberDrawPanel(a, b, c, d, 1);
+      break;
+    }
     case 2:
       if (CurrentTool == 29) {
         HandOver("EditOpenings 132");
@@ -227,6 +232,11 @@ void RedrawMarkersIfChanged(int32_t event) {
 
 // Direction by the mouse (events 3 and 303).
 void DirectionByMouse(int32_t event, float x, float y) {
+  // In an elevation view the click turns the view instead.
+  if (WorkLong20 > 0) {
+    PickViewSideByClick(x, y, LineInputMode, DragStartX, DragStartY);
+    return;
+  }
   float sx = 0, sy = 0;
   ScreenStart(sx, sy);
   const double d = PointDistance(sx, sy, x, y);

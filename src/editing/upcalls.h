@@ -69,6 +69,24 @@ inline void (*RefreshFreeDrawingPanel)() = [] {};
 // tool's own procedure numbers them, a..d passed through by reference).
 inline void (*ChimneyInput)(float& a, float& b, float& c, float& d, int32_t& op) =
     [](float&, float&, float&, float&, int32_t&) {};
+// The member input commands (roof/member_input.h) and the roof window trimmer and dormer input
+// (roof/roof_window_input.h): four values passed through by reference and the mode or event.
+using ToolInput = void (*)(float& a, float& b, float& c, float& d, int32_t mode);
+inline ToolInput BeamUnderInput = [](float&, float&, float&, float&, int32_t) {};
+inline ToolInput DrawMemberByLength = [](float&, float&, float&, float&, int32_t) {};
+inline ToolInput PostInput = [](float&, float&, float&, float&, int32_t) {};
+inline ToolInput SetupMemberDrawPanel = [](float&, float&, float&, float&, int32_t) {};
+inline ToolInput BuildRoofWindowTrimmer = [](float&, float&, float&, float&, int32_t) {};
+inline ToolInput InputDormer = [](float&, float&, float&, float&, int32_t) {};
+// The member of the current member tool from the band's four corners (mode 0).
+inline void (*MemberFromProfile)(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                                 int32_t mode) = [](float, float, float, float, float, float, float, float, int32_t) {};
+// The symbol library (print/library_ops.h): event 70 places the chosen library element at (x, y).
+inline void (*LibraryOps)(int32_t op, int32_t row, int32_t& priority, float x, float y) =
+    [](int32_t, int32_t, int32_t&, float, float) {};
+// The element input panel's tool that sets member tops up to the roof (shell, Form1.xtoolnr24):
+// event 4 applies it to the chosen members.
+inline void (*xtoolnr24)(int32_t event) = [](int32_t) {};
 // The members of the element view recomputed after a change (walls/element_members.h).
 inline void (*UpdateElementMembers)() = [] {};
 // The roof profile follows a profile member removed (mode 2) or changed in the plan

@@ -7,7 +7,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
-#include "geometry/base_lines.h"
+#include "geometry/element_geometry_refresh.h"
 #include "model/element_table.h"
 #include "state/command_state.h"
 
@@ -77,18 +77,20 @@ void FindWallOnOuterLine() {
   const auto& t = ElementTable;
   const auto& o = OverlayTable;
   int32_t wall = 0, line = 0;
+  bool searched = false;
   const std::vector<int32_t> lines = OuterWallLines();  // the floor plan is walked once for all walls
   int32_t r = o.LineChainLast[1];
   for (int64_t guard = 0; t.IsRef(r) && guard <= t.Capacity && wall == 0; ++guard) {
     const int32_t p = r + 2;
     if (t.Kind[r] == ElementKind::WallHead2 && IsLiveState(t.State[r]) && t.IsRef(p + 1) && t.Kind[r + 1] == 232 &&
         t.Kind[p] == 145 && t.Kind[p + 1] == -1) {
-      ElementBaseLines b;
-      if (base_lines_detail::ReadElementBaseLines(p, b) && b.Thickness > 0.001 &&
-          std::hypot(b.Bx - b.Ax, b.By - b.Ay) > 0.1) {
-        OpArg1 = static_cast<float>(SegmentAngle(b.Ax, b.Ay, b.Bx, b.By));
-        OpArg2 = b.Ax, OpArg3 = b.Ay, OpArg4 = b.Bx, OpArg5 = b.By, OpArg6 = b.Cx, OpArg7 = b.Cy;
+      ElementGeometry g;
+      RefreshElementGeometry(p, g);
+      if (g.Thickness > 0.001 && std::hypot(g.X2 - g.X1, g.Y2 - g.Y1) > 0.1) {
+        OpArg1 = static_cast<float>(SegmentAngle(g.X1, g.Y1, g.X2, g.Y2));
+        OpArg2 = g.X1, OpArg3 = g.Y1, OpArg4 = g.X2, OpArg5 = g.Y2, OpArg6 = g.FaceX2, OpArg7 = g.FaceY2;
         FindOuterWallLine(lines);
+        searched = true;
         if (OpFlag1 != 0) wall = p, line = VbRoundInt32(OpArg1);
       }
     }
@@ -98,6 +100,8 @@ void FindWallOnOuterLine() {
   OpFlag1 = wall > 0 ? VbTrue : VbFalse;
   OpArg1 = static_cast<float>(wall);
   OpArg2 = static_cast<float>(line);
+  // The element reading changes OpCode; once the line search has run it is 2.
+  if (searched) OpCode = 2;
 }
 
 }  // namespace element_record_query

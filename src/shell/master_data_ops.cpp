@@ -7,6 +7,7 @@
 #include "model/current_element.h"
 #include "roof/profile_marks.h"
 #include "shell/command_ui.h"
+#include "walls/customer_settings_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,8 @@ void ApplyConstructionKind() {
   forms::MDIForm1* main = MDIForm1.IfLoaded();
   const float kind = SettingsMatrix(6, 26);
   if (kind == 1) {
-    // The room-module customer settings file is not read yet: the batten offset stays 0.
+    // The room-module customer profiles; the batten offset stays 0.
+    LoadCustomerSettingsFile();
     SetBoardColours(255, 255, 255, 255, 255, 255, 255, 255, 255);
     if (main) main->mnuLog.SetVisible(true);
   } else if (kind == 2) {

@@ -15,6 +15,8 @@ inline std::string SelectedProcessingName, ProcessingExecutionText;
 inline int32_t ProcessingCentred = 0, LeftSideChecked = 0, RightSideChecked = 0, LowerSideChecked = 0;
 // Above 0 while the member view's steel-part entry is open.
 inline int32_t SteelPartEntryMode = 0;
+// -1 while the processing editor runs on the element mode (its clicks go to the editor first).
+inline int32_t ProcessingEditorActive = 0;
 // Set to 1 when a processing in the element view moved (the view is built again).
 inline int32_t ElementGeometryChanged = 0;
 // The plan direction from the eye of the 3D view of the model to the centre of the floor plan's view
@@ -27,6 +29,7 @@ inline void ResetProcessingPanelState() {
   ProcessingExecutionText.clear();
   ProcessingCentred = LeftSideChecked = RightSideChecked = LowerSideChecked = 0;
   SteelPartEntryMode = 0;
+  ProcessingEditorActive = 0;
   ElementGeometryChanged = 0;
   ViewDirectionAngle = 0;
 }

@@ -9,12 +9,14 @@
 
 #include "base/param_block.h"
 #include "drawing/circle_tool.h"
+#include "drawing/section_view.h"
 #include "drawing/window_slots.h"
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
+#include "roof/member_input.h"
 #include "state/command_state.h"
 #include "state/drawing_window_state.h"
 #include "state/element_input_registers.h"
@@ -51,6 +53,7 @@ class FreeDrawingPanelTest : public test::ProgramTest {
   static std::vector<std::string> Reached() {
     std::vector<std::string> all = Chimney;
     all.insert(all.end(), FreeDrawingHandOvers.begin(), FreeDrawingHandOvers.end());
+    all.insert(all.end(), MemberInputRequests.begin(), MemberInputRequests.end());
     return all;
   }
 };
@@ -82,6 +85,7 @@ TEST_F(FreeDrawingPanelTest, EachToolSetsUpItsPanel) {
   for (const auto& c : cases) {
     Chimney.clear();
     FreeDrawingHandOvers.clear();
+    MemberInputRequests.clear();
     PostChimneyInputActive = 0;
     Event(c.tool, 1);
     const auto& v = FreeDrawingPanelView;
@@ -171,6 +175,7 @@ TEST_F(FreeDrawingPanelTest, FurtherEventsReachTheChimneyAndThePostInput) {
     for (const int32_t tool : {14, 25, 29, 31}) {
       Chimney.clear();
       FreeDrawingHandOvers.clear();
+      MemberInputRequests.clear();
       FreeDrawingPanelView = {};
       FreeClickState = c.freeClick;
       Event(tool, c.event);
@@ -205,7 +210,8 @@ TEST_F(FreeDrawingPanelTest, TheSectionRunsAlongThePickedLineThroughTheMousePoin
   Event(114, 4);
   EXPECT_EQ(PlanMode, 3);
   EXPECT_NEAR(ViewTargetPlanX, 4, 1e-5);
-  EXPECT_EQ(FreeDrawingHandOvers, std::vector<std::string>{"SectionViewOps 4"});
+  EXPECT_EQ(SectionViewRequests, std::vector<std::string>{"SectionViewOps 4"});
+  EXPECT_TRUE(FreeDrawingHandOvers.empty());
 }
 
 }  // namespace
