@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -245,7 +246,7 @@ bool ClipboardSlotSound(int slot, std::string& why) {
     why = "keine ganze Zahl von Datensätzen";
     return false;
   }
-  if (MachineProcessingCount > LibraryBufferRows - 3) {
+  if (MachineProcessingCount > MarkedSetBufferRows) {
     why = "zu viele Zeilen";
     return false;
   }
@@ -291,7 +292,18 @@ void CopyMarkedToClipboard() {
     if (LibraryBuffer.Kind[1] == BasePointKind) PickDX = LibraryBuffer.X1[1], PickDY = LibraryBuffer.Y1[1];
   } else {
     OpCode = 6;
+    MarkedSetOverflow = false;
     up::MasterDataOps();
+    if (MarkedSetOverflow) {
+      // Only part of the marked set would reach the clipboard: the last copy stays as it was.
+      MarkedSetOverflow = false;
+      MachineProcessingCount = 0;
+      platform::MsgBox("Die markierten Elemente ergeben mehr als " + std::to_string(MarkedSetBufferRows - 1) +
+                           " Linien, mehr als die Zwischenablage fasst. Es wurde nichts kopiert; bitte weniger "
+                           "Elemente markieren.",
+                       platform::MbWarning, UiText[3354]);
+      return;
+    }
     WriteSymbolFile(2, 0);
     WriteSymbolFile(3, 0);
     if (!ReadClipboard()) return;

@@ -47,6 +47,11 @@ inline LibraryBufferColumns LibraryBuffer{
     MachineProcessingList.Flag,   MachineProcessingList.Side,  MachineProcessingList.EndMark,
     MachineProcessingList.Member, MachineProcessingList.Library};
 inline constexpr std::int32_t LibraryBufferRows = 19997;
+// The most rows a copy of the marked set may fill (the last rows serve as scratch while a copy is
+// previewed), and whether the last fill of the marked set had more rows than that: the buffer then
+// holds only part of them and must not be written anywhere.
+inline constexpr std::int32_t MarkedSetBufferRows = LibraryBufferRows - 3;
+inline bool MarkedSetOverflow = false;
 
 // Row i of the buffer as a record (I4 0), and back. The record form fails when a value does not
 // fit its 16-bit field.

@@ -1,5 +1,6 @@
 // Master-data operation 6: the marked set as symbol lines in the library buffer, relative to the
-// copy's base point (PickDX, PickDY).
+// copy's base point (PickDX, PickDY). A marked set with more rows than the buffer holds sets
+// MarkedSetOverflow: the caller writes none of it.
 #include "shell/master_data_ops.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@ namespace vovida {
 void MarkedSetToSymbolLines() {
   const auto& t = ElementTable;
   auto& b = LibraryBuffer;
+  MarkedSetOverflow = false;
   MachineProcessingCount = 1;
   b.Kind[1] = 721;
   b.X1[1] = PickDX, b.Y1[1] = PickDY;
@@ -26,7 +28,10 @@ void MarkedSetToSymbolLines() {
       if (k <= 0 || t.State[r] <= 0) continue;
       // A member (a head row with its edge rows) is more than its plan line: it is not carried here.
       if (t.IsRef(r + 1) && t.Kind[r + 1] == -1) continue;
-      if (MachineProcessingCount >= LibraryBufferRows - 3) return;
+      if (MachineProcessingCount >= MarkedSetBufferRows) {
+        MarkedSetOverflow = true;
+        return;
+      }
       const int32_t n = ++MachineProcessingCount;
       const bool drawing = k >= ElementKind::PlanLine;
       // Drawing rows keep their y the other way round: the base point is taken the same way.

@@ -1,6 +1,7 @@
 // Copy through the clipboard file: marked elements written into slot 0 and read back, placed by
 // the copy tool turned, mirrored and scaled, each placing one undo step; paste of an earlier copy;
-// a missing, damaged or foreign clipboard file refused with a message.
+// a missing, damaged or foreign clipboard file, or a marked set larger than the clipboard, refused
+// with a message.
 #include "editing/clipboard_copy.h"
 
 #include <gtest/gtest.h>
@@ -258,6 +259,57 @@ TEST_F(ClipboardCopyTest, MoreThanNineHundredNinetyNineLinesGoThroughTheOverflow
   const int32_t before = t.Count;
   PlaceAt(200, 200);
   EXPECT_EQ(t.Count, before + 1200);
+}
+
+
+// A marked set with more lines than the clipboard holds is refused with a message: nothing is
+// written and the last copy stays in the file; a set that just fits is copied whole.
+TEST_F(ClipboardCopyTest, AMarkedSetLargerThanTheClipboardIsRefusedAndTheLastCopyKept) {
+  MemberIndexCheck = false;
+  CopyRotate = 0;
+  CopyBoth();
+  auto bytes = [] {
+    std::ifstream in(ClipboardSymbolPath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  const std::string lastCopy = bytes();
+  ASSERT_FALSE(lastCopy.empty());
+  const int32_t first = a;
+  while (t.Count < first + 30000) {
+    EnsureAppendRoom();
+    const float x = 100 + static_cast<float>(t.Count % 1000) * 0.01f;
+    AppendRecord(0, 0, x, 100, x, 101, 0, 1, ElementKind::PlanLine, 1);
+  }
+  struct Case {
+    int32_t lines;
+    bool copied;
+  };
+  const Case cases[] = {
+      {MarkedSetBufferRows, false},      // one line more than fits next to the base point row
+      {30000, false},                    // far more
+      {MarkedSetBufferRows - 1, true},   // just fits: every line reaches the clipboard
+  };
+  for (const Case& c : cases) {
+    EnterElementMode();
+    Click(a, 1.1f, 1);
+    ASSERT_EQ(RecordList.Count, 1);
+    RecordList.A[1] = first;
+    RecordList.B[1] = first + c.lines - 1;
+    CurrentTool = 0;
+    if (!c.copied) platform::headless::ExpectMsgBox(platform::MbResultOk, "nichts kopiert");
+    HandleElementToolEvent(45);
+    EXPECT_EQ(platform::headless::PendingAnswers(), 0u) << c.lines << ": no message";
+    if (c.copied) {
+      EXPECT_EQ(CurrentTool, 229) << c.lines;
+      EXPECT_EQ(MachineProcessingCount, c.lines + 1) << c.lines;
+      EXPECT_NE(bytes(), lastCopy) << c.lines;
+    } else {
+      EXPECT_NE(CurrentTool, 229) << c.lines;
+      EXPECT_EQ(MachineProcessingCount, 0) << c.lines;
+      EXPECT_EQ(bytes(), lastCopy) << c.lines << ": the last copy was overwritten";
+    }
+    EXPECT_FALSE(MarkedSetOverflow);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -71,6 +72,51 @@ TEST(ZeroMemoryTest, ColumnsGrowKeepingTheirEntriesAndStartOnCacheLines) {
   for (auto& column : columns) {
     column.resize(500000);
     EXPECT_EQ(reinterpret_cast<std::uintptr_t>(column.data()) % 64, 0u);
+  }
+}
+
+
+// The undo columns grow by a fixed step per resize: each resize keeps the entries both sizes share,
+// new entries read zero, a smaller size moves to fresh memory of just that size, and growing moves
+// the storage only a logarithmic number of times (the copies stay linear in the final size).
+TEST(ZeroMemoryTest, FreshResizesKeepEntriesZeroNewOnesAndGrowGeometrically) {
+  struct Case {
+    std::vector<std::size_t> sizes;
+    int maxMoves;  // storage moves allowed over the whole sequence
+  };
+  std::vector<std::size_t> steps;  // 101, 2101, ... as a history raised by 2000 at a time
+  for (std::size_t n = 101; n < 200000; n += 2000) steps.push_back(n);
+  std::vector<std::size_t> shrinkThenGrow = {101, 60000, 70000, 2101, 4101, 6101, 300000, 50, 0, 2001, 4001};
+  const Case cases[] = {
+      {steps, 20},
+      {shrinkThenGrow, 11},
+      {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}, 8},
+      {{0, 0, 5, 0, 5}, 4},
+  };
+  for (const Case& k : cases) {
+    ZeroColumn<std::int32_t> c;
+    const std::int32_t* storage = c.data();
+    int moves = 0;
+    std::size_t before = 0;
+    for (std::size_t step = 0; step < k.sizes.size(); ++step) {
+      const std::size_t n = k.sizes[step];
+      ResizeZeroColumnFresh(c, n);
+      ASSERT_EQ(c.size(), n);
+      if (c.data() != storage && n > 0) {
+        ++moves;
+        storage = c.data();
+      }
+      const std::size_t kept = std::min(before, n);
+      for (std::size_t i = 0; i < kept; ++i)
+        ASSERT_EQ(c[i], static_cast<std::int32_t>(i * 7 + step)) << "step " << step << " entry " << i;
+      EXPECT_TRUE(ZeroFrom(c, kept)) << "step " << step;
+      if (n < before) {
+        EXPECT_EQ(c.capacity(), n) << "a smaller column keeps only its own memory";
+      }
+      for (std::size_t i = 0; i < n; ++i) c[i] = static_cast<std::int32_t>(i * 7 + step + 1);
+      before = n;
+    }
+    EXPECT_LE(moves, k.maxMoves) << k.sizes.size() << " sizes";
   }
 }
 
