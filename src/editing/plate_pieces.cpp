@@ -181,7 +181,7 @@ void LayPlate(double x1, double x2, double y1, double y2, int32_t face) {
 
 using namespace plate_pieces;
 
-// Operations 17 (op 17) and 23 (op 23).
+// FaceOps 17 (narrow strips across the layout) and 23 (pieces smaller than a plate).
 void CombinePlatePieces(int32_t op) {
   const Sizes s = ReadSizes();
   const double dir = OpArg1;
