@@ -555,6 +555,16 @@ void RedrawShownView() {
   up::Redraw(x1, y1, x2, y2, CurrentOverlay);
 }
 
+// After a transfer: the member sketch when the form asks for it, else the position labels shown
+// again and the plan redrawn (the package route only when the floor plan is shown). Returns false
+// when the sketch or the labels were refused: the caller stops there.
+bool SketchOrRelabel(LabelPass pass, bool withSketch) {
+  if (withSketch) return DrawMemberSketch(pass);
+  if (!RefreshPositionLabels(pass)) return false;
+  if (pass == LabelPass::List || CurrentOverlay == 2) RedrawShownView();
+  return true;
+}
+
 // The members of the current cutting class that belong to an element (the wall-rail question of
 // the list route asks only when there is one).
 bool ClassHasElementMember() {
@@ -659,17 +669,9 @@ void frmMasch::Command2_Click() {
     }
     if (type != 7) Title(ListTitlePrefix(type));
     CurrentCuttingClass = remembered;
-    if (Check2.Value() == 1) {
-      if (!DrawMemberSketch(LabelPass::Package)) {
-        RoofChangedFlag = 0;
-        return;
-      }
-    } else {
-      if (!RefreshPositionLabels(LabelPass::Package)) {
-        RoofChangedFlag = 0;
-        return;
-      }
-      if (CurrentOverlay == 2) RedrawShownView();
+    if (!SketchOrRelabel(LabelPass::Package, Check2.Value() == 1)) {
+      RoofChangedFlag = 0;
+      return;
     }
   } else if (selection >= 3 && selection <= 6) {
     const auto list = CollectElements(selection);
@@ -789,17 +791,9 @@ void frmMasch::Command1_Click() {
     return;
   }
   Title(ListTitlePrefix(type));
-  if (Check2.Value() == 1) {
-    if (!DrawMemberSketch(LabelPass::List)) {
-      RoofChangedFlag = 0;
-      return;
-    }
-  } else {
-    if (!RefreshPositionLabels(LabelPass::List)) {
-      RoofChangedFlag = 0;
-      return;
-    }
-    RedrawShownView();
+  if (!SketchOrRelabel(LabelPass::List, Check2.Value() == 1)) {
+    RoofChangedFlag = 0;
+    return;
   }
   // The program start of the list form: the command line is shown first for the machines that
   // have their own program.
