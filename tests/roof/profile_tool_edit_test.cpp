@@ -191,11 +191,16 @@ class ProfileMemberMoveTest : public ProfileToolEditTest {
 };
 
 TEST_F(ProfileMemberMoveTest, MoveAndDeleteReachThePlanCopy) {
-  const auto& t = ElementTable;
+  auto& t = ElementTable;
   const int32_t copy = PlanCopy();
   const int32_t elsewhere = PlanCopy(1.0);
   ASSERT_GT(copy, 0);
   ASSERT_GT(elsewhere, 0);
+  // The copy's start is a two-plane cut: its ridge line (row + 7) lies 0.05 in from the end.
+  t.X1[copy + 7] += 0.05f, t.X2[copy + 7] += 0.05f;
+  ASSERT_EQ((Frame(copy), WorkLong19), 1);
+  WorkLong19 = 0;
+  const float ridgeX = t.X1[copy + 7], ridgeY = t.Y1[copy + 7], ridgeZ = t.Z1[copy + 7];
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   PlanMode = 10;
   CurrentOverlay = overlay_;
@@ -221,6 +226,10 @@ TEST_F(ProfileMemberMoveTest, MoveAndDeleteReachThePlanCopy) {
     EXPECT_NEAR(f.A1Z, f0.A1Z + c.lift, 1e-4);
     EXPECT_NEAR(f.Width, f0.Width, 1e-5);
     EXPECT_NEAR(f.Height, f0.Height, 1e-5);
+    // The ridge of the start cut moves with the member.
+    EXPECT_NEAR(t.X1[copy + 7], ridgeX + c.shift * CosDeg(A), 1e-4);
+    EXPECT_NEAR(t.Y1[copy + 7], ridgeY - c.shift * SinDeg(A), 1e-4);
+    EXPECT_NEAR(t.Z1[copy + 7], ridgeZ + c.lift, 1e-4);
     const MemberFrameArgs o = Frame(elsewhere);
     EXPECT_EQ(o.A0X, other0.A0X);
     EXPECT_EQ(o.A0Z, other0.A0Z);
