@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/number_text.h"
+#include "drawing/drawing_window.h"
 #include "drawing/upcalls.h"
 #include "model/project_file.h"
 #include "model/text_blocks.h"
@@ -68,7 +69,10 @@ TEST_F(ProfileMenuEntryTest, EavesAndEavesStepWaitForTheWallLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
     ProfileMenuPickState = 11;
+    WorkWindowRequests.clear();
     Event(c.event);
+    ASSERT_EQ(WorkWindowRequests.size(), 1u);  // the floor plan shown for the wall line
+    EXPECT_EQ(WorkWindowRequests[0].Mode, 1);
     EXPECT_EQ(ProfileTool, c.tool);
     EXPECT_EQ(ProfileMenuPickState, 1);
     EXPECT_EQ(Form1->Caption(), UiText[static_cast<std::size_t>(c.caption)]);

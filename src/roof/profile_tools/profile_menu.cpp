@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/param_block.h"
+#include "drawing/direction_aids.h"
 #include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
 #include "drawing/upcalls.h"
@@ -703,10 +704,20 @@ void EnterEaves(int32_t event) {
   ClearSketch();
   ShowPanel(true);
   DrawProfileToolSketch(1);
+  HighlightCount = 0;
+  OpArg2 = 0;
+  DrawingWindowCommandOps(1);
   if (platform::Form* w = up::ProfilePanel().Window) w->SetCaption(UiText[step ? 3031 : 214]);
   up::ShowHint(UiText[3030], "", "", 0);
   WindowMode = 5;
   ActiveInputIndex = 1;
+  // The arrow at the mark shows the profile's direction on the wall line to pick.
+  if (ValidMark(CurrentRefRecord)) {
+    PickedX = ElementTable.X1[CurrentRefRecord];
+    PickedY = -ElementTable.Y1[CurrentRefRecord];
+    DrawDirectionMarker(14, ElementTable.Angle[CurrentRefRecord]);
+  }
+  FocusDrawingWindow(1);
   HelpContext = step ? 3 : 82;
 }
 
