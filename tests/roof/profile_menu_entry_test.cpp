@@ -218,6 +218,13 @@ TEST_F(ProfileMenuEntryTest, TrimmerRidgeAndBuildUpToolsReceiveTheEvents) {
     EXPECT_EQ(input, 1);
     EXPECT_EQ(HelpContext, c.help == 0 ? 1 : c.help);
   }
+  // "Spiegeln" with the build-up tool hands it event 141.
+  RidgeBattenToolCalls.clear();
+  ProfileTool = 21;
+  AdaptProfileMember(true);
+  ASSERT_EQ(RidgeBattenToolCalls.size(), 1u);
+  EXPECT_EQ(RidgeBattenToolCalls[0].Tool, 21);
+  EXPECT_EQ(RidgeBattenToolCalls[0].Event, 141);
 }
 
 // A roof-opening trimmer reopened with "Aendern": its tool gets the opening's text (the text block
