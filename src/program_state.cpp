@@ -1,5 +1,6 @@
 #include "shell/backup_timer.h"
 #include "shell/build_up_layer_ops.h"
+#include "shell/project_data_dialog.h"
 #include "shell/project_preview.h"
 #include "state/element_build_up.h"
 #include "state/build_up_state.h"
@@ -197,7 +198,6 @@
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/chimney/chimney_input.h"
 #include "roof/chimney/rafter_trimmer_plan.h"
-#include "roof/profile_tools/chimney_trimmer_tool.h"
 #include "roof/profile_support/profile_notch_marks.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_tools/rafter_moving.h"
@@ -208,6 +208,9 @@
 #include "roof/profile_tools/eaves_step_tool.h"
 #include "roof/profile_support/tool_param_records.h"
 #include "roof/profile_tools/tile_division_tool.h"
+#include "roof/profile_tools/trimmer_tools.h"
+#include "roof/profile_tools/ridge_batten_tools.h"
+#include "roof/profile_tools/rafter_end_cut_form.h"
 #include "roof/profile_support/profile_member_ops.h"
 #include "roof/roof_layer_stack.h"
 #include "roof/profile_support/face_rafter_refit.h"
@@ -482,8 +485,17 @@ void InstallProfileToolUpcalls() {
     c.Text1_1 = f.Text1.Exists(1) ? &f.Text1[1] : nullptr;
     c.Bezeichnung7 = &f.Bezeichnung7, c.toolb2 = &f.toolb2;
     c.beftool0 = f.beftool.Exists(0) ? &f.beftool[0] : nullptr;
+    c.Bild5 = &f.Bild5, c.stab_bild = &f.stab_bild, c.cmbStab = &f.cmbStab, c.chkLinienzug = &f.chkLinienzug;
+    c.txtStab = [](int16_t i) -> platform::TextBox* {
+      if (i < 0 || i > 10) return nullptr;
+      if (!Form1->txtStab.Exists(i)) Form1->txtStab.Load(i);
+      return &Form1->txtStab[i];
+    };
+    c.cmdStab_ok = &f.cmdStab_ok, c.cmdStab_uk = &f.cmdStab_uk, c.cmdStab_Alle = &f.cmdStab_Alle;
+    c.Bezeichnung29 = &f.Bezeichnung29;
     return c;
   };
+  up::ShowProjectDataDialog = ShowProjectDataDialog;
   up::LengthEntryKey = [](int16_t& key, float& value, int32_t& result, float soft, float hard) {
     HandleLengthEntryKey(0, key, value, result, soft, hard);
   };
@@ -527,6 +539,9 @@ void ResetProgramState() {
   ResetEavesStepToolState();
   ResetToolParamRecordState();
   ResetTileDivisionToolState();
+  ResetTrimmerToolState();
+  ResetRidgeBattenToolState();
+  ResetRafterEndCutFormState();
   ResetRoofProfileMemberOps();
   ResetRoofLayerStackState();
   ResetLayerStackDialogState();
@@ -598,7 +613,6 @@ void ResetProgramState() {
   ResetMachineProcessingList();
   ResetPolylineEditorState();
   ResetForm7State();
-  ResetChimneyTrimmerToolState();
   ResetRafterTrimmerInPlanState();
   ResetViewDefinitions();
   ResetDormerState();

@@ -43,6 +43,15 @@ struct ProfilePanelControls {
   platform::CommandButton *Command10 = nullptr, *DeleteButton = nullptr;
   platform::Label* Bezeichnung33 = nullptr;
   platform::PictureBox* Bild6 = nullptr;
+  // The element input page Bild5 with its panel stab_bild, which the member inputs of the profile
+  // (by line, purlin kind) open: the kind combo cmbStab, "Linienzug", the boxes txtStab 0 to 10
+  // (reached by index), the buttons "Höhe Ok", "Höhe Uk", "Alle" and the label Bezeichnung29.
+  platform::PictureBox *Bild5 = nullptr, *stab_bild = nullptr;
+  platform::ComboBox* cmbStab = nullptr;
+  platform::CheckBox* chkLinienzug = nullptr;
+  platform::TextBox* (*txtStab)(int16_t index) = nullptr;
+  platform::CommandButton *cmdStab_ok = nullptr, *cmdStab_uk = nullptr, *cmdStab_Alle = nullptr;
+  platform::Label* Bezeichnung29 = nullptr;
 };
 
 // The controls of the tool panel's chimney, trimmer and post area (Picture2) and the trimmer
@@ -79,6 +88,9 @@ inline void (*MovePurlinOrOpening)(float dx, float dy, int32_t r, int32_t& first
 inline void (*Form7Hide)() = [] {};
 // The mode menu window set up for the mode now in force (frmMenü.menü_bild).
 inline void (*SetUpModeMenu)() = [] {};
+// Opens the project data dialog ("Bauvorhaben") 2000 twips right of the main window's left edge;
+// closing it enters the profile menu again.
+inline void (*ShowProjectDataDialog)() = [] {};
 }  // namespace up
 
 }  // namespace vovida

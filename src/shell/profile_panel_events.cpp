@@ -21,6 +21,7 @@
 #include "roof/profile_tools/profile_panel_boxes.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/profile_redraw.h"
+#include "roof/profile_tools/rafter_end_cut_form.h"
 #include "roof/roof_tools.h"
 #include "shell/command_ui.h"
 #include "shell/tool_panel.h"
@@ -288,6 +289,7 @@ void BindProfilePanel(forms::Form1& f) {
       SketchClickY = static_cast<int32_t>(std::lround(y));
       Send(6);
     }
+    ProfileSketchEndCutClick(x, y);
   };
 }
 

@@ -17,7 +17,7 @@
 #include "roof/chimney/chimney_build.h"
 #include "roof/chimney/chimney_input.h"
 #include "roof/chimney/rafter_trimmer_plan.h"
-#include "roof/profile_tools/chimney_trimmer_tool.h"
+#include "roof/profile_tools/trimmer_tools.h"
 #include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
 #include "state/chimney_panel_state.h"

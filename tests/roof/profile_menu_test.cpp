@@ -24,6 +24,7 @@ class ProfileMenuTest : public test::ProgramTest {
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     ProfileBaseX = 10;
     ProfileSide = 1;
+    ConcreteTopHeight = 0;  // the project data were entered
   }
   void Event(int32_t ev, int32_t a = 0, int32_t b = 0, float x = 0, float y = 0, int32_t entry = 0) {
     int32_t pri = b;

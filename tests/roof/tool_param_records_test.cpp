@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/param_block.h"
+#include "drawing/redraw.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -247,6 +248,47 @@ TEST_F(ToolParamRecordsTest, ProfileRecordOfKindIsTheOldestOfTheProfile) {
   result = -1;
   FindProfileRecordOfKind(kind, result);
   EXPECT_EQ(result, -1);
+}
+
+// Mode 6 prepares the running tool for a re-run without its panel: the active rafter's frame in
+// the profile's own direction (the lower end R, the upper end S, the pitch) and the tool's option
+// slots from its saved table; it writes no row and calls no tool.
+TEST_F(ToolParamRecordsTest, PrepareForRerunTakesTheRafterFrameBySide) {
+  auto& t = ElementTable;
+  EditStepOps(2, -3, 6, -5, 0, 10, 0, 0);  // the rafter's top line from (2, -3) to (6, -5)
+  const int32_t h = t.Count;
+  t.Angle[h] = 26.5f;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  CurrentOwnerRecord = h;
+  ProfileBaseX = 1;
+  struct Case {
+    int32_t side;
+    float refX, refY, startX, startY, pitch;
+  } cases[] = {{1, 1, t.Y1[h], 5, t.Y2[h], 26.5f}, {-1, -5, t.Y2[h], -1, t.Y1[h], -26.5f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.side);
+    ProfileSide = c.side;
+    ProfileTool = 12;
+    SetToolFlag(ToolFlagsA, 0, 12, 3);
+    SetToolFlag(ToolFlagsA, 3, 12, 7);
+    ProfileToolOptions.fill(0);
+    ToolPrepareCalls.clear();
+    const int32_t count = t.Count;
+    int32_t row = 40, mode = 6;
+    ToolParamRecordStoreOps(row, mode);
+    EXPECT_EQ(t.Count, count);
+    EXPECT_FLOAT_EQ(RafterRefX, c.refX);
+    EXPECT_FLOAT_EQ(RafterRefY, c.refY);
+    EXPECT_FLOAT_EQ(RafterStartX, c.startX);
+    EXPECT_FLOAT_EQ(RafterStartY, c.startY);
+    EXPECT_FLOAT_EQ(ProfilePitch, c.pitch);
+    EXPECT_EQ(ProfileToolOptions[0], 3);
+    EXPECT_EQ(ProfileToolOptions[3], 7);
+    ASSERT_EQ(ToolPrepareCalls.size(), 1u);
+    EXPECT_EQ(ToolPrepareCalls[0].Row, 40);
+    EXPECT_EQ(ToolPrepareCalls[0].Tool, 12);
+    EXPECT_EQ(ToolPrepareCalls[0].Mode, 6);
+  }
 }
 
 }  // namespace

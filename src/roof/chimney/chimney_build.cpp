@@ -22,7 +22,7 @@
 #include "model/ui_text.h"
 #include "platform/controls.h"
 #include "roof/chimney/chimney_input.h"
-#include "roof/profile_tools/chimney_trimmer_tool.h"
+#include "roof/profile_tools/trimmer_tools.h"
 #include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "state/chimney_panel_state.h"

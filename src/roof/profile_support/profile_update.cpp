@@ -29,6 +29,7 @@
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_layer_tool.h"
 #include "roof/profile_tools/profile_menu.h"
+#include "roof/profile_tools/trimmer_tools.h"
 #include "state/interaction_registers.h"
 #include "state/profile_tool_state.h"
 #include "state/roof_tool_presets.h"
@@ -168,15 +169,20 @@ void Snapshot(int32_t m, bool show) {
 
 // ---- op 14: the profile's dependent members rebuilt on the changed rafter ----
 
-// A member of the profile to rebuild: its head row, the tool that built it and its parameter set.
+// A member of the profile to rebuild: its head row (the row its tool changes, WallLoopIndex), the
+// tool that built it and its parameter set.
 struct Rebuild {
   int32_t head, tool, paramRow;
 };
 
 bool Differs(float a, float b) { return std::fabs(a - b) > 0.0001f; }
 
-// The dependent members in the order of collection (passes 1 to 3 over the member chain); a
-// member whose tool is not built is left as it stands.
+// The dependent members in the order of collection (passes 1 to 3 over the member chain). Pass 1:
+// eaves details (code 12), eaves steps (14) and roof-opening trimmers (130 followed by 110); pass
+// 2: the tile and batten division (code 0 followed by 140); pass 3, a full rebuild only: the layer
+// stack, purlins, sills, ties, the chimney trimmers and the upper and lower trimmers, with the
+// trimmer rows of kinds 131 and 121. A roof-opening or chimney trimmer whose head names another
+// row (Z2) is that row's copy: a full rebuild leaves it, an eaves rebuild works on the named row.
 std::vector<Rebuild> Collect(int32_t m, bool full) {
   const auto& t = ElementTable;
   std::vector<Rebuild> list;
@@ -196,12 +202,21 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
     return t.IsRef(c - 1) && t.State[c] >= -2 && t.Kind[c] == 145 && t.Kind[c + 1] == 146 && t.Kind[c - 1] >= 200 &&
            (t.Owner[c] == m || (t.Param[c] == 40 && t.Param[c + 1] == m));
   };
-  // Pass 1: eaves details (code 12) and eaves steps (code 14). The roof-opening trimmers of this
-  // pass and the tile and batten division of pass 2 have no tool yet; they stay as they are.
+  auto copyOf = [&](int32_t c) { return static_cast<int32_t>(t.Z2[c]); };
   walk([&](int32_t c) {
     if (!isHead(c)) return;
-    if (t.Param[c] == 12) list.push_back({c, 16, c - 8});
-    else if (t.Param[c] == 14) list.push_back({c, 20, c - 7});
+    if (t.Param[c] == 12) {
+      list.push_back({c, 16, c - 8});
+    } else if (t.Param[c] == 14) {
+      list.push_back({c, 20, c - 7});
+    } else if (t.Param[c] == 130 && t.Param[c + 1] == 110) {
+      if (copyOf(c) == 0) list.push_back({c, 11, c - 4});
+      else if (!full && t.IsRef(copyOf(c))) list.push_back({copyOf(c), 11, copyOf(c) - 4});
+    }
+  });
+  walk([&](int32_t c) {
+    if (isHead(c) && t.Param[c] == 0 && t.Param[c + 1] == 140 && (t.Kind[c - 1] == 224 || t.Kind[c - 1] == 225))
+      list.push_back({c, 14, c - 5});
   });
   if (!full) return list;
   // The layer stack: a main outline (Z1 7145) with its batten and eaves outlines after it.
@@ -210,6 +225,16 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
            (t.Param[c] == 0 || t.Param[c] == 16) && t.Owner[c] == m;
   };
   walk([&](int32_t c) {
+    const bool live = t.State[c] >= -2 && t.Owner[c] == m;
+    if (live && t.Kind[c] == 131 && t.IsRef(c - 1) && (t.Kind[c - 1] == 250 || t.Kind[c - 1] == 251)) {
+      list.push_back({c, 13, c - 6});
+      return;
+    }
+    if (live && t.Kind[c] == 121) {
+      const int32_t f = copyOf(c) != 0 && t.IsRef(copyOf(c)) ? copyOf(c) : c;
+      list.push_back({f, 12, f - 3});
+      return;
+    }
     if (!isHead(c)) return;
     const int32_t code = t.Param[c];
     if (isLayer(c)) list.push_back({c, 25, c - 6});
@@ -217,6 +242,8 @@ std::vector<Rebuild> Collect(int32_t m, bool full) {
     else if (code == 30) list.push_back({c, 3, t.IsRef(c - 8) && t.Kind[c - 8] == 256 && t.Ref[c - 8] == 1773 ? c - 8 : c - 7});
     else if (code == 50) list.push_back({c, 5, c - 7});
     else if (code == 40) list.push_back({c, 4, t.Param[c + 1] == m ? c - 21 : c - 23});
+    else if (code == 130 && t.Param[c + 1] == 120 && copyOf(c) == 0) list.push_back({c, 12, c - 3});
+    else if (code == 130 && t.Param[c + 1] == 130) list.push_back({c, 13, c - 6});
   });
   return list;
 }
@@ -313,19 +340,34 @@ void RebuildMembers(int32_t m) {
     OpCode = 0;
     int32_t row = it->paramRow, mode = it->tool == 25 ? 2 : 3;
     if (it->tool == 25 && !PrepareProfileLayerRebuild(it->head)) continue;
+    if (it->tool == 11) ReadOpeningTrimmerInputs(it->head);
     ToolParamRecordLoadOps(row, mode);
     if (OpCode != 0) continue;
-    for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, it->tool);
     CurrentRefRecord = m;
     // The eaves tools measure from the rafter of the profile.
     if (it->tool == 16 || it->tool == 20) CurrentOwnerRecord = t.Owner[m];
     WallFlag = 1;
+    int32_t member = WallLoopIndex, prepare = 6;
+    ToolParamRecordStoreOps(member, prepare);
     KeepFocusFlag = 1;
     ToolBatchRun = 1;
     SelectedIndex = -1;
-    int32_t ev = 0, inp = 0;
-    float a = 0, b = 0;
-    tool(ev, inp, a, b);
+    auto run = [&](int32_t event) {
+      int32_t ev = event, inp = 0;
+      float a = 0, b = 0;
+      tool(ev, inp, a, b);
+    };
+    run(0);
+    // The tile and batten division ends with its ridge connection (full rebuild: by its saved
+    // choice) and its last build step.
+    if (it->tool == 14) {
+      if (full) {
+        const int16_t connection = ToolFlag(ToolFlagsA, 0, 14);
+        if (connection >= 1 && connection <= 3) run(connection == 1 ? 141 : connection == 2 ? 152 : 142);
+      }
+      SelectedIndex = 15;
+      run(4777);
+    }
     KeepFocusFlag = 0;
     ToolBatchRun = 0;
     ++ProfileMembersRebuilt;

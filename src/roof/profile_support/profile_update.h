@@ -13,10 +13,11 @@ namespace vovida {
 // member's head row, Z1 = 1 when the row's points were stored exchanged, Z2 = 1 on the two long
 // faces), through which the member tools find the plan copies of the member they change; it leaves
 // OpCode at 1. Op 14: when the rafter's pitch or heights differ from the snapshot of this profile,
-// its eaves details and eaves steps, purlins, sills, ties and layer stack (members more than 55
-// rows after the mark) are rebuilt in place by their tools from their stored inputs, the last
-// collected first; when only the boarding's ends moved, the eaves details and steps alone. The
-// roof-opening trimmers and the tile and batten division are not rebuilt yet. Started from the
+// its eaves details and eaves steps, roof-opening trimmers, tile and batten division, purlins,
+// sills, ties, chimney trimmers, upper and lower trimmers and layer stack (members more than 55
+// rows after the mark) are rebuilt in place by their tools from their stored inputs, each tool
+// prepared by ToolParamRecordStoreOps mode 6, the last collected first; when only the boarding's
+// ends moved, the eaves details and steps, opening trimmers and tile division alone. Started from the
 // rafter tool (ProfileTool 1), the panel then belongs to the rafter tool again: its parameters
 // (parameter record of the mark + 4) loaded and re-run with its pitch kept, the eaves overhang
 // (parameter 19) offered next. Op 13: face edge WorkLong11 moved by (OpArg1, OpArg2) and its neighbours WorkLong10 and

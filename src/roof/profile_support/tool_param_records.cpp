@@ -5,6 +5,7 @@
 
 #include "base/param_block.h"
 #include "base/vb_math.h"
+#include "drawing/redraw.h"
 #include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -280,6 +281,25 @@ void ToolParamRecordStoreOps(int32_t& row, int32_t& mode) {
       tool(ev, inp, a, b);
       KeepFocusFlag = 0;
       if (platform::Form* w = up::ProfilePanel().Window; w && w->Visible()) w->SetFocus();
+      break;
+    }
+    case 6: {
+      ToolPrepareCalls.push_back({row, ProfileTool, 6});
+      const auto& t = ElementTable;
+      const int32_t h = CurrentOwnerRecord;
+      if (h > 0 && t.IsRef(h)) {
+        if (ProfileSide == -1) {
+          RafterRefX = ProfileBaseX - t.X2[h], RafterRefY = t.Y2[h];
+          RafterStartX = ProfileBaseX - t.X1[h], RafterStartY = t.Y1[h];
+          ProfilePitch = -t.Angle[h];
+        } else {
+          RafterRefX = t.X1[h] - ProfileBaseX, RafterRefY = t.Y1[h];
+          RafterStartX = t.X2[h] - ProfileBaseX, RafterStartY = t.Y2[h];
+          ProfilePitch = t.Angle[h];
+        }
+      }
+      if (ProfileTool >= 0)
+        for (int k = 0; k <= 3; ++k) ProfileToolOptions[static_cast<std::size_t>(k)] = ToolFlag(ToolFlagsA, k, ProfileTool);
       break;
     }
     default: break;

@@ -22,12 +22,16 @@ inline constexpr int32_t TwoRowSetRef = 1773;
 // (row is set to it), whose stored inputs the caller loaded: WallFlag 1 unless ProfileReplayFlag is
 // set, the sketch cleared and framed, the tool called once with empty arguments, the panel focused.
 // The inputs stay as stored (the tools read the active rafter themselves); a tool without a
-// procedure is only recorded (ToolPrepareCalls).
+// procedure is only recorded (ToolPrepareCalls). Mode 6 prepares the active profile tool for a
+// re-run on member row without the panel: the active rafter's frame (RafterRefX/Y, RafterStartX/Y,
+// ProfilePitch from CurrentOwnerRecord, ProfileBaseX and ProfileSide) and the tool's option slots
+// from its saved table; the tool is not called. The re-derivation of a tool's inputs from its drawn
+// rows comes with the tools.
 void ToolParamRecordStoreOps(int32_t& row, int32_t& mode);
 
-// The mode-5 preparations asked for, in order: the member row and the tool.
+// The mode-5 and mode-6 preparations asked for, in order: the member row, the tool and the mode.
 struct ToolPrepareCall {
-  int32_t Row = 0, Tool = 0;
+  int32_t Row = 0, Tool = 0, Mode = 5;
 };
 inline std::vector<ToolPrepareCall> ToolPrepareCalls;
 inline void ResetToolParamRecordState() { ToolPrepareCalls.clear(); }

@@ -2,12 +2,15 @@
 
 #include <cmath>
 #include <exception>
+#include <initializer_list>
 #include <string>
 
 #include "base/param_block.h"
+#include "drawing/direction_aids.h"
 #include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
 #include "drawing/upcalls.h"
+#include "drawing/view_redraw.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
@@ -35,6 +38,8 @@
 #include "roof/profile_tools/rail_wall_tool.h"
 #include "roof/profile_tools/tie_tool.h"
 #include "roof/profile_tools/tile_division_tool.h"
+#include "roof/profile_tools/trimmer_tools.h"
+#include "roof/profile_tools/ridge_batten_tools.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/roof_tools.h"
@@ -46,9 +51,12 @@
 #include "state/plot_context.h"
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
+#include "state/roof_plan_state.h"
 #include "state/roof_tool_presets.h"
 #include "state/segment_buffers.h"
 #include "state/tool_values.h"
+#include "state/wall_tool_state.h"
+#include "state/element_input_registers.h"
 #include "state/work_registers.h"
 
 namespace vovida {
@@ -67,13 +75,22 @@ void CloseTool() {
   ShowPanel(false);
 }
 
-void EnterMenu() {
+// Entering the profile menu; false when the call ends here: a new project whose data were never
+// entered, with no rafter yet, first gets the project data dialog, whose closing enters the menu
+// again.
+bool EnterMenu(int32_t event) {
   up::ResetCommand();
   WindowMode = 5;
   ClickLock = 1;
   if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
   ActiveInputIndex = 1;
+  if (event < 40 && ConcreteTopHeight == 1000 && ProjectDataDialogState == 0 && CurrentOwnerRecord == 0) {
+    WorkLong9 = UpperStoreyCount;
+    up::ShowProjectDataDialog();
+    return false;
+  }
   ProfileMenuPickState = 1;
+  return true;
 }
 
 // "Löschen" while the menu takes clicks for the tool. A member being changed is deleted: the edit
@@ -178,6 +195,92 @@ void PrepareToolStart(int32_t& event) {
   }
 }
 
+void FillCombo(platform::ComboBox* combo, std::initializer_list<int> texts) {
+  if (!combo) return;
+  combo->Clear();
+  for (int text : texts) combo->AddItem(UiText[static_cast<std::size_t>(text)]);
+}
+
+// Member input by line (tool 24): the member kind chosen in cmbStab (by ElementInputKind), then the
+// line tool draws the member in the profile.
+void StartMemberInputByLine() {
+  const ProfilePanelControls panel = up::ProfilePanel();
+  up::ResetCommand();
+  if (platform::CheckBox* c = panel.chkLinienzug) {
+    c->SetTop(1250);
+    c->SetCaption(UiText[204]);
+    c->SetValue(0);
+    c->SetVisible(true);
+  }
+  HelpContext = 75;
+  FillCombo(panel.cmbStab, {149, 207, 208, 203, 151, 144, 28, 147, 148});
+  int text = 203;
+  switch (ElementInputKind) {
+    case 20: text = 149; break;
+    case 21: text = 207; break;
+    case 22: text = 208; break;
+    case 24: text = 151; break;
+    case 25: text = 144; break;
+    case 26: text = 28; break;
+    case 35: text = 147; break;
+    case 36: text = 148; break;
+    default: break;
+  }
+  // A brace (kind 0 or 23, or any kind the list does not name) is drawn 0.12 wide in its view.
+  if (text == 203 && (ElementInputKind == 0 || ElementInputKind == 23)) {
+    MemberViewSide = 23;
+    MemberProfileTable(1, 23) = 0.12f;
+  }
+  if (panel.cmbStab) panel.cmbStab->SetText(UiText[static_cast<std::size_t>(text)]);
+  WindowMode = 2;
+  ToolStep = 1;
+  CurrentTool = 124;
+  up::HandleLineTool(2, 0, 0, 0, 0, PickPriority, 1, 0, 0);
+  if (panel.Bezeichnung29) panel.Bezeichnung29->SetVisible(false);
+}
+
+// Purlin-kind member input (tool 23): ridge or middle purlin, sill, beam, girder, steel or concrete
+// part chosen in cmbStab (by MemberProfileTool). The kinds of the profile (MemberProfileTool above
+// 19) are drawn with the line tool at once; the others open the element input panel first.
+void StartPurlinKindInput() {
+  const ProfilePanelControls panel = up::ProfilePanel();
+  up::ResetCommand();
+  ToolAngle = 0;
+  if (panel.chkLinienzug) panel.chkLinienzug->SetVisible(false);
+  HelpContext = 76;
+  FillCombo(panel.cmbStab, {209, 210, 211, 144, 145, 147, 148});
+  if (panel.txtStab)
+    for (int16_t i = 0; i <= 10; ++i)
+      if (platform::TextBox* box = panel.txtStab(i)) box->SetVisible(false);
+  static constexpr int kTexts[] = {209, 210, 211, 144, 145, 147, 148};
+  const int text = MemberProfileTool >= 27 && MemberProfileTool <= 33 ? kTexts[MemberProfileTool - 27] : 212;
+  if (panel.cmbStab) panel.cmbStab->SetText(UiText[static_cast<std::size_t>(text)]);
+  if (MemberProfileTool > 19) {
+    WindowMode = 2;
+    ToolStep = 2;
+    CurrentTool = 126;
+    up::HandleLineTool(2, 0, 0, 0, 0, PickPriority, 1, 0, 0);
+    return;
+  }
+  if (panel.Bild5) panel.Bild5->SetVisible(true);
+  if (panel.Window) panel.Window->SetVisible(true);
+  CurrentTool = 126;
+  up::ShowHint(UiText[2992], "", "", 0);
+  WindowMode = 0;
+  RedrawView(1);
+  for (platform::CommandButton* b : {panel.cmdStab_ok, panel.cmdStab_uk, panel.cmdStab_Alle})
+    if (b) b->SetVisible(false);
+  if (panel.txtStab)
+    for (int16_t i = 0; i <= 2; ++i)
+      if (platform::TextBox* box = panel.txtStab(i)) box->SetVisible(false);
+  if (platform::PictureBox* pic = panel.stab_bild) {
+    pic->SetHeight(3000);
+    pic->Cls();
+    pic->SetVisible(true);
+  }
+  if (panel.cmbStab) panel.cmbStab->SetVisible(true);
+}
+
 // The start of the tool in ProfileTool (events 15 and 1); false when the call ends here.
 bool StartTool(int32_t& event) {
   up::ReturnToFloorPlan(0);
@@ -187,6 +290,14 @@ bool StartTool(int32_t& event) {
   } else {
     if (ProfileTool == 1) event = 1;
     xtoolnr0(2);
+  }
+  if (ProfileTool == 24) {
+    StartMemberInputByLine();
+    return false;
+  }
+  if (ProfileTool == 23) {
+    StartPurlinKindInput();
+    return false;
   }
   HighlightCurrentElement();
   if (ProfileTool == 0) {
@@ -486,7 +597,7 @@ void ToolOfChangedMember(int32_t& a, int32_t& tool, int32_t& paramRow, int32_t& 
       if (next == 110) {
         trimmerHead();
         tool = 11, paramRow = a - 4;
-        if (IsRow(int64_t{a} + 17)) RoofValueB = t.Z1[a + 17];
+        ReadOpeningTrimmerInputs(a);
       } else if (next == 120) {
         trimmerHead();
         tool = 12, paramRow = a - 3;
@@ -582,20 +693,32 @@ void ChangeClick(int32_t picked) {
   atools1(200, 0, none, 0, 0, 0);
 }
 
-// "Traufsprung": the eaves tool waits for the pick of the wall line's outer face, which comes back
-// as event 36 with its x.
-void EnterEaves() {
+// "Traufsprung" (event 31, the eaves tool) and "Pultsprung" (event 37, the eaves step, captioned
+// "Pultversatz"): the tool waits for the pick of the wall line's outer face, which comes back as
+// event 36 with its x.
+void EnterEaves(int32_t event) {
+  const bool step = event == 37;
   ProfileMenuPickState = 1;
-  ProfileTool = 16;
+  ProfileTool = step ? 20 : 16;
   xtoolnr0(3);
   ClearSketch();
   ShowPanel(true);
   DrawProfileToolSketch(1);
-  if (platform::Form* w = up::ProfilePanel().Window) w->SetCaption(UiText[214]);
+  HighlightCount = 0;
+  OpArg2 = 0;
+  DrawingWindowCommandOps(1);
+  if (platform::Form* w = up::ProfilePanel().Window) w->SetCaption(UiText[step ? 3031 : 214]);
   up::ShowHint(UiText[3030], "", "", 0);
   WindowMode = 5;
   ActiveInputIndex = 1;
-  HelpContext = 82;
+  // The arrow at the mark shows the profile's direction on the wall line to pick.
+  if (ValidMark(CurrentRefRecord)) {
+    PickedX = ElementTable.X1[CurrentRefRecord];
+    PickedY = -ElementTable.Y1[CurrentRefRecord];
+    DrawDirectionMarker(14, ElementTable.Angle[CurrentRefRecord]);
+  }
+  FocusDrawingWindow(1);
+  HelpContext = step ? 3 : 82;
 }
 
 void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, int32_t entry) {
@@ -603,7 +726,7 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
     RidgePickMode = 0;
     return;
   }
-  if (entry == 1) EnterMenu();
+  if (entry == 1 && !EnterMenu(event)) return;
   if (event == 82) {
     ProfileMenuPickState = 1;
     return;
@@ -616,11 +739,10 @@ void Handle(int32_t event, int32_t record, int32_t priority, float x, float y, i
     Delete();
   } else {
     if ((event == 15 || event == 1) && !StartTool(event)) return;
-    if (event == 31) {
-      EnterEaves();
+    if (event == 31 || event == 37) {
+      EnterEaves(event);
       return;
     }
-    if (event == 37) return;
     if (event == 131) {
       ArmChange();
       return;
@@ -672,12 +794,17 @@ ProfileToolProc ProfileToolProcedure(int32_t tool) {
     case 6: return xtoolnr6;
     case 7: return xtoolnr7;
     case 9: return xtoolnr9;
+    case 11: return xtoolnr11;
+    case 12: return EditRoofProfileChimneyTrimmer;
+    case 13: return xtoolnr13;
     case 14: return xtoolnr14;
     case 16: return EditRoofProfileEaves;
     case 25: return EditRoofProfileLayers;
     case 17: return xtoolnr17;
     case 18: return xtoolnr18;
     case 20: return xtoolnr20;
+    case 21: return xtoolnr21;
+    case 22: return xtoolnr22;
     case 26: return ShowProfileCombo;
     default: return nullptr;
   }
