@@ -7,9 +7,11 @@
 #include <string>
 
 #include "base/param_block.h"
+#include "drawing/redraw.h"
 #include "editing/element_dimensions.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -46,6 +48,7 @@ class RafterShapeTest : public test::ProgramTest {
     mark_ = scene.mark;
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     NotchDepth = 1000;
+    SettingsMatrix(8, 11) = 1;  // profile changes reach the floor plan
   }
 
   // The rafter tool started on the panel (not as a batch run) with every value of the scene's
@@ -101,9 +104,9 @@ TEST_F(RafterShapeTest, ComboOffersTheShapesAtTheStart) {
 // is built anew, a curved shape is handed on after the concrete top with the choice's event and
 // leaves the block as it was before the run.
 TEST_F(RafterShapeTest, ChoosingAShape) {
-  const test::RowSnapshot before = Rows(mark_, mark_ + 54);
   for (int32_t shape = 0; shape < 6; ++shape) {
     SCOPED_TRACE(shape);
+    const test::RowSnapshot before = Rows(mark_, mark_ + 54);
     RafterShape = 0;
     RoundRafterCalls.clear();
     StartWithAllValues();
