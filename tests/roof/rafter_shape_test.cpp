@@ -20,6 +20,7 @@
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/upcalls.h"
 #include "roof_plan_builder.h"
+#include "shell/menu_window.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -208,6 +209,36 @@ TEST_F(RafterShapeTest, ButtonsAtTheEnd) {
     EXPECT_FALSE(up::ProfilePanel().beftool0->Visible());
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
   }
+}
+
+// In dormer input the rafter of a side whose box is unticked asks for its concrete top again; a
+// finished straight rafter offers "Weiter ->" on the menu window.
+TEST_F(RafterShapeTest, DormerSidesAndTheNextStep) {
+  forms::frmMenü& menu = *frmMenü;
+  ASSERT_TRUE(menu.Check1.Exists(1) && menu.Check1.Exists(2) && menu.Command7.Exists(2));
+  struct Case {
+    int32_t cancelFlag;
+    int16_t left, right;
+    int32_t counter;
+  };
+  const Case cases[] = {{1, 0, 1, 1}, {1, 1, 0, 20}, {3, 1, 0, 1}, {3, 0, 1, 20}, {0, 0, 0, 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.cancelFlag << " " << c.left << c.right);
+    DormerMode = 3;
+    CancelFlag = c.cancelFlag;
+    menu.Check1[1].SetValue(c.left);
+    menu.Check1[2].SetValue(c.right);
+    menu.Command7[2].SetVisible(false);
+    StartWithAllValues();
+    EXPECT_EQ(SelectedIndex, c.counter);
+    EXPECT_EQ(menu.Command7[2].Visible(), c.counter == 20);
+    if (c.counter == 20) {
+      EXPECT_EQ(menu.Command7[2].Caption(), UiText[232]);
+    }
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  }
+  DormerMode = 0;
+  CancelFlag = 0;
 }
 
 }  // namespace
