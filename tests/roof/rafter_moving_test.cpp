@@ -13,6 +13,7 @@
 #include "model/element_table.h"
 #include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
+#include "state/dormer_state.h"
 #include "state/main_window_state.h"
 #include "state/selection.h"
 #include "state/work_registers.h"
@@ -122,6 +123,42 @@ TEST_F(RafterFollowTest, TieAtTheRafterEndFollowsAMove) {
     EXPECT_EQ(PickDY, -2.5f);
     EXPECT_EQ(t.X1[s], scratchX);
   }
+}
+
+// A member of the dormer in input (kind 100, owned by the dormer's profile) moves its place along
+// the slope with the rafter, keeps it on a rebuild and is hidden with the rafter; a member of
+// another dormer, or any while no dormer is in input, is left alone.
+TEST_F(RafterFollowTest, DormerMemberMatchedByTheDormerProfile) {
+  auto& t = ElementTable;
+  const int32_t m = member_, place = member_ - 5;
+  ASSERT_EQ(t.Kind[place], 204);
+  const int32_t kind = t.Kind[m], owner = t.Owner[m];
+  const int32_t dormer = mark_ + 1;
+  t.Kind[m] = 100;
+  t.Owner[m] = dormer;
+  struct Case {
+    int32_t profile, mode;
+    double shift;  // expected change of Z2
+    bool hidden;
+  };
+  const float pw = 0.1f;
+  const double a = t.Angle[rafter_];
+  const Case cases[] = {
+      {dormer, 1, -pw / CosDeg(a), false}, {dormer, 3, 0, false}, {dormer, 2, 0, true},
+      {dormer + 1, 1, 0, false},           {0, 1, 0, false},      {0, 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.profile << " mode " << c.mode);
+    DormerProfileRecord = c.profile;
+    t.State[place] = StateShown;
+    t.Z2[place] = 1.0f;
+    Sp_versch(c.mode == 1 ? pw : 0, 0, rafter_, c.mode);
+    EXPECT_NEAR(t.Z2[place], 1.0 + c.shift, 1e-6);
+    EXPECT_EQ(t.State[place], c.hidden ? StateDeleted : StateShown);
+  }
+  DormerProfileRecord = 0;
+  t.Kind[m] = kind;
+  t.Owner[m] = owner;
 }
 
 }  // namespace

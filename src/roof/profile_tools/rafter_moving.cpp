@@ -47,7 +47,11 @@ void Hide(int32_t n) {
   T().State[n] = StateDeleted;
 }
 
-// The dependents of the rafter: head rows of its profile's members and its trimmer rows.
+// The members of the dormer being built or placed (owned by its profile's head row).
+constexpr int32_t DormerMemberKind = 100;
+
+// The dependents of the rafter: head rows of its profile's members, its trimmer rows and the
+// members of the dormer in input.
 struct Dependent {
   int32_t m, what;  // what: the category (kind 145) or the row kind (121, 131, 180)
 };
@@ -65,6 +69,8 @@ std::vector<Dependent> Dependents(const Rafter& r) {
         list.push_back({n, t.Param[n]});
       else if ((t.Kind[n] == 121 || t.Kind[n] == 131 || t.Kind[n] == 180) && t.Owner[n] == r.c)
         list.push_back({n, t.Kind[n]});
+      else if (t.Kind[n] == DormerMemberKind && DormerProfileRecord > 0 && t.Owner[n] == DormerProfileRecord)
+        list.push_back({n, DormerMemberKind});
     }
     if (n == tail || t.Link[n] == n) break;
     n = t.Link[n];
@@ -90,6 +96,7 @@ std::vector<RowRef> RowsOf(const Rafter& r, const Dependent& d) {
     case 12: return {{m - 1, up ? 213 : 214}};
     case 14: return {{m - 1, up ? 215 : 216}};
     case 130: return {{m - 1, up ? 250 : 251}};
+    case DormerMemberKind: return {{m - 5, 204}};
     default: return {};
   }
 }
@@ -206,6 +213,8 @@ void Rebuilt(const Rafter& r, const Dependent& d) {
     }
   } else if (FromBaseRow(d.what)) {
     if (KindFits(rows[0])) BaseRowDistances(r, d, rows[0].row);
+  } else if (d.what == DormerMemberKind) {
+    // A rebuild hands no offset of its own: the dormer's member keeps its place.
   } else if (KindFits(rows[0])) {
     PointRow(r, rows[0].row, d.what);
   }
@@ -275,6 +284,11 @@ void Moved(const Rafter& r, const Dependent& d, float pw, float ph) {
     if (KindFits(rows[2])) DistanceRow(r, rows[2].row);
   } else if (FromBaseRow(d.what)) {
     // Measured from the base row, which a move of the rafter does not change.
+  } else if (d.what == DormerMemberKind) {
+    if (KindFits(rows[0])) {
+      Save(rows[0].row);
+      t.Z2[rows[0].row] += static_cast<float>(shift / r.ca);
+    }
   } else if (KindFits(rows[0])) {
     PointRow(r, rows[0].row, d.what);
   }
