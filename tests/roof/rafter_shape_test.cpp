@@ -241,5 +241,38 @@ TEST_F(RafterShapeTest, DormerSidesAndTheNextStep) {
   CancelFlag = 0;
 }
 
+// A rafter on a sill standing on a wall offers "Riegelwand" at its side's place (not in dormer
+// input); the ridge step shows the eaves step commands of the menu window.
+TEST_F(RafterShapeTest, RailWallOfferAndEavesCommands) {
+  forms::frmMenü& menu = *frmMenü;
+  struct Case {
+    int32_t side;
+    int16_t dormer;
+    float left, top;
+    bool shown;
+  };
+  const Case cases[] = {{1, 0, -100, 3230, true}, {-1, 0, 1900, 3100, true}, {1, 3, -100, 3230, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.side << " dormer " << c.dormer);
+    DormerMode = c.dormer;
+    PurlinBlockRecord = 0;
+    menu.Befehl31.SetVisible(false);
+    menu.Befehl32.SetVisible(false);
+    StartWithAllValues(c.side);
+    ASSERT_GE(SelectedIndex, 19);
+    ASSERT_GT(PurlinBlockRecord, 0);
+    platform::Label& l = *up::ProfilePanel().Bezeichnung13;
+    EXPECT_EQ(l.Caption(), UiText[2285]);
+    EXPECT_EQ(l.Visible(), c.shown);
+    EXPECT_EQ(l.Left(), c.left);
+    EXPECT_EQ(l.Top(), c.top);
+    EXPECT_EQ(l.Width(), 1150);
+    EXPECT_TRUE(menu.Befehl31.Visible());
+    EXPECT_TRUE(menu.Befehl32.Visible());
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  }
+  DormerMode = 0;
+}
+
 }  // namespace
 }  // namespace vovida
