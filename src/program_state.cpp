@@ -108,6 +108,7 @@
 #include "machines/steel_part_window.h"
 #include "machines/transfer_window.h"
 #include "shell/work_view_panels.h"
+#include "machines/member_edit_window.h"
 #include "machines/polyline_editor.h"
 #include "machines/board_machining.h"
 #include "roof/member_input.h"
@@ -195,6 +196,8 @@
 #include "roof/upcalls.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/chimney/chimney_input.h"
+#include "roof/chimney/rafter_trimmer_plan.h"
+#include "roof/profile_tools/chimney_trimmer_tool.h"
 #include "roof/profile_support/profile_notch_marks.h"
 #include "roof/profile_support/profile_tool_edit.h"
 #include "roof/profile_tools/rafter_moving.h"
@@ -486,6 +489,8 @@ void InstallProfileToolUpcalls() {
   };
   up::DeleteMarkedElements = [] { DeleteMarkedElements(); };
   up::MovePurlinOrOpening = MovePurlinOrOpening;
+  up::Form7Hide = Form7Hide;
+  up::SetUpModeMenu = [] { frmMenü->menü_bild(); };
   up::ChimneyPanel = [] {
     forms::Form1& f = *Form1;
     ChimneyPanelControls c;
@@ -592,6 +597,9 @@ void ResetProgramState() {
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();
+  ResetForm7State();
+  ResetChimneyTrimmerToolState();
+  ResetRafterTrimmerInPlanState();
   ResetViewDefinitions();
   ResetDormerState();
   ResetRoofToolPresets();

@@ -75,6 +75,10 @@ inline void (*DeleteMarkedElements)() = [] {};
 // editing's move of one record).
 inline void (*MovePurlinOrOpening)(float dx, float dy, int32_t r, int32_t& first, int32_t& last, int32_t flag) =
     [](float, float, int32_t, int32_t&, int32_t&, int32_t) {};
+// The member edit window "Bearbeiten" hidden (Form7.Hide).
+inline void (*Form7Hide)() = [] {};
+// The mode menu window set up for the mode now in force (frmMenü.menü_bild).
+inline void (*SetUpModeMenu)() = [] {};
 }  // namespace up
 
 }  // namespace vovida

@@ -12,6 +12,7 @@
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "roof/profile_mark_records.h"
+#include "roof/profile_support/profile_member_ops.h"
 #include "roof/profile_support/profile_update.h"
 #include "roof/rafter_division.h"
 #include "profile_rafter_scene.h"
@@ -84,6 +85,26 @@ TEST_F(RafterRefitTest, RaftersChosenByMode) {
   EXPECT_EQ(Run(2, out26), (std::vector<int32_t>{out26}));
   (void)other;
   EXPECT_EQ(PlanMode, 7);
+  EXPECT_EQ(BuildStartRecord2, 0);
+}
+
+// A refitted rafter with cut links (the Param of the row seven or eight before it set) is then
+// re-cut against its stored cut lines by the profile member operations; the others are not.
+TEST_F(RafterRefitTest, RaftersWithCutLinksAreRecut) {
+  auto& t = ElementTable;
+  const int32_t plain = Rafter(0.6, mark_), end = Rafter(1.5, mark_), start = Rafter(2.4, mark_);
+  t.Param[plain - 7] = t.Param[plain - 8] = 0;
+  t.Param[end - 7] = 1;
+  t.Param[start - 8] = 1;
+  RoofProfileMemberRequests.clear();
+  EXPECT_EQ(Run(0), (std::vector<int32_t>{plain, end, start}));
+  std::vector<int32_t> recut;
+  for (const RoofProfileMemberRequest& r : RoofProfileMemberRequests) {
+    EXPECT_EQ(r.Op, 3);
+    recut.push_back(r.Mark);
+  }
+  std::sort(recut.begin(), recut.end());
+  EXPECT_EQ(recut, (std::vector<int32_t>{end, start}));
   EXPECT_EQ(BuildStartRecord2, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "drawing/redraw.h"
+#include "geometry/base_lines.h"
 #include "geometry/create_member.h"
 #include "geometry/member_frame.h"
 #include "model/edit_steps.h"
@@ -144,6 +145,120 @@ TEST_F(ProfileToolEditTest, OnlyInTheProfileModeWithItsMark) {
   PlanMode = 1;
   ChangePurlin(0.16f, 0.24f);
   EXPECT_NEAR(Frame(copy).Width, 0.14, 1e-5);
+}
+
+// A middle purlin of the profile moved or deleted by the plan commands: its copy in the floor plan,
+// lying on the faces of the purlin's cross-section along the wall line under the mark, moves by
+// the same shift (along the section, and up by the lift) or is deleted; a copy elsewhere is left
+// alone, and one undo restores everything bit for bit.
+class ProfileMemberMoveTest : public ProfileToolEditTest {
+ protected:
+  // The copy of the profile purlin in the floor plan as the purlin's faces give it: across the
+  // section between the offsets of corners 2 and 3 (plus `shift`), its top at the height of
+  // corner 3, from t = -3 to t = 3 along the wall.
+  int32_t PlanCopy(double shift = 0) {
+    const auto& t = ElementTable;
+    ElementBaseLines l;
+    base_lines_detail::ReadElementBaseLines(head_, l);
+    const double base = t.X1[mark_ + 3];
+    const double La = l.Bx - base + shift, width = PointDistance(l.Bx, l.By, l.Cx, l.Cy);
+    const double height = PointDistance(l.Ax, l.Ay, l.Bx, l.By);
+    const int32_t wall = static_cast<int32_t>(t.Z2[mark_]);
+    const double s = SinDeg(t.Angle[mark_]), c = CosDeg(t.Angle[mark_]);
+    // Plan points measured from the wall line's start: offset h across the wall, t along it.
+    const double gx = t.X1[wall], gy = t.Y1[wall], aw = t.Angle[wall];
+    auto at = [&](double h, double along, float& x, float& y) {
+      x = static_cast<float>(gx + h * c + along * CosDeg(aw));
+      y = static_cast<float>(gy - h * s - along * SinDeg(aw));
+    };
+    CurrentOverlay = 2;
+    CurrentRefRecord = mark_;
+    CreateMemberArgs a;
+    at(La, -3, a.X1, a.Y1);
+    at(La, 3, a.X2, a.Y2);
+    a.Z1 = a.Z2 = -l.Cy;
+    a.Category = 50;
+    a.CodeValue = 2;
+    a.Width = static_cast<float>(width), a.Height = static_cast<float>(height);
+    at(La + width, 3, a.X3, a.Y3);
+    at(La + width, -3, a.X4, a.Y4);
+    a.X5 = a.X1, a.Y5 = a.Y1, a.X6 = a.X2, a.Y6 = a.Y2, a.X7 = a.X3, a.Y7 = a.Y3, a.X8 = a.X4, a.Y8 = a.Y4;
+    CreateMember(a);
+    CurrentOverlay = overlay_;
+    return a.Result;
+  }
+};
+
+TEST_F(ProfileMemberMoveTest, MoveAndDeleteReachThePlanCopy) {
+  const auto& t = ElementTable;
+  const int32_t copy = PlanCopy();
+  const int32_t elsewhere = PlanCopy(1.0);
+  ASSERT_GT(copy, 0);
+  ASSERT_GT(elsewhere, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  PlanMode = 10;
+  CurrentOverlay = overlay_;
+  CurrentRefRecord = mark_;
+  const int32_t last = t.Count;
+  const test::RowSnapshot before = test::TakeRows(1, last);
+  const MemberFrameArgs f0 = Frame(copy), other0 = Frame(elsewhere);
+  const double A = t.Angle[mark_];
+
+  struct Case {
+    float shift, lift;
+  };
+  for (const Case c : {Case{0.3f, 0}, Case{-0.2f, 0.15f}}) {
+    SCOPED_TRACE(testing::Message() << "shift " << c.shift << " lift " << c.lift);
+    PlanMode = 10;  // taking a step back restores the floor plan's view
+    ApplyProfileToolEdit(head_, c.shift, c.lift, 1);
+    EXPECT_EQ(CurrentOverlay, overlay_);
+    const MemberFrameArgs f = Frame(copy);
+    EXPECT_NEAR(f.A0X, f0.A0X + c.shift * CosDeg(A), 1e-4);
+    EXPECT_NEAR(f.A0Y, f0.A0Y - c.shift * SinDeg(A), 1e-4);
+    EXPECT_NEAR(f.A1X, f0.A1X + c.shift * CosDeg(A), 1e-4);
+    EXPECT_NEAR(f.A0Z, f0.A0Z + c.lift, 1e-4);
+    EXPECT_NEAR(f.A1Z, f0.A1Z + c.lift, 1e-4);
+    EXPECT_NEAR(f.Width, f0.Width, 1e-5);
+    EXPECT_NEAR(f.Height, f0.Height, 1e-5);
+    const MemberFrameArgs o = Frame(elsewhere);
+    EXPECT_EQ(o.A0X, other0.A0X);
+    EXPECT_EQ(o.A0Z, other0.A0Z);
+    EXPECT_EQ(WorkLong19, 0);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+    test::ReportRowDifferences(before, test::TakeRows(1, last));
+  }
+
+  // Deleted in the profile: the copy goes, the other stays; one step back brings it back.
+  PlanMode = 10;
+  ApplyProfileToolEdit(head_, 0, 0, 2);
+  EXPECT_FALSE(IsLiveState(t.State[copy]));
+  EXPECT_TRUE(IsLiveState(t.State[elsewhere]));
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  test::ReportRowDifferences(before, test::TakeRows(1, last));
+}
+
+// Outside the roof-profile mode, for another member type or with another reference row nothing in
+// the plan changes.
+TEST_F(ProfileMemberMoveTest, OtherModesTypesAndMarksLeaveThePlanAlone) {
+  const auto& t = ElementTable;
+  const int32_t copy = PlanCopy();
+  ASSERT_GT(copy, 0);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  CurrentOverlay = overlay_;
+  CurrentRefRecord = mark_;
+  const float x0 = t.X1[copy];
+  PlanMode = 1;
+  ApplyProfileToolEdit(head_, 0.3f, 0, 1);
+  ApplyProfileToolEdit(head_, 0, 0, 2);
+  EXPECT_EQ(t.X1[copy], x0);
+  EXPECT_TRUE(IsLiveState(t.State[copy]));
+  PlanMode = 10;
+  ApplyProfileToolEdit(rafter_, 0.3f, 0, 1);  // a rafter (Param 10) is not carried over here
+  ApplyProfileToolEdit(head_, 0.3f, 0, 4);
+  EXPECT_EQ(t.X1[copy], x0);
+  CurrentRefRecord = mark_ + 1;
+  ApplyProfileToolEdit(head_, 0, 0, 2);
+  EXPECT_TRUE(IsLiveState(t.State[copy]));
 }
 
 }  // namespace

@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "base/param_block.h"
+#include "machines/polyline_editor.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "roof/profile_mark_records.h"
@@ -53,7 +56,10 @@ TEST_F(ProfileWallMoveTest, MarkAndFaceLinesFollowTheLine) {
   const test::RowSnapshot profile = test::TakeRows(mark_ + 2, mark_ + 54);
   // The wall line runs along x: a move across it (in y).
   const float dy = 0.3f;
+  PolylineEditorRequests.clear();
   Move(0, dy);
+  // The floor plan's polylines are drawn again from their rows.
+  EXPECT_EQ(PolylineEditorRequests, std::vector<std::string>{"DrawPolylines 5"});
   EXPECT_NEAR(t.X1[mark_], mx, 1e-6);
   EXPECT_NEAR(t.Y1[mark_], my + dy, 1e-6);
   EXPECT_NEAR(t.Y1[face_], 8 - dy, 1e-6);

@@ -10,21 +10,27 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "drawing/chain_walk.h"
+#include "drawing/drawing_window.h"
 #include "drawing/redraw.h"
+#include "drawing/window_slots.h"
 #include "geometry/change_member.h"
 #include "geometry/create_member.h"
 #include "geometry/member_frame.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/upcalls.h"
 #include "model/ui_text.h"
 #include "platform/controls.h"
 #include "roof/chimney/chimney_input.h"
+#include "roof/profile_tools/chimney_trimmer_tool.h"
+#include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "state/chimney_panel_state.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/marker_state.h"
+#include "state/member_cut_state.h"
 #include "state/profile_tool_state.h"
 #include "state/project_state.h"
 #include "state/roof_plan_state.h"
@@ -142,16 +148,55 @@ void BuildChimney() {
 
 // ---- the rafter trimmer: the values handed to the profile's chimney trimmer tool ----
 
-void HandToProfile() {
+void HandToProfile(int32_t event) {
+  auto& t = ElementTable;
   const int32_t M = WorkLong1;
-  if (M < 1 || !ElementTable.IsRef(M)) return;
+  if (M < 1 || !t.IsRef(M)) return;
   HighlightCount = 0;
-  const auto& t = ElementTable;
+  SavedViewScale = 0;
+  t.UpperZoneEnd = 0;
+  t.UpperZoneEnd2 = 0;
+  const int32_t profile = VbRoundInt32(t.Z1[M]);
+  // From the enlarged work window: the tool starts only when the window already shows this
+  // profile with the rafter tool and no cut pending; otherwise the window shows the profile.
+  if (ActiveWindowIndex == 6) {
+    const int32_t shown = DrawingWindowSlots[6].WindowViewRef;
+    if (ProfileTool != 1 || !t.IsRef(shown) || t.Z1[shown] != t.Z1[M] || MemberCutState != -1) {
+      OpArg2 = 0;
+      DrawingWindowCommandOps(7);
+      CurrentOverlay = profile;
+      if (OverlayTableColumns::IsOverlay(profile)) {
+        const auto o = static_cast<std::size_t>(profile);
+        up::Redraw(OverlayTable.ViewX1[o], OverlayTable.ViewY1[o], OverlayTable.ViewX2[o], OverlayTable.ViewY2[o],
+                   profile);
+      }
+      return;
+    }
+    OpArg2 = 0;
+    DrawingWindowCommandOps(4);
+  }
   CurrentRefRecord = M;
-  CurrentHeightCode = VbRoundInt32(t.Z1[M]);
+  CurrentHeightCode = profile;
   CurrentOwnerRecord = t.Owner[M];
   CurrentParam = t.Param[M];
   ToolPanelState = 0;
+  // The window switch clears the work registers: the chimney and the mark are kept aside.
+  const int32_t chimney = WorkLong4, mark = WorkLong1;
+  up::ResetCommand();
+  up::Form7Hide();
+  WorkLong24 = M;
+  PlanMode = 10;
+  schnitt1(1);
+  up::ShowHint("", "", "", event);
+  const int32_t tail = OverlayTableColumns::IsOverlay(CurrentOverlay) ? OverlayTable.MemberChainTail[CurrentOverlay] : 0;
+  up::SetDrawingTitle(UiText[197] + (t.IsRef(tail - 2) ? std::to_string(t.Param[tail - 2]) : std::string("0")));
+  up::HideToolPanel();
+  WindowMode = 5;
+  ProfileTool = 12;
+  int32_t priority = 0;
+  atools1(15, 0, priority, 0, 0, 1);
+  WorkLong4 = chimney;
+  WorkLong1 = mark;
   ProfileToolParams[0] = Field(2);
   ProfileToolParams[1] = Field(3);
   ProfileToolParams[3] = Field(5);
@@ -159,7 +204,10 @@ void HandToProfile() {
   const ChimneyExtent e = ChimneyExtentIn(WorkLong4, f);
   ProfileToolParams[4] = static_cast<float>(e.v - e.w);
   ProfileToolParams[5] = static_cast<float>(e.w - (t.X1[M] * f.c + t.Y1[M] * f.s));
-  ChimneyTrimmerHandOvers.push_back(M);
+  int32_t none = 0, input = 0;
+  float a = 0, b = 0;
+  EditRoofProfileChimneyTrimmer(none, input, a, b);
+  up::SetUpModeMenu();
 }
 
 // ---- tie and beam trimmers ----
@@ -314,9 +362,9 @@ void BuildMemberTrimmers(int32_t kind) {
 
 void TrimmerByProfile(float& a, float& b, float& c, float& d, int32_t& event) {
   using namespace chimney_build;
-  (void)a, (void)b, (void)c, (void)d, (void)event;
+  (void)a, (void)b, (void)c, (void)d;
   switch (ChimneyPanelItem) {
-    case 2: HandToProfile(); break;
+    case 2: HandToProfile(event); break;
     case 3: BuildMemberTrimmers(40); break;
     case 4: BuildMemberTrimmers(70); break;
     default: BuildChimney(); break;

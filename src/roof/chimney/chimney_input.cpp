@@ -16,6 +16,7 @@
 #include "platform/controls.h"
 #include "roof/chimney/chimney_build.h"
 #include "roof/chimney/chimney_panel.h"
+#include "roof/chimney/rafter_trimmer_plan.h"
 #include "roof/upcalls.h"
 #include "state/chimney_panel_state.h"
 #include "state/command_state.h"
@@ -504,6 +505,7 @@ void ChimneyInput(float& a, float& b, float& c, float& d, int32_t& op) {
     case 5: NewestChimney(); break;
     case 6: RoofFaceOfChimney(); break;
     case 7: PickedChimney(); break;
+    case 8: RafterTrimmerInPlan(a, b, c, d); break;
     case 17: FitRafterTrimmer(); break;
     case 23: MemberOverChimney(VbRoundInt32(a)); break;
     case 24: FitMemberTrimmer(40); break;

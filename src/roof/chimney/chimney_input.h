@@ -15,6 +15,7 @@ namespace vovida {
 //   5  the newest chimney of the floor plan into WorkLong4 (left as it was when there is none)
 //   6  the roof face (profile mark) that holds chimney WorkLong4 into CurrentRefRecord and WorkLong1
 //   7  the picked row WorkLong18 taken as the chimney when it is one
+//   8  the rafter trimmer built in the floor plan (RafterTrimmerInPlan with a to d)
 //   17 the picked profile mark taken and the rafter trimmer fitted
 //   23 the tie (a = 40) or beam (a = 70) over the chimney into WorkLong7 (0 = none)
 //   24, 25 the tie or beam trimmer fitted to the neighbouring ties or beams

@@ -9,6 +9,7 @@
 #include "geometry/point_buffer.h"
 #include "model/element_table.h"
 #include "model/record_chains.h"
+#include "roof/profile_support/profile_member_ops.h"
 #include "roof/rafter_division.h"
 #include "state/command_state.h"
 #include "state/interaction_registers.h"
@@ -88,7 +89,12 @@ void Refit(int32_t c, int32_t countA) {
   RafterRefitCalls.push_back(c);
   float x = 0, y = 0, third = static_cast<float>(c), fourth = 0;
   DivideRafters(x, y, third, fourth, 22);
-  if (IsRow(int64_t{c} - 8) && (t.Param[c - 8] > 0 || t.Param[c - 7] > 0)) RafterRecutRequests.push_back(c);
+  // A rafter with cut links before it is re-cut against its stored cut lines.
+  if (IsRow(int64_t{c} - 8) && (t.Param[c - 8] > 0 || t.Param[c - 7] > 0)) {
+    OpCode = 3;
+    OpArg1 = static_cast<float>(c);
+    RoofProfileMemberOps();
+  }
   BuildStartRecord2 = 0;
 }
 

@@ -14,13 +14,10 @@ namespace vovida {
 // restored on every exit.
 void RefitFaceRafters();
 
-// The rafters handed to the refit, in order (the refit itself belongs to the rafter division), and
-// those whose trim planes asked for a re-cut of their ends.
-inline std::vector<int32_t> RafterRefitCalls, RafterRecutRequests;
+// The rafters handed to the refit, in order (the refit itself belongs to the rafter division).
+// A refitted rafter with cut links is then re-cut by the profile member operations (op 3).
+inline std::vector<int32_t> RafterRefitCalls;
 
-inline void ResetRafterRefitState() {
-  RafterRefitCalls.clear();
-  RafterRecutRequests.clear();
-}
+inline void ResetRafterRefitState() { RafterRefitCalls.clear(); }
 
 }  // namespace vovida

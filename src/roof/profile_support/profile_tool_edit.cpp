@@ -8,10 +8,13 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
+#include "drawing/redraw.h"
 #include "geometry/base_lines.h"
 #include "geometry/change_member.h"
 #include "geometry/create_member.h"
 #include "geometry/line_geometry.h"
+#include "geometry/member_block.h"
+#include "geometry/member_end_geometry.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_processings.h"
 #include "geometry/processing_records.h"
@@ -19,6 +22,7 @@
 #include "model/current_element.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
+#include "model/upcalls.h"
 #include "roof/profile_marks.h"
 #include "roof/profile_support/profile_notch_marks.h"
 #include "roof/profile_support/profile_update.h"
@@ -354,6 +358,81 @@ void InSectionPlane(int32_t b, int32_t F, int32_t kind) {
   });
 }
 
+// ---- modes 1 and 2: a profile member moved or deleted by the plan commands ----
+
+// The purlin, sill or beam b of the profile was moved by `shift` along the profile's x and by
+// `lift` in height (mode 1), or deleted (mode 2): its copies in the floor plan, found on the face
+// lines its old cross-section gives on the wall line under the mark, move the same way or go.
+// Called before the profile rows themselves change, so b still holds the old cross-section.
+void MovedOrDeleted(int32_t b, double shift, double lift, int32_t mode) {
+  const auto& t = ElementTable;
+  const int32_t P = t.Param[b];
+  if (P != 20 && P != 30 && P != 50 && P != 270 && P != 271) return;
+  const int32_t M = MarkRow();
+  const int32_t R = CurrentRefRecord;
+  if (M == 0 || !t.IsRef(R + 3) || !t.IsRef(b - 3) || !t.IsRef(int64_t{b} + 3)) return;
+  const double A = t.Angle[M];
+  const double N = shift * CosDeg(A), O = -shift * SinDeg(A);
+  ElementBaseLines l;
+  if (!base_lines_detail::ReadElementBaseLines(b, l)) return;
+  const Pt c1{l.Ax, l.Ay}, c2{l.Bx, l.By}, c3{l.Cx, l.Cy}, c4{l.Dx, l.Dy};
+  const double Wd = PointDistance(c2.x, c2.y, c3.x, c3.y), Ht = PointDistance(c1.x, c1.y, c2.x, c2.y);
+  const bool mirrored = t.X1[R + 2] != t.X1[R + 3];
+  const double base = mirrored ? t.X2[R + 3] : t.X1[R + 3];
+  ProfileBaseX = static_cast<float>(base);
+  const double La = mirrored ? base - c3.x : c2.x - base, Lb = mirrored ? base - c2.x : c3.x - base;
+  const double Lc = mirrored ? base - c4.x : c1.x - base;
+  const double H1 = mirrored ? c2.y : c3.y, H2 = mirrored ? c3.y : c2.y;
+  // The wall line under the mark and the face lines of the old cross-section along it.
+  const int32_t Gw = VbRoundInt32(t.Z2[R]);
+  if (!t.IsRef(Gw)) return;
+  const double gx = t.X1[Gw], gy = t.Y1[Gw], aw = t.Angle[Gw];
+  const Section sec = SectionOf(R);
+  const Pt Pa{gx + Lb * sec.c, gy - Lb * sec.s}, Pb{gx + La * sec.c, gy - La * sec.s}, Pc{gx + Lc * sec.c, gy - Lc * sec.s};
+  auto distance = [&](Pt q, double x, double y) { return (q.y - y) * CosDeg(-aw) - (q.x - x) * SinDeg(-aw); };
+  auto on = [&](Pt q, int32_t row) { return std::fabs(distance(q, t.X1[row], t.Y1[row])) < 0.001; };
+  const int32_t kind = P == 270 || P == 271 ? 70 : P;
+  const bool plainRows = std::fabs(t.Z2[b - 3]) < 0.001;
+  WalkCounterparts(kind, true, R, [&](int32_t r) {
+    if (!t.IsRef(int64_t{r} + 6) || std::fabs(t.Angle[r] - aw) >= 0.001) return;
+    if (!((on(Pa, r) && on(Pb, r + 2)) || (on(Pa, r + 2) && on(Pb, r)))) return;
+    if (plainRows) {
+      MemberFrameArgs f;
+      f.Row = r;
+      GetMemberFrame(f);
+      if (std::fabs(f.Width - Wd) >= 0.001 || std::fabs(f.Height - Ht) >= 0.001 || std::fabs(f.A0Z + H1) >= 0.001) return;
+      if (mode == 2) {
+        DeleteCounterpart(r);
+      } else {
+        CreateMemberArgs a = MemberArgsFromFrame(f);
+        const auto n = static_cast<float>(N), o = static_cast<float>(O), z = static_cast<float>(lift);
+        for (float* x : {&a.X1, &a.X2, &a.X3, &a.X4, &a.X5, &a.X6, &a.X7, &a.X8}) *x += n;
+        for (float* y : {&a.Y1, &a.Y2, &a.Y3, &a.Y4, &a.Y5, &a.Y6, &a.Y7, &a.Y8}) *y += o;
+        a.Z1 += z, a.Z2 += z;
+        ProfileEditAxisFlag = 1;
+        ChangeMember(r, a);
+        ProfileEditAxisFlag = 0;
+      }
+    } else {
+      MemberEndArgs e;
+      e.Row = r;
+      ReadMemberAxisEnds(e);
+      if (std::fabs(e.Width - Wd) >= 0.001 || std::fabs(e.Height - Ht) >= 0.001) return;
+      if (std::fabs(std::max(t.Z1[r], t.Z1[r + 2]) - std::max(-H1, -H2)) >= 0.001) return;
+      if (!on(Pc, r + 4) && !on(Pc, r + 6)) return;
+      if (mode == 2) {
+        DeleteCounterpart(r);
+      } else {
+        const auto n = static_cast<float>(N), o = static_cast<float>(O), z = static_cast<float>(lift);
+        e.B0X += n, e.B0Y += o, e.B0Z += z;
+        e.B1X += n, e.B1Y += o, e.B1Z += z;
+        MemberEndGeometry(e);
+      }
+    }
+    WorkLong19 = WorkLong21 = 0;
+  });
+}
+
 // ---- mode 5: a profile mark moved with its outer wall line ----
 
 // The rows of a member group of the mark in its profile (u to w around head b); false when the
@@ -595,6 +674,8 @@ void MoveWithWallLine(int32_t& head, float dx, float dy) {
     OpCode = 2;
     OpArg2 = 0;
     RefreshMemberProcessings();
+    OpCode = 5;
+    up::DrawPolylines();
     OpCode = 12;
     CurrentElementOps();
   }
@@ -636,7 +717,10 @@ void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode)
     MoveWithWallLine(line, second, third);
     return;
   }
-  if (mode == 1 || mode == 2) ProfileToolEditRequests.push_back({mode, head, F, VbRoundInt32(OpArg1)});
+  if (mode == 1 || mode == 2) {
+    if (PlanMode != 10 || !ElementTable.IsRef(head) || MarkRow() == 0) return;
+    MovedOrDeleted(head, second, third, mode);
+  }
 }
 
 }  // namespace vovida

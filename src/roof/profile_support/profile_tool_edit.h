@@ -18,8 +18,12 @@ namespace vovida {
 // copy whose new section has no thickness or no length is deleted; after a deleted opening copy or
 // a changed trimmer copy the roof opening behind it follows (roof_opening_update.h). An opening
 // (head of kind 131, 121 or 145) whose first old-outline row carries 4711 or 4712 in Z2 moves its
-// roof openings' hole lines in the plan. Modes 1 and 2 (a member moved or deleted in the plan) and
-// the other member types of mode 3 are recorded in ProfileToolEditRequests and change nothing yet.
+// roof openings' hole lines in the plan. The other member types of mode 3 are recorded in
+// ProfileToolEditRequests and change nothing yet.
+// mode 1: the profile purlin, sill or beam `head` (Param 20, 30, 50, 270, 271) is about to be moved
+// by `second` along the profile's x and `third` in height; mode 2: it is about to be deleted. Its
+// copies in the floor plan that lie on the faces of its (still unchanged) cross-section along the
+// wall line under the mark move with it, or are deleted. Same plan-mode and mark conditions.
 void ApplyProfileToolEdit(int32_t head, float second, float third, int32_t mode);
 
 // The first old-outline row of the profile member with head row `head` (Owner CurrentRefRecord,
