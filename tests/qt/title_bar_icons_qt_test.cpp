@@ -6,8 +6,11 @@
 #include <QImage>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QResource>
 #include <memory>
+#include <string_view>
 
+#include "platform/qt/prerendered_pictures.h"
 #include "support/fixture.h"
 #include "support/qt_application.h"
 
@@ -41,6 +44,27 @@ TEST_F(TitleBarIconsQtTest, TheStyleGivesTheFusionStylesIconsPixelForPixel) {
               << c.name << " at " << size << " px, mode " << mode;
       }
     }
+  }
+}
+
+// The PNG files behind those icons were rendered when the program was built: the start reads none.
+TEST_F(TitleBarIconsQtTest, ThePngIconsOfQtsResourcesComeRenderedAtBuildTime) {
+  const char* const files[] = {
+      ":/qt-project.org/qmessagebox/images/qtlogo-64.png",
+      ":/qt-project.org/styles/commonstyle/images/titlebar-max-16.png",
+      ":/qt-project.org/styles/commonstyle/images/titlebar-max-32.png",
+      ":/qt-project.org/styles/commonstyle/images/titlebar-max-48.png",
+      ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-8.png",
+      ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-16.png",
+      ":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-32.png",
+  };
+  for (const char* file : files) {
+    const QResource resource(QString::fromLatin1(file));
+    ASSERT_TRUE(resource.isValid()) << file;
+    const QByteArray bytes = resource.uncompressedData();
+    EXPECT_NE(platform::qt::FindPrerenderedPicture(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))),
+              nullptr)
+        << file;
   }
 }
 

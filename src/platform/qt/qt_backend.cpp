@@ -18,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -409,9 +410,17 @@ class QtBackend : public Backend {
   std::map<Timer*, QTimer*> timers_;
 };
 
-// A PNG image of Qt's resources, read by the PNG reader named. A reader left to guess the format
-// asks every image-format plug-in first, loading them all (with their libraries) on its first use.
+// A PNG image of Qt's resources: rendered at build time when its bytes are those the program was
+// built with, else read by the PNG reader named. A reader left to guess the format asks every
+// image-format plug-in first, loading them all (with their libraries) on its first use.
 QImage ResourcePng(const QString& path) {
+  if (const QResource resource(path); resource.isValid()) {
+    const QByteArray bytes = resource.uncompressedData();
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const PrerenderedPicture* p = FindPrerenderedPicture(view))
+      return QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, p->width * 4,
+                    static_cast<QImage::Format>(p->format));
+  }
   QImageReader reader(path, "png");
   reader.setAutoDetectImageFormat(false);
   return reader.read();
