@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
@@ -17,6 +18,7 @@
 #include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -408,6 +410,22 @@ class QtBackend : public Backend {
   std::map<Timer*, QTimer*> timers_;
 };
 
+// A PNG image of Qt's resources: rendered at build time when its bytes are those the program was
+// built with, else read by the PNG reader named. A reader left to guess the format asks every
+// image-format plug-in first, loading them all (with their libraries) on its first use.
+QImage ResourcePng(const QString& path) {
+  if (const QResource resource(path); resource.isValid()) {
+    const QByteArray bytes = resource.uncompressedData();
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const PrerenderedPicture* p = FindPrerenderedPicture(view))
+      return QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, p->width * 4,
+                    static_cast<QImage::Format>(p->format));
+  }
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The application's style, which keeps the standard icons it made: every drawing window's title bar
 // asks for the same few, and the style would read them from their image files each time.
 class IconKeepingStyle : public QProxyStyle {
@@ -415,11 +433,47 @@ class IconKeepingStyle : public QProxyStyle {
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
     if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
     auto it = icons_.find(icon);
-    if (it == icons_.end()) it = icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    if (it == icons_.end()) {
+      std::optional<QIcon> own = IconFromResources(icon, widget);
+      it = icons_.emplace(icon, own ? *own : QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    }
     return it->second;
   }
 
  private:
+  // The icons of the first window that the Fusion style makes from PNG files of Qt's resources
+  // (the menu bar's extension button, the drawing windows' title bars), made of the same images
+  // and pixmaps in the same order, the files read by the PNG reader. Elsewhere (another style, an
+  // icon theme, right-to-left, a file missing) none: the style makes the icon.
+  std::optional<QIcon> IconFromResources(StandardPixmap icon, const QWidget* widget) const {
+    if (icon != SP_TitleBarMaxButton && icon != SP_TitleBarMenuButton && icon != SP_ToolBarHorizontalExtensionButton)
+      return std::nullopt;
+    if (baseStyle()->name() != QLatin1String("fusion") || !QIcon::themeName().isEmpty() ||
+        QGuiApplication::isRightToLeft())
+      return std::nullopt;
+    QIcon made;
+    if (icon == SP_TitleBarMenuButton) {
+      const QPixmap small = QProxyStyle::standardPixmap(SP_TitleBarMenuButton, nullptr, widget);
+      const QImage logo = ResourcePng(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png"));
+      if (small.isNull() || logo.isNull()) return std::nullopt;
+      made.addPixmap(small);
+      made.addPixmap(QPixmap::fromImage(logo));
+      return made;
+    }
+    // The files of one icon, by their width.
+    const bool maximise = icon == SP_TitleBarMaxButton;
+    const QString file = maximise ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/titlebar-max-%1.png")
+                                  : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    static constexpr int kMaximiseWidths[] = {16, 32, 48}, kExtensionWidths[] = {8, 16, 32};
+    for (int i = 0; i < 3; ++i) {
+      const int width = maximise ? kMaximiseWidths[i] : kExtensionWidths[i];
+      const QImage image = ResourcePng(file.arg(width));
+      if (image.width() != width) return std::nullopt;
+      made.addPixmap(QPixmap::fromImage(image));
+    }
+    return made;
+  }
+
   mutable std::map<StandardPixmap, QIcon> icons_;
 };
 
