@@ -146,6 +146,11 @@ TEST_F(BraceToolTest, OtherPitchOfferedUntilTheFirstValue) {
   EXPECT_TRUE(turn->Visible());
   EXPECT_TRUE(up::ProfilePanel().Text1_1->Visible());
   EXPECT_EQ(SelectedIndex, 0);
+  // Pressing it reaches the profile menu as event 5, which turns the sketch's side.
+  SavedSketchSide = 1;
+  turn->UserClick();
+  EXPECT_EQ(SavedSketchSide, -1);
+  EXPECT_TRUE(turn->Visible());
   InputValue = 0.16f;  // the brace height
   int32_t typed = 4, enter = 2;
   xtoolnr9(typed, enter, a, b);
