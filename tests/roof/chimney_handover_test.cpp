@@ -26,7 +26,6 @@
 #include "state/main_window_state.h"
 #include "state/member_cut_state.h"
 #include "state/profile_tool_state.h"
-#include "state/project_state.h"
 #include "state/wall_creation_state.h"
 #include "state/work_registers.h"
 #include "support/fixture.h"
@@ -98,7 +97,8 @@ TEST_F(ChimneyHandOverTest, RafterTrimmerOpensTheProfileWithItsTool) {
 }
 
 // Without a profile mark nothing happens; from the enlarged work window that does not show the
-// profile with the rafter tool, the work window shows the profile and no tool starts.
+// profile with the rafter tool, the work window shows the profile and no tool starts; when it does,
+// the work window closes and the tool starts.
 TEST_F(ChimneyHandOverTest, NoMarkOrTheWorkWindowStartsNothing) {
   WorkLong1 = 0;
   Input(4);
@@ -114,6 +114,16 @@ TEST_F(ChimneyHandOverTest, NoMarkOrTheWorkWindowStartsNothing) {
   EXPECT_EQ(PlanMode, 1);
   EXPECT_TRUE(ChimneyTrimmerToolCalls.empty());
   EXPECT_TRUE(Form7Requests.empty());
+
+  // The work window already shows this profile with the rafter tool: it closes and the tool starts.
+  DrawingWindowSlots[6].WindowViewRef = mark_;
+  ProfileTool = 1;
+  WorkWindowRequests.clear();
+  Input(4);
+  ASSERT_FALSE(WorkWindowRequests.empty());
+  EXPECT_EQ(WorkWindowRequests[0].Mode, 4);
+  EXPECT_EQ(ChimneyTrimmerToolCalls.size(), 1u);
+  EXPECT_EQ(PlanMode, 10);
   ActiveWindowIndex = 1;
 }
 

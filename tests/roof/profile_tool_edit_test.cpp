@@ -12,6 +12,7 @@
 #include "drawing/redraw.h"
 #include "geometry/base_lines.h"
 #include "geometry/create_member.h"
+#include "geometry/member_block.h"
 #include "geometry/member_frame.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -190,11 +191,16 @@ class ProfileMemberMoveTest : public ProfileToolEditTest {
 };
 
 TEST_F(ProfileMemberMoveTest, MoveAndDeleteReachThePlanCopy) {
-  const auto& t = ElementTable;
+  auto& t = ElementTable;
   const int32_t copy = PlanCopy();
   const int32_t elsewhere = PlanCopy(1.0);
   ASSERT_GT(copy, 0);
   ASSERT_GT(elsewhere, 0);
+  // The copy's start is a two-plane cut: its ridge line (row + 7) lies 0.05 in from the end.
+  t.X1[copy + 7] += 0.05f, t.X2[copy + 7] += 0.05f;
+  ASSERT_EQ((Frame(copy), WorkLong19), 1);
+  WorkLong19 = 0;
+  const float ridgeX = t.X1[copy + 7], ridgeY = t.Y1[copy + 7], ridgeZ = t.Z1[copy + 7];
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   PlanMode = 10;
   CurrentOverlay = overlay_;
@@ -220,6 +226,10 @@ TEST_F(ProfileMemberMoveTest, MoveAndDeleteReachThePlanCopy) {
     EXPECT_NEAR(f.A1Z, f0.A1Z + c.lift, 1e-4);
     EXPECT_NEAR(f.Width, f0.Width, 1e-5);
     EXPECT_NEAR(f.Height, f0.Height, 1e-5);
+    // The ridge of the start cut moves with the member.
+    EXPECT_NEAR(t.X1[copy + 7], ridgeX + c.shift * CosDeg(A), 1e-4);
+    EXPECT_NEAR(t.Y1[copy + 7], ridgeY - c.shift * SinDeg(A), 1e-4);
+    EXPECT_NEAR(t.Z1[copy + 7], ridgeZ + c.lift, 1e-4);
     const MemberFrameArgs o = Frame(elsewhere);
     EXPECT_EQ(o.A0X, other0.A0X);
     EXPECT_EQ(o.A0Z, other0.A0Z);
@@ -259,6 +269,67 @@ TEST_F(ProfileMemberMoveTest, OtherModesTypesAndMarksLeaveThePlanAlone) {
   CurrentRefRecord = mark_ + 1;
   ApplyProfileToolEdit(head_, 0, 0, 2);
   EXPECT_TRUE(IsLiveState(t.State[copy]));
+}
+
+// A copy given by its axis row (built in space) of a profile member whose row three before its
+// head carries a value in Z2: matched on the faces, its axis height and its top face's line, and
+// moved through its axis ends, or deleted.
+TEST_F(ProfileMemberMoveTest, AxisRowCopyMovesByItsAxisEnds) {
+  auto& t = ElementTable;
+  ElementBaseLines l;
+  base_lines_detail::ReadElementBaseLines(head_, l);
+  // The purlin's section: faces at offsets 2.0 and 2.14 from the mark, top at 3.2124.
+  ASSERT_NEAR(l.Bx, 2.0, 1e-5);
+  ASSERT_NEAR(l.Cx, 2.14, 1e-5);
+  const float top = -l.Cy, bottom = -l.Ay;
+  ASSERT_FLOAT_EQ(t.Angle[mark_], 90);  // across the wall line y = 8: offset h lies at y = 8 - h
+  t.Z2[head_ - 3] = 1;
+  CurrentOverlay = 2;
+  CurrentRefRecord = mark_;
+  CreateMemberArgs a;
+  a.Result = Create3DMode;
+  OpPoint1X = -3, OpPoint1Y = 6, OpPoint1Z = top;
+  OpPoint2X = 3, OpPoint2Y = 6, OpPoint2Z = top;
+  OpPoint3X = -3, OpPoint3Y = 5.86f, OpPoint3Z = top;
+  a.Category = 50, a.CodeValue = 2, a.Width = 0.14f, a.Height = 0.2f;
+  a.X1 = -3, a.Y1 = 6, a.Z1 = top, a.X2 = 3, a.Y2 = 6, a.Z2 = top;
+  a.X3 = 3, a.Y3 = 5.86f, a.X4 = -3, a.Y4 = 5.86f;
+  a.X5 = a.X1, a.Y5 = a.Y1, a.X6 = a.X2, a.Y6 = a.Y2, a.X7 = a.X3, a.Y7 = a.Y3, a.X8 = a.X4, a.Y8 = a.Y4;
+  OpArg2 = OpArg3 = top;
+  OpArg4 = OpArg5 = OpArg6 = OpArg7 = bottom;
+  CreateMember(a);
+  const int32_t copy = a.Result;
+  ASSERT_TRUE(IsMemberHead(copy));
+  ASSERT_EQ(t.Kind[copy - 6], 271);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  CurrentOverlay = overlay_;
+  const int32_t last = t.Count;
+  const test::RowSnapshot before = test::TakeRows(1, last);
+  auto ends = [&] {
+    MemberEndArgs e;
+    e.Row = copy;
+    ReadMemberAxisEnds(e);
+    return e;
+  };
+  const MemberEndArgs e0 = ends();
+
+  PlanMode = 10;
+  ApplyProfileToolEdit(head_, 0.3f, 0.1f, 1);
+  const MemberEndArgs e = ends();
+  EXPECT_NEAR(e.B0X, e0.B0X, 1e-4);
+  EXPECT_NEAR(e.B0Y, e0.B0Y - 0.3, 1e-4);  // 0.3 further from the wall line
+  EXPECT_NEAR(e.B1Y, e0.B1Y - 0.3, 1e-4);
+  EXPECT_NEAR(e.B0Z, e0.B0Z + 0.1, 1e-4);
+  EXPECT_NEAR(e.B1Z, e0.B1Z + 0.1, 1e-4);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  test::ReportRowDifferences(before, test::TakeRows(1, last));
+
+  PlanMode = 10;
+  CurrentOverlay = overlay_;
+  ApplyProfileToolEdit(head_, 0, 0, 2);
+  EXPECT_FALSE(IsLiveState(t.State[copy]));
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  test::ReportRowDifferences(before, test::TakeRows(1, last));
 }
 
 }  // namespace

@@ -409,6 +409,16 @@ void MovedOrDeleted(int32_t b, double shift, double lift, int32_t mode) {
         for (float* x : {&a.X1, &a.X2, &a.X3, &a.X4, &a.X5, &a.X6, &a.X7, &a.X8}) *x += n;
         for (float* y : {&a.Y1, &a.Y2, &a.Y3, &a.Y4, &a.Y5, &a.Y6, &a.Y7, &a.Y8}) *y += o;
         a.Z1 += z, a.Z2 += z;
+        // The ridge lines of two-plane end cuts, which the change rewrites from the registers the
+        // reading left, move with the member as well.
+        if (WorkLong19 == 1) {
+          SegA.X += n, SegA.Y += o, SegA.Z += z;
+          SegB.X += n, SegB.Y += o, SegB.Z += z;
+        }
+        if (WorkLong21 == 1) {
+          SegProjA.X += n, SegProjA.Y += o, SegProjB.X += n, SegProjB.Y += o;
+          SegDepth += z, SegDepth2 += z;
+        }
         ProfileEditAxisFlag = 1;
         ChangeMember(r, a);
         ProfileEditAxisFlag = 0;
