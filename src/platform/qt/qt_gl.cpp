@@ -62,10 +62,10 @@ const bool kGlApiInstalled = [] {
 
 // The offscreen frame the program draws into: a colour texture of 8 bits a channel with a combined
 // depth and stencil buffer, made through the context's own functions (so the program needs no
-// library of Qt's OpenGL helpers). Made, bound, read and ended while its context is current.
+// library of Qt's OpenGL helpers). Made, bound and read while its context is current.
 class FrameBuffer {
  public:
-  FrameBuffer(QOpenGLFunctions& gl, QSize size) : gl_(gl), size_(size) {
+  FrameBuffer(QOpenGLContext& context, QSize size) : context_(context), gl_(*context.functions()), size_(size) {
     gl_.glGenFramebuffers(1, &frame_);
     gl_.glBindFramebuffer(GL_FRAMEBUFFER, frame_);
     gl_.glGenTextures(1, &colour_);
@@ -85,7 +85,9 @@ class FrameBuffer {
     gl_.glBindRenderbuffer(GL_RENDERBUFFER, 0);
     complete_ = gl_.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   }
+  // Its names are given back while its context is current; else they go with the context.
   ~FrameBuffer() {
+    if (QOpenGLContext::currentContext() != &context_) return;
     gl_.glDeleteRenderbuffers(1, &depthStencil_);
     gl_.glDeleteTextures(1, &colour_);
     gl_.glDeleteFramebuffers(1, &frame_);
@@ -106,6 +108,7 @@ class FrameBuffer {
   }
 
  private:
+  QOpenGLContext& context_;
   QOpenGLFunctions& gl_;
   QSize size_;
   GLuint frame_ = 0, colour_ = 0, depthStencil_ = 0;
@@ -139,7 +142,7 @@ class QtGlContext : public GlContext {
     const QSize size(std::max(1, canvas_.PixelWidth()), std::max(1, canvas_.PixelHeight()));
     if (!fbo_ || fbo_->Size() != size) {
       fbo_.reset();
-      fbo_ = std::make_unique<FrameBuffer>(*ctx_.functions(), size);
+      fbo_ = std::make_unique<FrameBuffer>(ctx_, size);
       if (!fbo_->Complete()) {
         fbo_.reset();
         return false;
