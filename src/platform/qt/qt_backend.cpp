@@ -11,11 +11,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QResource>
@@ -35,6 +32,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/qt/prerendered_pictures.h"
+#include "platform/qt/print_support/print_support.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_surface.h"
 
@@ -60,52 +58,45 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
+// A print job on a printer of the print module, drawn through a painter on it.
 class PdfOrPrinterDevice : public PrinterDevice {
  public:
-  explicit PdfOrPrinterDevice(const PrintTarget& t) : printer_(QPrinter::HighResolution) {
-    if (!t.PdfPath.empty()) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(Str(t.PdfPath));
-    } else if (!t.PrinterName.empty()) {
-      printer_.setPrinterName(Str(t.PrinterName));
-    }
-    printer_.setDocName(Str(t.DocumentName));
-    printer_.setPageOrientation(t.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPageSize::PageSizeId id = QPageSize::A4;
-    switch (t.PaperSize) {
-      case 8: id = QPageSize::A3; break;
-      case 66: id = QPageSize::A2; break;
-      case 147: id = QPageSize::A1; break;
-      case 165: id = QPageSize::A0; break;
-      default: break;
-    }
-    printer_.setPageSize(QPageSize(id));
-    printer_.setCopyCount(t.Copies);
-    printer_.setFullPage(true);
-    painter_ = std::make_unique<QPainter>(&printer_);
-    const QRect r = printer_.pageLayout().fullRectPixels(printer_.resolution());
-    surface_ = std::make_unique<QtDeviceSurface>(*painter_, printer_.resolution(), r.width(), r.height());
+  PdfOrPrinterDevice(PrintSupport& support, const PrintTarget& t)
+      : support_(support), printer_(support.OpenPrinter(t)) {
+    painter_ = std::make_unique<QPainter>(printer_.get());
+    resolution_ = support.Resolution(*printer_);
+    const QRect r = printer_->pageLayout().fullRectPixels(resolution_);
+    surface_ = std::make_unique<QtDeviceSurface>(*painter_, resolution_, r.width(), r.height());
   }
   ~PdfOrPrinterDevice() override {
     if (painter_ && painter_->isActive()) painter_->end();
   }
   Surface& Page() override { return *surface_; }
-  void NewPage() override { printer_.newPage(); }
+  void NewPage() override { printer_->newPage(); }
   void EndDoc() override { painter_->end(); }
   void Abort() override {
     painter_->end();
-    if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
+    if (QString file; support_.WritesPdf(*printer_, file)) QFile::remove(file);
   }
-  double DpiX() const override { return printer_.resolution(); }
-  double DpiY() const override { return printer_.resolution(); }
+  double DpiX() const override { return resolution_; }
+  double DpiY() const override { return resolution_; }
   int PageWidthPx() const override { return surface_->Width(); }
   int PageHeightPx() const override { return surface_->Height(); }
 
  private:
-  QPrinter printer_;
+  PrintSupport& support_;
+  std::unique_ptr<QPagedPaintDevice> printer_;
+  int resolution_ = 0;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtDeviceSurface> surface_;
 };
+
+// The print module, which a broken installation may lack: printing then fails as a printer error.
+PrintSupport& PrintModule() {
+  PrintSupport* support = LoadPrintSupport();
+  if (support == nullptr) throw VbError(482, "Printer error");
+  return *support;
+}
 
 class QtBackend : public Backend {
  public:
@@ -276,28 +267,7 @@ class QtBackend : public Backend {
     return true;
   }
 
-  bool PrintDialog(PrintDialogRequest& r) override {
-    QPrinter printer;
-    if (!r.PrinterName.empty()) printer.setPrinterName(Str(r.PrinterName));
-    printer.setPageOrientation(r.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setCopyCount(r.Copies);
-    int result = 0;
-    if (r.SetupOnly) {
-      QPageSetupDialog dlg(&printer, ActiveWindow());
-      result = dlg.exec();
-    } else {
-      QPrintDialog dlg(&printer, ActiveWindow());
-      if (r.MaxPage > 0) dlg.setMinMax(r.MinPage, r.MaxPage);
-      result = dlg.exec();
-    }
-    if (result != QDialog::Accepted) return false;
-    r.PrinterName = printer.printerName().toStdString();
-    r.Copies = printer.copyCount();
-    r.FromPage = printer.fromPage();
-    r.ToPage = printer.toPage();
-    r.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    return true;
-  }
+  bool PrintDialog(PrintDialogRequest& r) override { return PrintModule().PrintDialog(r, ActiveWindow()); }
 
   void ShowHelp(const std::string& file, int) override {
     const QString path = Str(platform::HostPath(file));
@@ -339,13 +309,11 @@ class QtBackend : public Backend {
   }
 
   std::vector<PrinterInfo> Printers() override {
-    std::vector<PrinterInfo> out;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-      out.push_back({p.printerName().toStdString(), p.makeAndModel().toStdString(), p.description().toStdString()});
-    return out;
+    PrintSupport* support = LoadPrintSupport();
+    return support != nullptr ? support->Printers() : std::vector<PrinterInfo>{};
   }
   std::unique_ptr<PrinterDevice> OpenPrinter(const PrintTarget& target) override {
-    return std::make_unique<PdfOrPrinterDevice>(target);
+    return std::make_unique<PdfOrPrinterDevice>(PrintModule(), target);
   }
 
   static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
