@@ -3,10 +3,14 @@
 // each file's bytes beside its rendered pixels. The Qt backend finds a picture there by its bytes,
 // so the program's start parses no SVG and loads no image reader.
 //
-//   render_pictures <output.cpp> <picture file>...
+// A file named with a leading colon is one of Qt's own resources (the style's PNG icons of the first
+// window). Its pixels are kept with 32 bits, as ARGB when it has transparent colours and as RGB when
+// not: the forms Qt turns such an image into when it makes a pixmap of it.
+//
+//   render_pictures <output.cpp> <picture file or :resource>...
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImage>
 
 #include <cstdio>
@@ -25,10 +29,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: render_pictures <output.cpp> <picture file>...\n");
     return 2;
   }
-  // No display is needed to read a picture.
+  // No display is needed to read a picture. The widgets' application, so that the resources of
+  // Qt's widgets are there to read.
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int appArgc = 1;
-  QGuiApplication app(appArgc, argv);
+  QApplication app(appArgc, argv);
   const std::string output = argv[1];
   const std::string temporary = output + ".part";
   std::FILE* out = std::fopen(temporary.c_str(), "w");
@@ -50,7 +55,9 @@ int main(int argc, char** argv) {
     }
     const QByteArray bytes = file.readAll();
     // The same call as the backend's decoding of a picture's bytes.
-    const QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<int>(bytes.size()));
+    QImage img = QImage::fromData(reinterpret_cast<const uchar*>(bytes.constData()), static_cast<int>(bytes.size()));
+    if (argv[i + 2][0] == ':' && !img.isNull() && img.depth() != 32)
+      img = img.convertToFormat(img.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (img.isNull() || img.depth() != 32) {
       std::fprintf(stderr, "render_pictures: %s is no picture of 32 bits per pixel\n", argv[i + 2]);
       std::fclose(out);

@@ -22,6 +22,7 @@
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/rafter_end_cut_form.h"
+#include "roof/profile_tools/rafter_tool.h"
 #include "roof/roof_tools.h"
 #include "shell/command_ui.h"
 #include "shell/tool_panel.h"
@@ -279,6 +280,10 @@ void BindProfilePanel(forms::Form1& f) {
   };
   f.chkWaag.OnClick = [] { LayerCutBoxClicked(true); };
   f.chkSenk.OnClick = [] { LayerCutBoxClicked(false); };
+  // The combo chooses the rafter tool's shape.
+  f.cmbWechsel.OnClick = [] {
+    if (ProfileTool == 1) RafterShapeChosen();
+  };
   f.Command10.OnClick = [] { AdaptProfileMember(true); };
   f.Bezeichnung33.OnClick = [] { AdaptProfileMember(false); };
   f.Bild8.OnMouseUp = [&f](int16_t, int16_t, float x, float y) {

@@ -5,6 +5,7 @@ namespace vovida {
 void ResetDormerState() {
   DormerMode = 0;
   SelectedDormerRecord = 0;
+  DormerProfileRecord = 0;
 }
 
 }  // namespace vovida

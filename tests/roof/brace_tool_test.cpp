@@ -14,6 +14,10 @@
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
 #include "platform/message_box.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+#include "model/ui_text.h"
+#include "roof/upcalls.h"
 #include "roof/profile_mark_records.h"
 #include "profile_rafter_scene.h"
 #include "roof_plan_builder.h"
@@ -125,6 +129,34 @@ TEST_F(BraceToolTest, RefusedInputs) {
   platform::headless::ExpectMsgBox(platform::MbResultOk, "Strebe");
   EXPECT_EQ(Run(1, {1, 4, 0}, {0.16f, 4, 2, U, 3, 1, U, U, U, U}), 0);
   EXPECT_EQ(ElementTable.Count, count);
+}
+
+// "Andere Neigung" (event 5 turns the sketch) is offered at the start, until the first value.
+TEST_F(BraceToolTest, OtherPitchOfferedUntilTheFirstValue) {
+  ProfileToolParams.fill(1000);
+  ProfileTool = 9;
+  SelectedIndex = -1;
+  WorkLong17 = 0;
+  int32_t ev = 0, inp = 0;
+  float a = 0, b = 0;
+  xtoolnr9(ev, inp, a, b);
+  auto* turn = dynamic_cast<platform::CommandButton*>(up::ProfilePanel().Window->FindControl("beftool", 2));
+  ASSERT_NE(turn, nullptr);
+  EXPECT_EQ(turn->Caption(), UiText[579]);
+  EXPECT_TRUE(turn->Visible());
+  EXPECT_TRUE(up::ProfilePanel().Text1_1->Visible());
+  EXPECT_EQ(SelectedIndex, 0);
+  // Pressing it reaches the profile menu as event 5, which turns the sketch's side.
+  SavedSketchSide = 1;
+  turn->UserClick();
+  EXPECT_EQ(SavedSketchSide, -1);
+  EXPECT_TRUE(turn->Visible());
+  InputValue = 0.16f;  // the brace height
+  int32_t typed = 4, enter = 2;
+  xtoolnr9(typed, enter, a, b);
+  ASSERT_EQ(SelectedIndex, 1);
+  xtoolnr9(ev, inp, a, b);
+  EXPECT_FALSE(turn->Visible());
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-// Pictures compiled into the program (the tool-bar's SVG icons) are rendered while the program is
-// built, by Qt's own image readers; the backend takes the pixels from there instead of reading the
-// picture again at run time.
+// Pictures compiled into the program (the tool-bar's SVG icons) and the PNG icons of Qt's resources
+// that the style gives the first window are rendered while the program is built, by Qt's own image
+// readers; the backend takes the pixels from there instead of reading the picture again at run time.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -6,17 +6,16 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QResource>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -33,6 +32,7 @@
 #include "platform/message_box.h"
 #include "platform/printer.h"
 #include "platform/qt/prerendered_pictures.h"
+#include "platform/qt/print_support/print_support.h"
 #include "platform/qt/qt_peers.h"
 #include "platform/qt/qt_surface.h"
 
@@ -58,52 +58,45 @@ QStringList NameFilters(const std::string& filter) {
   return out;
 }
 
+// A print job on a printer of the print module, drawn through a painter on it.
 class PdfOrPrinterDevice : public PrinterDevice {
  public:
-  explicit PdfOrPrinterDevice(const PrintTarget& t) : printer_(QPrinter::HighResolution) {
-    if (!t.PdfPath.empty()) {
-      printer_.setOutputFormat(QPrinter::PdfFormat);
-      printer_.setOutputFileName(Str(t.PdfPath));
-    } else if (!t.PrinterName.empty()) {
-      printer_.setPrinterName(Str(t.PrinterName));
-    }
-    printer_.setDocName(Str(t.DocumentName));
-    printer_.setPageOrientation(t.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    QPageSize::PageSizeId id = QPageSize::A4;
-    switch (t.PaperSize) {
-      case 8: id = QPageSize::A3; break;
-      case 66: id = QPageSize::A2; break;
-      case 147: id = QPageSize::A1; break;
-      case 165: id = QPageSize::A0; break;
-      default: break;
-    }
-    printer_.setPageSize(QPageSize(id));
-    printer_.setCopyCount(t.Copies);
-    printer_.setFullPage(true);
-    painter_ = std::make_unique<QPainter>(&printer_);
-    const QRect r = printer_.pageLayout().fullRectPixels(printer_.resolution());
-    surface_ = std::make_unique<QtDeviceSurface>(*painter_, printer_.resolution(), r.width(), r.height());
+  PdfOrPrinterDevice(PrintSupport& support, const PrintTarget& t)
+      : support_(support), printer_(support.OpenPrinter(t)) {
+    painter_ = std::make_unique<QPainter>(printer_.get());
+    resolution_ = support.Resolution(*printer_);
+    const QRect r = printer_->pageLayout().fullRectPixels(resolution_);
+    surface_ = std::make_unique<QtDeviceSurface>(*painter_, resolution_, r.width(), r.height());
   }
   ~PdfOrPrinterDevice() override {
     if (painter_ && painter_->isActive()) painter_->end();
   }
   Surface& Page() override { return *surface_; }
-  void NewPage() override { printer_.newPage(); }
+  void NewPage() override { printer_->newPage(); }
   void EndDoc() override { painter_->end(); }
   void Abort() override {
     painter_->end();
-    if (printer_.outputFormat() == QPrinter::PdfFormat) QFile::remove(printer_.outputFileName());
+    if (QString file; support_.WritesPdf(*printer_, file)) QFile::remove(file);
   }
-  double DpiX() const override { return printer_.resolution(); }
-  double DpiY() const override { return printer_.resolution(); }
+  double DpiX() const override { return resolution_; }
+  double DpiY() const override { return resolution_; }
   int PageWidthPx() const override { return surface_->Width(); }
   int PageHeightPx() const override { return surface_->Height(); }
 
  private:
-  QPrinter printer_;
+  PrintSupport& support_;
+  std::unique_ptr<QPagedPaintDevice> printer_;
+  int resolution_ = 0;
   std::unique_ptr<QPainter> painter_;
   std::unique_ptr<QtDeviceSurface> surface_;
 };
+
+// The print module, which a broken installation may lack: printing then fails as a printer error.
+PrintSupport& PrintModule() {
+  PrintSupport* support = LoadPrintSupport();
+  if (support == nullptr) throw VbError(482, "Printer error");
+  return *support;
+}
 
 class QtBackend : public Backend {
  public:
@@ -274,28 +267,7 @@ class QtBackend : public Backend {
     return true;
   }
 
-  bool PrintDialog(PrintDialogRequest& r) override {
-    QPrinter printer;
-    if (!r.PrinterName.empty()) printer.setPrinterName(Str(r.PrinterName));
-    printer.setPageOrientation(r.Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
-    printer.setCopyCount(r.Copies);
-    int result = 0;
-    if (r.SetupOnly) {
-      QPageSetupDialog dlg(&printer, ActiveWindow());
-      result = dlg.exec();
-    } else {
-      QPrintDialog dlg(&printer, ActiveWindow());
-      if (r.MaxPage > 0) dlg.setMinMax(r.MinPage, r.MaxPage);
-      result = dlg.exec();
-    }
-    if (result != QDialog::Accepted) return false;
-    r.PrinterName = printer.printerName().toStdString();
-    r.Copies = printer.copyCount();
-    r.FromPage = printer.fromPage();
-    r.ToPage = printer.toPage();
-    r.Orientation = printer.pageLayout().orientation() == QPageLayout::Landscape ? 2 : 1;
-    return true;
-  }
+  bool PrintDialog(PrintDialogRequest& r) override { return PrintModule().PrintDialog(r, ActiveWindow()); }
 
   void ShowHelp(const std::string& file, int) override {
     const QString path = Str(platform::HostPath(file));
@@ -337,13 +309,11 @@ class QtBackend : public Backend {
   }
 
   std::vector<PrinterInfo> Printers() override {
-    std::vector<PrinterInfo> out;
-    for (const QPrinterInfo& p : QPrinterInfo::availablePrinters())
-      out.push_back({p.printerName().toStdString(), p.makeAndModel().toStdString(), p.description().toStdString()});
-    return out;
+    PrintSupport* support = LoadPrintSupport();
+    return support != nullptr ? support->Printers() : std::vector<PrinterInfo>{};
   }
   std::unique_ptr<PrinterDevice> OpenPrinter(const PrintTarget& target) override {
-    return std::make_unique<PdfOrPrinterDevice>(target);
+    return std::make_unique<PdfOrPrinterDevice>(PrintModule(), target);
   }
 
   static QWidget* ActiveWindow() { return QApplication::activeWindow(); }
@@ -408,6 +378,22 @@ class QtBackend : public Backend {
   std::map<Timer*, QTimer*> timers_;
 };
 
+// A PNG image of Qt's resources: rendered at build time when its bytes are those the program was
+// built with, else read by the PNG reader named. A reader left to guess the format asks every
+// image-format plug-in first, loading them all (with their libraries) on its first use.
+QImage ResourcePng(const QString& path) {
+  if (const QResource resource(path); resource.isValid()) {
+    const QByteArray bytes = resource.uncompressedData();
+    const std::string_view view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (const PrerenderedPicture* p = FindPrerenderedPicture(view))
+      return QImage(reinterpret_cast<const uchar*>(p->pixels), p->width, p->height, p->width * 4,
+                    static_cast<QImage::Format>(p->format));
+  }
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
+  return reader.read();
+}
+
 // The application's style, which keeps the standard icons it made: every drawing window's title bar
 // asks for the same few, and the style would read them from their image files each time.
 class IconKeepingStyle : public QProxyStyle {
@@ -415,11 +401,47 @@ class IconKeepingStyle : public QProxyStyle {
   QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
     if (option != nullptr) return QProxyStyle::standardIcon(icon, option, widget);
     auto it = icons_.find(icon);
-    if (it == icons_.end()) it = icons_.emplace(icon, QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    if (it == icons_.end()) {
+      std::optional<QIcon> own = IconFromResources(icon, widget);
+      it = icons_.emplace(icon, own ? *own : QProxyStyle::standardIcon(icon, nullptr, widget)).first;
+    }
     return it->second;
   }
 
  private:
+  // The icons of the first window that the Fusion style makes from PNG files of Qt's resources
+  // (the menu bar's extension button, the drawing windows' title bars), made of the same images
+  // and pixmaps in the same order, the files read by the PNG reader. Elsewhere (another style, an
+  // icon theme, right-to-left, a file missing) none: the style makes the icon.
+  std::optional<QIcon> IconFromResources(StandardPixmap icon, const QWidget* widget) const {
+    if (icon != SP_TitleBarMaxButton && icon != SP_TitleBarMenuButton && icon != SP_ToolBarHorizontalExtensionButton)
+      return std::nullopt;
+    if (baseStyle()->name() != QLatin1String("fusion") || !QIcon::themeName().isEmpty() ||
+        QGuiApplication::isRightToLeft())
+      return std::nullopt;
+    QIcon made;
+    if (icon == SP_TitleBarMenuButton) {
+      const QPixmap small = QProxyStyle::standardPixmap(SP_TitleBarMenuButton, nullptr, widget);
+      const QImage logo = ResourcePng(QStringLiteral(":/qt-project.org/qmessagebox/images/qtlogo-64.png"));
+      if (small.isNull() || logo.isNull()) return std::nullopt;
+      made.addPixmap(small);
+      made.addPixmap(QPixmap::fromImage(logo));
+      return made;
+    }
+    // The files of one icon, by their width.
+    const bool maximise = icon == SP_TitleBarMaxButton;
+    const QString file = maximise ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/titlebar-max-%1.png")
+                                  : QStringLiteral(":/qt-project.org/styles/commonstyle/images/toolbar-ext-h-%1.png");
+    static constexpr int kMaximiseWidths[] = {16, 32, 48}, kExtensionWidths[] = {8, 16, 32};
+    for (int i = 0; i < 3; ++i) {
+      const int width = maximise ? kMaximiseWidths[i] : kExtensionWidths[i];
+      const QImage image = ResourcePng(file.arg(width));
+      if (image.width() != width) return std::nullopt;
+      made.addPixmap(QPixmap::fromImage(image));
+    }
+    return made;
+  }
+
   mutable std::map<StandardPixmap, QIcon> icons_;
 };
 

@@ -8,9 +8,10 @@
 // window blank once shown, and a new one would lose the display lists.)
 #include <GL/gl.h>
 
+#include <QImage>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
+#include <QOpenGLFunctions>
 #include <memory>
 
 #include "platform/canvas.h"
@@ -59,6 +60,61 @@ const bool kGlApiInstalled = [] {
 }();
 
 
+// The offscreen frame the program draws into: a colour texture of 8 bits a channel with a combined
+// depth and stencil buffer, made through the context's own functions (so the program needs no
+// library of Qt's OpenGL helpers). Made, bound and read while its context is current.
+class FrameBuffer {
+ public:
+  FrameBuffer(QOpenGLContext& context, QSize size) : context_(context), gl_(*context.functions()), size_(size) {
+    gl_.glGenFramebuffers(1, &frame_);
+    gl_.glBindFramebuffer(GL_FRAMEBUFFER, frame_);
+    gl_.glGenTextures(1, &colour_);
+    gl_.glBindTexture(GL_TEXTURE_2D, colour_);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl_.glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    gl_.glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width(), size.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    gl_.glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_, 0);
+    gl_.glBindTexture(GL_TEXTURE_2D, 0);
+    gl_.glGenRenderbuffers(1, &depthStencil_);
+    gl_.glBindRenderbuffer(GL_RENDERBUFFER, depthStencil_);
+    gl_.glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.width(), size.height());
+    gl_.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    gl_.glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depthStencil_);
+    gl_.glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    complete_ = gl_.glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  }
+  // Its names are given back while its context is current; else they go with the context.
+  ~FrameBuffer() {
+    if (QOpenGLContext::currentContext() != &context_) return;
+    gl_.glDeleteRenderbuffers(1, &depthStencil_);
+    gl_.glDeleteTextures(1, &colour_);
+    gl_.glDeleteFramebuffers(1, &frame_);
+  }
+  FrameBuffer(const FrameBuffer&) = delete;
+  FrameBuffer& operator=(const FrameBuffer&) = delete;
+
+  bool Complete() const { return complete_; }
+  QSize Size() const { return size_; }
+  void Bind() { gl_.glBindFramebuffer(GL_FRAMEBUFFER, frame_); }
+
+  // The frame as an image, its top row first.
+  QImage Read() {
+    Bind();
+    QImage image(size_, QImage::Format_ARGB32_Premultiplied);
+    gl_.glReadPixels(0, 0, size_.width(), size_.height(), GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, image.bits());
+    return image.mirrored(false, true);
+  }
+
+ private:
+  QOpenGLContext& context_;
+  QOpenGLFunctions& gl_;
+  QSize size_;
+  GLuint frame_ = 0, colour_ = 0, depthStencil_ = 0;
+  bool complete_ = false;
+};
+
 class QtGlContext : public GlContext {
  public:
   explicit QtGlContext(Canvas& c) : canvas_(c) {
@@ -84,14 +140,16 @@ class QtGlContext : public GlContext {
   bool MakeCurrent() override {
     if (!Valid() || !ctx_.makeCurrent(&surface_)) return false;
     const QSize size(std::max(1, canvas_.PixelWidth()), std::max(1, canvas_.PixelHeight()));
-    if (!fbo_ || fbo_->size() != size) {
-      fbo_ = std::make_unique<QOpenGLFramebufferObject>(size, QOpenGLFramebufferObject::CombinedDepthStencil);
-      if (!fbo_->isValid()) {
+    if (!fbo_ || fbo_->Size() != size) {
+      fbo_.reset();
+      fbo_ = std::make_unique<FrameBuffer>(ctx_, size);
+      if (!fbo_->Complete()) {
         fbo_.reset();
         return false;
       }
     }
-    return fbo_->bind();
+    fbo_->Bind();
+    return true;
   }
 
   void DoneCurrent() override {
@@ -101,17 +159,17 @@ class QtGlContext : public GlContext {
   void SwapBuffers() override {
     if (!fbo_ || QOpenGLContext::currentContext() != &ctx_) return;
     glFinish();
-    canvas_.ShowGlFrame(FromQImage(fbo_->toImage(true).convertToFormat(QImage::Format_RGB32)));
+    canvas_.ShowGlFrame(FromQImage(fbo_->Read().convertToFormat(QImage::Format_RGB32)));
   }
 
-  int Width() const override { return fbo_ ? fbo_->width() : canvas_.PixelWidth(); }
-  int Height() const override { return fbo_ ? fbo_->height() : canvas_.PixelHeight(); }
+  int Width() const override { return fbo_ ? fbo_->Size().width() : canvas_.PixelWidth(); }
+  int Height() const override { return fbo_ ? fbo_->Size().height() : canvas_.PixelHeight(); }
 
  private:
   Canvas& canvas_;
   QOpenGLContext ctx_;
   QOffscreenSurface surface_;
-  std::unique_ptr<QOpenGLFramebufferObject> fbo_;
+  std::unique_ptr<FrameBuffer> fbo_;
 };
 
 }  // namespace qt_gl_detail

@@ -14,6 +14,7 @@
 #include "model/element_table.h"
 #include "model/ui_text.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/message_box.h"
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
@@ -186,6 +187,34 @@ void Build(bool anglePath) {
   FocusDrawingWindow(1);
 }
 
+platform::CommandButton* TurnButton() {
+  platform::Form* f = up::ProfilePanel().Window;
+  return f ? dynamic_cast<platform::CommandButton*>(f->FindControl("beftool", 2)) : nullptr;
+}
+
+// "Andere Neigung" is offered until the first value is given; the entry line stays up while
+// values are asked.
+void PanelBeforeSteps() {
+  if (Quiet()) return;
+  if (SelectedIndex > 0) {
+    if (platform::CommandButton* b = TurnButton()) b->SetVisible(false);
+  }
+  if (SelectedIndex < 11) {
+    const ProfilePanelControls p = up::ProfilePanel();
+    platform::Control* line[] = {p.Text1_1, p.Bezeichnung7, p.beftool0, p.toolb2};
+    for (platform::Control* c : line)
+      if (c) c->SetVisible(true);
+  }
+}
+
+void OfferOtherPitch() {
+  if (Quiet()) return;
+  if (platform::CommandButton* b = TurnButton()) {
+    b->SetCaption(UiText[579]);
+    b->SetVisible(true);
+  }
+}
+
 void Sketch() {
   SketchClickToTool = 1;
   if (!Quiet()) DrawProfileToolSketch(2);
@@ -193,8 +222,10 @@ void Sketch() {
 
 void Run(int32_t& inp) {
   int32_t& st = SelectedIndex;
+  PanelBeforeSteps();
   if (st == -1) {
     if (!Quiet()) DrawProfileToolSketch(1);
+    OfferOtherPitch();
     st = 0;
     if (ToolFlag(ToolFlagsA, 0, Tool) != 0 || ToolFlag(ToolFlagsB, 0, Tool) != 0 || ToolFlag(ToolFlagsC, 0, Tool) != 0) {
       SetSlot(0, ToolFlag(ToolFlagsA, 0, Tool), ToolFlag(ToolFlagsB, 0, Tool), ToolFlag(ToolFlagsC, 0, Tool));

@@ -5,12 +5,15 @@
 
 #include "base/trig.h"
 #include "geometry/line_geometry.h"
+#include "geometry/member_trim.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
 #include "state/dormer_state.h"
 #include "state/main_window_state.h"
+#include "state/selection.h"
+#include "state/work_registers.h"
 
 namespace vovida {
 
@@ -44,7 +47,11 @@ void Hide(int32_t n) {
   T().State[n] = StateDeleted;
 }
 
-// The dependents of the rafter: head rows of its profile's members and its trimmer rows.
+// The members of the dormer being built or placed (owned by its profile's head row).
+constexpr int32_t DormerMemberKind = 100;
+
+// The dependents of the rafter: head rows of its profile's members, its trimmer rows and the
+// members of the dormer in input.
 struct Dependent {
   int32_t m, what;  // what: the category (kind 145) or the row kind (121, 131, 180)
 };
@@ -62,6 +69,8 @@ std::vector<Dependent> Dependents(const Rafter& r) {
         list.push_back({n, t.Param[n]});
       else if ((t.Kind[n] == 121 || t.Kind[n] == 131 || t.Kind[n] == 180) && t.Owner[n] == r.c)
         list.push_back({n, t.Kind[n]});
+      else if (t.Kind[n] == DormerMemberKind && DormerProfileRecord > 0 && t.Owner[n] == DormerProfileRecord)
+        list.push_back({n, DormerMemberKind});
     }
     if (n == tail || t.Link[n] == n) break;
     n = t.Link[n];
@@ -84,6 +93,10 @@ std::vector<RowRef> RowsOf(const Rafter& r, const Dependent& d) {
                 : std::vector<RowRef>{{m - 4, 235}, {m - 5, 226}, {m - 3, 227}};
     case 21: case 22: case 121: case 131: return {{m - 1, up ? 250 : 251}};
     case 180: return {{m - 3, up ? 204 : 205}};
+    case 12: return {{m - 1, up ? 213 : 214}};
+    case 14: return {{m - 1, up ? 215 : 216}};
+    case 130: return {{m - 1, up ? 250 : 251}};
+    case DormerMemberKind: return {{m - 5, 204}};
     default: return {};
   }
 }
@@ -145,6 +158,29 @@ void PointRow(const Rafter& r, int32_t n, int32_t what) {
   SlopeLengths(r, n);
 }
 
+// Members placed from the profile's base row B (the owner of the rafter's owner): the distances
+// of the row's first point from B's ends, measured along the rafter's direction.
+void BaseRowDistances(const Rafter& r, const Dependent& d, int32_t n) {
+  auto& t = T();
+  const int32_t B = t.IsRef(r.c) ? t.Owner[r.c] : 0;
+  if (!t.IsRef(B)) return;
+  const double x = t.X1[n], y = t.Y1[n];
+  auto G = [&](double qx, double qy) { return r.sa * (-qy - y) + r.ca * (qx - x); };
+  const double g1 = G(t.X1[B], t.Y1[B]), g2 = G(t.X2[B], t.Y2[B]);
+  Save(n);
+  const double near = r.rising ? -g1 : g2, far = r.rising ? g2 : -g1;
+  if (d.what == 14) {
+    t.Z1[n] = static_cast<float>(near);
+  } else if (d.what == 130) {
+    t.Z2[n] = static_cast<float>(near);
+    t.Z1[n] = static_cast<float>(far);
+  } else {
+    t.Z1[n] = static_cast<float>(far);
+  }
+}
+
+bool FromBaseRow(int32_t what) { return what == 12 || what == 14 || what == 130; }
+
 void Rebuilt(const Rafter& r, const Dependent& d) {
   auto& t = T();
   const int32_t m = d.m;
@@ -175,9 +211,49 @@ void Rebuilt(const Rafter& r, const Dependent& d) {
       Save(rows[0].row);
       SlopeLengths(r, rows[0].row);
     }
+  } else if (FromBaseRow(d.what)) {
+    if (KindFits(rows[0])) BaseRowDistances(r, d, rows[0].row);
+  } else if (d.what == DormerMemberKind) {
+    // A rebuild hands no offset of its own: the dormer's member keeps its place.
   } else if (KindFits(rows[0])) {
     PointRow(r, rows[0].row, d.what);
   }
+}
+
+// A tie that ended at the rafter's end before the move is trimmed to the end's new place: a plumb
+// target line through that end in the table's scratch row, the tie marked alone. The scratch row,
+// the marked list and the pick registers are the move command's and come back as they were.
+void TrimTieToRafterEnd(const Rafter& r, int32_t m, float pw, float ph) {
+  auto& t = T();
+  if (!t.IsRef(int64_t{m} + 2)) return;
+  const double shift = -pw;
+  const double endX = r.rising ? t.X2[r.R] : t.X1[r.R], endY = r.rising ? t.Y2[r.R] : t.Y1[r.R];
+  const double oldEnd = endX + shift;
+  const double e1 = r.rising ? t.X2[m] : t.X1[m], e2 = r.rising ? t.X2[m + 2] : t.X1[m + 2];
+  if (std::fabs(e1 - oldEnd) >= 0.0001 || std::fabs(e2 - oldEnd) >= 0.0001) return;
+  const int32_t s = t.Capacity;
+  struct Scratch {
+    float x1, y1, x2, y2, angle;
+  } const kept{t.X1[s], t.Y1[s], t.X2[s], t.Y2[s], t.Angle[s]};
+  const int32_t keptCount = RecordList.Count, keptWorkLong5 = WorkLong5;
+  const float keptPickX = PickDX, keptPickY = PickDY;
+  t.X1[s] = static_cast<float>(endX), t.Y1[s] = static_cast<float>(endY);
+  t.X2[s] = static_cast<float>(endX), t.Y2[s] = static_cast<float>(endY - 1);
+  t.Angle[s] = 90;
+  if (RecordList.Count < 1) NextRecordListSlot();
+  const int32_t keptMarked = RecordList.C[1];
+  RecordList.C[1] = m;
+  WorkLong5 = s;
+  PickDX = r.rising ? t.X2[m] : t.X1[m];
+  PickDY = r.rising ? t.Y2[m] : t.Y1[m];
+  float ax = static_cast<float>(shift), ay = ph, bx = 0, by = 0, aux = 0;
+  int32_t status = 0, auxRecord = 0, row = m, mode = 1;
+  TrimMembersToTarget(ax, ay, bx, by, status, auxRecord, row, aux, mode);
+  RecordList.C[1] = keptMarked;
+  RecordList.Count = keptCount;
+  WorkLong5 = keptWorkLong5;
+  PickDX = keptPickX, PickDY = keptPickY;
+  t.X1[s] = kept.x1, t.Y1[s] = kept.y1, t.X2[s] = kept.x2, t.Y2[s] = kept.y2, t.Angle[s] = kept.angle;
 }
 
 void Moved(const Rafter& r, const Dependent& d, float pw, float ph) {
@@ -197,6 +273,7 @@ void Moved(const Rafter& r, const Dependent& d, float pw, float ph) {
     if (KindFits(rows[0]) && KindFits(rows[1])) NotchRow(r, d.m, rows[1].row, false);
     if (KindFits(rows[2])) DistanceRow(r, rows[2].row);
   } else if (d.what == 40) {
+    TrimTieToRafterEnd(r, d.m, pw, ph);
     if (KindFits(rows[0]) && std::fabs(r.ta) > 1e-9) {
       const int32_t n = rows[0].row;
       Save(n);
@@ -205,6 +282,13 @@ void Moved(const Rafter& r, const Dependent& d, float pw, float ph) {
     }
     if (KindFits(rows[1])) TieDimensionRow(r, rows[1].row);
     if (KindFits(rows[2])) DistanceRow(r, rows[2].row);
+  } else if (FromBaseRow(d.what)) {
+    // Measured from the base row, which a move of the rafter does not change.
+  } else if (d.what == DormerMemberKind) {
+    if (KindFits(rows[0])) {
+      Save(rows[0].row);
+      t.Z2[rows[0].row] += static_cast<float>(shift / r.ca);
+    }
   } else if (KindFits(rows[0])) {
     PointRow(r, rows[0].row, d.what);
   }

@@ -10,6 +10,7 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "drawing/redraw.h"
+#include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "geometry/base_lines.h"
 #include "geometry/line_geometry.h"
@@ -24,6 +25,7 @@
 #include "model/ui_text.h"
 #include "model/zone_rows.h"
 #include "platform/controls.h"
+#include "platform/form.h"
 #include "platform/message_box.h"
 #include "roof/profile_mark_records.h"
 #include "roof/profile_support/profile_notch_marks.h"
@@ -35,6 +37,7 @@
 #include "roof/profile_tools/profile_mirror.h"
 #include "roof/profile_tools/rafter_moving.h"
 #include "roof/profile_tools/profile_params.h"
+#include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
 #include "roof/profile_tools/round_rafters.h"
 #include "roof/upcalls.h"
@@ -42,6 +45,7 @@
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
 #include "state/profile_tool_state.h"
+#include "state/project_state.h"
 #include "state/roof_plan_state.h"
 #include "state/roof_tool_presets.h"
 #include "state/work_registers.h"
@@ -135,15 +139,110 @@ void WriteDim(int32_t r, int32_t kind, double z1, double z2, double x1, double h
 
 int32_t TextWidth(double v) { return static_cast<int32_t>(std::lround(NumberTextWidth(v))); }
 
-// The view of the profile drawn again (not in a batch run).
+// The view of the profile drawn again with its dimension chains (not in a batch run).
 void Refresh(bool concreteExtent = false) {
   if (Quiet()) return;
   UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
+  float y1 = 0, y2 = 0;
+  OpCode = 1;
+  up::RegenerateElementDimensions(y1, y2);
   const int32_t o = CurrentOverlay;
   if (!OverlayTableColumns::IsOverlay(o)) return;
-  float y1 = OverlayTable.ViewY1[o], y2 = OverlayTable.ViewY2[o];
+  y1 = OverlayTable.ViewY1[o], y2 = OverlayTable.ViewY2[o];
   if (concreteExtent) y1 = -P(1) - 0.3f, y2 = 0.3f - P(1);
   Redraw(OverlayTable.ViewX1[o], y1, OverlayTable.ViewX2[o], y2, o);
+}
+
+// ---- panel ----
+
+constexpr int ShapeText = 4183;  // "Gerade"; the curved shapes follow in the order of RafterShape
+constexpr int ShapeCount = 6;
+
+platform::Control* PanelControl(const char* name, int16_t index = -1) {
+  platform::Form* f = up::ProfilePanel().Window;
+  return f ? f->FindControl(name, index) : nullptr;
+}
+
+// A control of the mode menu window; none while that window is not loaded.
+platform::Control* MenuControl(const char* name, int16_t index = -1) {
+  for (platform::Form* f : platform::LoadedForms())
+    if (f->Name() == "frmMenü") return f->FindControl(name, index);
+  return nullptr;
+}
+
+void Show(platform::Control* c, bool shown) {
+  if (c) c->SetVisible(shown);
+}
+
+void Show(const char* name, bool shown, int16_t index = -1) { Show(PanelControl(name, index), shown); }
+
+// The shape a dormer of this kind gives its rafters: round, barrel, bat-wing, else straight.
+int32_t DormerShape(int32_t mode) {
+  switch (mode) {
+    case 6: return 1;
+    case 7: return 2;
+    case 8:
+    case 9: return 3;
+    default: return 0;
+  }
+}
+
+// Set while the tool fills the shape combo itself, so that its selection is not taken as a choice.
+bool FillingShapes = false;
+
+void SetComboText(platform::ComboBox& combo, int32_t shape) {
+  FillingShapes = true;
+  combo.SetText(UiText[static_cast<std::size_t>(ShapeText + std::clamp(shape, 0, ShapeCount - 1))]);
+  FillingShapes = false;
+}
+
+// The shape combo at the tool's start; in dormer mode the shape follows the dormer and the combo
+// is hidden.
+void SetUpShapeCombo() {
+  if (DormerMode != 0) RafterShape = DormerShape(DormerMode);
+  if (RafterShape < 0 || RafterShape >= ShapeCount) RafterShape = 0;
+  platform::ComboBox* combo = up::ProfilePanel().cmbWechsel;
+  if (!combo) return;
+  FillingShapes = true;
+  combo->Clear();
+  for (int k = 0; k < ShapeCount; ++k) combo->AddItem(UiText[static_cast<std::size_t>(ShapeText + k)]);
+  combo->Move(ProfileSide == 1 ? 500.0f : 1200.0f, 250, 1250, combo->Height());
+  FillingShapes = false;
+  SetComboText(*combo, RafterShape);
+  combo->SetVisible(DormerMode == 0);
+}
+
+// "Riegelwand": offered once the rafter rests on a sill that stands on a wall. With placeOnly the
+// label keeps its visibility and only takes its place.
+void RailWallLabel(bool placeOnly = false) {
+  platform::Label* l = up::ProfilePanel().Bezeichnung13;
+  if (!l) return;
+  const bool offered = PurlinBlockRecord > 0 && (placeOnly || SelectedIndex == 19) && P(19) != 1001 &&
+                       P(6) > 0.01f && P(6) < 999 && P(7) > 0.01f && P(7) < 999;
+  if (!offered) {
+    if (placeOnly) return;
+    l->SetWidth(1150);
+    l->SetVisible(false);
+    return;
+  }
+  l->SetCaption(UiText[2285]);
+  if (P(19) == 1000) l->Move(-100, 3230, 800, l->Height());
+  else if (ProfileSide == 1) l->Move(-100, 3230, 1150, l->Height());
+  else l->Move(1900, 3100, 1150, l->Height());
+  if (!placeOnly) l->SetVisible(DormerMode == 0);
+}
+
+// The value labels of the parameters up to the current step.
+void ShowValueLabels() {
+  for (int16_t i = 1; i <= 19; ++i) Show("toolb1", i <= SelectedIndex, i);
+}
+
+void ShowEntryLine(bool shown) {
+  const ProfilePanelControls p = up::ProfilePanel();
+  Show(p.Text1_1, shown);
+  Show(p.Bezeichnung7, shown);
+  Show(p.beftool0, shown);
+  Show(p.toolb2, shown);
 }
 
 // ---- option slots ----
@@ -624,6 +723,12 @@ void Finish() {
 
 // Values that stand ready when the tool starts.
 void Start(int32_t ev, float& a, float& b) {
+  if (Quiet()) {
+    if (DormerMode != 0) RafterShape = DormerShape(DormerMode);
+  } else {
+    if (platform::Form* w = up::ProfilePanel().Window) w->SetCaption(UiText[149]);
+    SetUpShapeCombo();
+  }
   RafterSupportDimRow1 = RafterSupportDimRow2 = 0;
   const bool slot4Saved = RestoreSlots();
   SelectedIndex = 0;
@@ -652,6 +757,12 @@ void Start(int32_t ev, float& a, float& b) {
   if (DormerMode > 0) {
     OpCode = 2;
     ProfileToolOptionOps();
+    // The concrete top is asked again for a side whose rafter the dormer input leaves unticked.
+    const int16_t side = CancelFlag == 3 ? 2 : CancelFlag == 1 ? 1 : 0;
+    if (side != 0) {
+      if (const auto* box = dynamic_cast<const platform::CheckBox*>(MenuControl("Check1", side)); box && box->Value() == 0)
+        P(1) = 1000;
+    }
     SetOpenToolOptionSlots();
   }
 }
@@ -683,9 +794,17 @@ void Run(int32_t& ev, int32_t& inp, float& a, float& b) {
   if (s == -1) Start(ev, a, b);
   if (s == 0) {
     CurrentOwnerRecord = 0;
+    if (!Quiet()) {
+      const bool turnable = OverlayTableColumns::IsOverlay(CurrentHeightCode) &&
+                            OverlayTable.MemberChainTail[CurrentHeightCode] != Row(2) &&
+                            ElementTable.Count == CurrentRefRecord;
+      Show("beftool", turnable, 2);
+    }
     s = 1;
   }
+  if (!Quiet()) ShowValueLabels();
   if (s == 1) {
+    if (!Quiet()) ShowEntryLine(true);
     xtoolin1(1200, 2200, 1, s, inp, 0);
     if (s == 1) ProfileParamPrompt = UiText[2342];
     else if (std::fabs(P(1) + ElementTable.Y1[Row(2)]) > 0.001f) BaseRows();
@@ -723,6 +842,7 @@ void Run(int32_t& ev, int32_t& inp, float& a, float& b) {
     xtoolin2(ToolOptionLabelX[0], ToolOptionLabelY[0], 4, s, inp, 0);
     if (s == 5) {
       for (int r = 10; r <= 22; ++r) SetState(Row(r), StateDeleted);
+      if (!Quiet()) Show("beftool", false, 2);
       PresetClearance(0, 5);
       if (Slot(0) == 4) {
         s = 8, P(5) = 0, P(18) = P(4), Slot(2) = 9;
@@ -832,6 +952,7 @@ void Run(int32_t& ev, int32_t& inp, float& a, float& b) {
       EndOfEavesPart();
     }
   }
+  if (!Quiet()) RailWallLabel();
   if (s == 19) {
     CurrentOptionSlot = 3;
     SketchClickToTool = 1;
@@ -844,6 +965,10 @@ void Run(int32_t& ev, int32_t& inp, float& a, float& b) {
     } else {
       xtoolin2(1300, 600, 19, s, inp, Slot(1) == 8 ? 3 : 4);
       if (s == 19) ProfileParamPrompt = UiText[498];
+    }
+    if (!Quiet()) {
+      Show(MenuControl("Befehl31"), true);
+      Show(MenuControl("Befehl32"), true);
     }
     if (s == 20) {
       if (WallFlag == 1 || ProfileReplayFlag == 1) {
@@ -891,16 +1016,63 @@ bool HasCounterpart() {
 // The mirror button after a call on the straight path: offered once the upper end is asked or
 // given, while the other side has no rafter.
 void OfferMirror() {
-  if (Quiet()) return;
   OfferProfileMirror(SelectedIndex > 18 && DormerMode == 0 && P(21) != 1001 && P(22) != 1001 && !HasCounterpart(),
                      1360, 600);
+}
+
+// The panel's buttons after a call on the straight path.
+void PanelAfterCall() {
+  if (Quiet() || ProfileTool != Tool) return;
+  const int32_t s = SelectedIndex;
+  if (auto* b = dynamic_cast<platform::CommandButton*>(PanelControl("Befehl3"))) {
+    b->SetCaption(UiText[4190]);
+    b->SetWidth(2500);
+    b->SetVisible(s > 18 && DormerMode == 0 && Slot(0) == 1 && Slot(1) == 8 && !(s < 20 && Slot(3) != 11));
+  }
+  OfferMirror();
+  if (DormerMode > 0) {
+    if (auto* next = dynamic_cast<platform::CommandButton*>(MenuControl("Command7", 2))) {
+      next->SetCaption(UiText[232]);
+      next->SetVisible(s > 18);
+      if (s == 20 && next->Visible()) next->SetFocus();
+    }
+  }
+  if (s == 20) {
+    RailWallLabel(true);
+    ShowEntryLine(false);
+    const ProfilePanelControls p = up::ProfilePanel();
+    Show(p.Befehl29, false);
+    Show(p.Befehl30, false);
+  }
+}
+
+// The rafter shape chosen in the combo: the drawing so far taken back and the dialogue walked again
+// from its first step with the values given, the curved shapes handed on after it.
+void ShapeChosen() {
+  if (FillingShapes) return;
+  platform::ComboBox* combo = up::ProfilePanel().cmbWechsel;
+  const std::string text = combo ? combo->Text() : std::string();
+  RafterShape = 0;
+  for (int k = 1; k < ShapeCount; ++k)
+    if (text == UiText[static_cast<std::size_t>(ShapeText + k)]) RafterShape = k;
+  if (RafterShape == 0 && combo) SetComboText(*combo, 0);
+  for (int16_t i = 0; i <= 30; ++i) Show("toolb1", false, i);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
+  ClearProfileSketch();
+  DrawProfileToolSketch(1);
+  SelectedIndex = 0;
+  int32_t ev = 119, inp = 0;
+  float a = 0, b = 0;
+  xtoolnr1(ev, inp, a, b);
 }
 
 }  // namespace rafter_tool
 
 void xtoolnr1(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b) {
   rafter_tool::Run(ev_nr, inp_nr, a, b);
-  if (RafterShape == 0) rafter_tool::OfferMirror();
+  if (RafterShape == 0) rafter_tool::PanelAfterCall();
 }
+
+void RafterShapeChosen() { rafter_tool::ShapeChosen(); }
 
 }  // namespace vovida

@@ -17,6 +17,13 @@ namespace vovida {
 // WorkLong17 4712 suppresses every refresh.
 void xtoolnr1(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b);
 
+// A rafter shape chosen in the panel's combo ("Gerade", "Rund", "Tonne(180°)", "Fledermaus",
+// "Zwiebel", "Freie Linie"; any other text is taken as "Gerade" and the combo shows it again):
+// RafterShape set, the value labels hidden, the drawing so far taken back, the sketch frame drawn
+// and the tool walked again from its first step (event 119). The curved shapes are handed on
+// after the first steps.
+void RafterShapeChosen();
+
 // The construction values of the rafter drawn last in the profile frame (x from the base line,
 // heights upward): pitch in degrees, top line h = G + x * H, rafter height, eaves end and upper end.
 struct RafterLine {
