@@ -331,23 +331,21 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
 
 namespace edit_steps_detail {
 
-// Entries the saved-row columns reserve at least once they pass kUndoReserveFrom entries: their
-// memory is then mapped zeroed and costs nothing until written, so a large step (up to some 80,000
-// members deleted, each with a dozen rows) fills them without moving them. A move copies every
-// saved entry into fresh pages, and a fresh page costs far more than the entries written to it.
-// Smaller columns grow by doubling in memory the C library hands out again after a step.
+// Entries the saved-row columns reserve at least once they grow past kUndoReserveFrom entries:
+// their memory is then mapped zeroed and costs nothing until written, so a large step (up to some
+// 80,000 members deleted, each with a dozen rows) fills them without moving them. A move copies
+// every saved entry into fresh pages, and a fresh page costs far more than the entries written to
+// it. Smaller columns grow as vectors do, in memory the C library hands out again after a step.
 constexpr size_t kUndoReserve = size_t{1} << 20;
 constexpr size_t kUndoReserveFrom = size_t{1} << 14;
 
-// Gives the column size entries; a column in use that grows past its storage moves to storage of
-// at least twice the old size, and past kUndoReserveFrom of at least kUndoReserve entries (the
-// first sizing takes just size).
+// Gives the column size entries; a column in use that grows past its storage and past
+// kUndoReserveFrom entries moves to storage of at least twice the old size and at least
+// kUndoReserve entries.
 template <class T>
 void SizeUndoColumn(platform::ZeroColumn<T>& c, size_t size) {
-  if (size > c.capacity() && !c.empty()) {
-    const size_t doubled = std::max(size, 2 * c.capacity());
-    c.reserve(doubled > kUndoReserveFrom ? std::max(doubled, kUndoReserve) : doubled);
-  }
+  if (size > c.capacity() && size > kUndoReserveFrom && !c.empty())
+    c.reserve(std::max({size, 2 * c.capacity(), kUndoReserve}));
   // A smaller history gives its memory back without clearing it first.
   platform::ResizeZeroColumnFresh(c, size);
 }
