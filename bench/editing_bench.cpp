@@ -251,14 +251,21 @@ void RunMarkedMembers(benchmark::State& state, Command c) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
+// 1,250 to 40,000 members, doubling.
+void WideMemberSizes(benchmark::internal::Benchmark* b) {
+  for (int64_t n = 1250; n <= 40000; n *= 2) b->Arg(n);
+}
+
 void BM_DeleteMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Delete); }
 void BM_MoveMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Move); }
 void BM_CopyMarkedMembers(benchmark::State& s) { RunMarkedMembers(s, Command::Copy); }
 void BM_RawMemberBlockPass(benchmark::State& s) { RunMarkedMembers(s, Command::Raw); }
-BENCHMARK(BM_DeleteMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+// Deleting is measured over a wider range too: a step from the memory of the undo step can pass
+// for faster growth over a narrow one.
+BENCHMARK(BM_DeleteMarkedMembers)->ArgName("n")->Apply(WideMemberSizes)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyMarkedMembers)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawMemberBlockPass)->ArgName("n")->Arg(2500)->Arg(5000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawMemberBlockPass)->ArgName("n")->Apply(WideMemberSizes)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida

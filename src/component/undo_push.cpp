@@ -1,6 +1,7 @@
 #include "component/undo_push.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "component/korvovida_object.h"
@@ -135,8 +136,9 @@ void PushStep(const UndoHeader& header, bool overlay170) {
   UndoHeader before = header;
   if (header.RowCount <= 0) RecordUndoHeader(before, false);
   const UndoHeader after = AfterHeader(before);
-  const auto result = overlay170 ? component.UndoPushDetailsOverlay170(before, after, records, n)
-                                 : component.UndoPushDetails(before, after, records, n);
+  // Handed over: a step of many thousand records is stored without a second copy.
+  const auto result = overlay170 ? component.UndoPushDetailsOverlay170(before, after, std::move(records), n)
+                                 : component.UndoPushDetails(before, after, std::move(records), n);
   if (korvovida::IsYes(result)) UndoChangeCount = 0;
 }
 

@@ -117,6 +117,18 @@ class IKorVovida {
   virtual Result UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
                                            const std::vector<UndoChangeDetail>& records,
                                            int32_t count) = 0;
+  // The same with the records handed over: the component may keep the array's storage instead of
+  // copying it (a large step is then stored without a second copy). The array is left valid and
+  // unspecified. Without a form of its own the records are copied as above.
+  virtual Result UndoPushDetails(const UndoHeader& before, const UndoHeader& after,
+                                 std::vector<UndoChangeDetail>&& records, int32_t count) {
+    return UndoPushDetails(before, after, static_cast<const std::vector<UndoChangeDetail>&>(records), count);
+  }
+  virtual Result UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
+                                           std::vector<UndoChangeDetail>&& records, int32_t count) {
+    return UndoPushDetailsOverlay170(before, after, static_cast<const std::vector<UndoChangeDetail>&>(records),
+                                     count);
+  }
   // The history's state: -2 while it holds no step, otherwise the number of steps that can be
   // taken back (0 when all are taken back).
   virtual Result UndoHistoryState(int32_t& state) = 0;

@@ -3,6 +3,7 @@
 #include "model/project_file.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vovida::korvovida {
 
@@ -26,6 +27,18 @@ Result KorVovida2008::UndoPushDetails(const UndoHeader& before, const UndoHeader
 Result KorVovida2008::UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
                                                 const std::vector<UndoChangeDetail>& records, int32_t count) {
   memberView_.Push(before, after, records, count);
+  return Result::Yes;
+}
+
+Result KorVovida2008::UndoPushDetails(const UndoHeader& before, const UndoHeader& after,
+                                      std::vector<UndoChangeDetail>&& records, int32_t count) {
+  normal_.Push(before, after, std::move(records), count);
+  return Result::Yes;
+}
+
+Result KorVovida2008::UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
+                                                std::vector<UndoChangeDetail>&& records, int32_t count) {
+  memberView_.Push(before, after, std::move(records), count);
   return Result::Yes;
 }
 

@@ -17,6 +17,11 @@ class KorVovida2008 final : public UnavailableOperations {
                          const std::vector<UndoChangeDetail>& records, int32_t count) override;
   Result UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
                                    const std::vector<UndoChangeDetail>& records, int32_t count) override;
+  // The records handed over are kept as they are: no copy.
+  Result UndoPushDetails(const UndoHeader& before, const UndoHeader& after, std::vector<UndoChangeDetail>&& records,
+                         int32_t count) override;
+  Result UndoPushDetailsOverlay170(const UndoHeader& before, const UndoHeader& after,
+                                   std::vector<UndoChangeDetail>&& records, int32_t count) override;
   Result UndoHistoryState(int32_t& state) override;
   Result UndoHistoryStateOverlay170(int32_t& state) override;
   Result UndoReadStep(int32_t mode, UndoHeader& header, std::vector<UndoChangeDetail>& records,

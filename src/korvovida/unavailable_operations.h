@@ -9,6 +9,8 @@ namespace vovida::korvovida {
 class UnavailableOperations : public IKorVovida {
  public:
   // Undo history
+  using IKorVovida::UndoPushDetails;
+  using IKorVovida::UndoPushDetailsOverlay170;
   Result SizeUndoChangeArray(std::vector<UndoChangeDetail>& array, int32_t entries) override;
   Result UndoPushDetails(const UndoHeader& before, const UndoHeader& after,
                          const std::vector<UndoChangeDetail>& records, int32_t count) override;

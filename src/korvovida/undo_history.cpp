@@ -1,6 +1,7 @@
 #include "korvovida/undo_history.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vovida::korvovida {
 
@@ -9,6 +10,16 @@ void UndoHistory::Push(const UndoHeader& before, const UndoHeader& after,
   const size_t n = std::min(static_cast<size_t>(std::max(count, 0)), records.size());
   steps_.resize(position_);
   steps_.push_back(Step{before, after, std::vector<UndoChangeDetail>(records.begin(), records.begin() + n)});
+  position_ = steps_.size();
+  ++pushCount_;
+}
+
+void UndoHistory::Push(const UndoHeader& before, const UndoHeader& after, std::vector<UndoChangeDetail>&& records,
+                       int32_t count) {
+  // Shorter only: the records kept are those a copy would have taken.
+  records.resize(std::min(static_cast<size_t>(std::max(count, 0)), records.size()));
+  steps_.resize(position_);
+  steps_.push_back(Step{before, after, std::move(records)});
   position_ = steps_.size();
   ++pushCount_;
 }

@@ -16,6 +16,9 @@ class UndoHistory {
   // and not applied again are dropped first.
   void Push(const UndoHeader& before, const UndoHeader& after, const std::vector<UndoChangeDetail>& records,
             int32_t count);
+  // The same, keeping the array's storage for the step (no copy).
+  void Push(const UndoHeader& before, const UndoHeader& after, std::vector<UndoChangeDetail>&& records,
+            int32_t count);
   void Clear();
 
   // -2 while the history holds no step, otherwise the number of steps that can be taken back.

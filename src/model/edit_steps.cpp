@@ -329,14 +329,37 @@ void AppendMemberRow(double x1, double y1, double x2, double y2, double digit, d
 
 }  // namespace edit_steps_detail
 
+namespace edit_steps_detail {
+
+// Entries the saved-row columns reserve at least once they grow past kUndoReserveFrom entries:
+// their memory is then mapped zeroed and costs nothing until written, so a large step (up to some
+// 80,000 members deleted, each with a dozen rows) fills them without moving them. A move copies
+// every saved entry into fresh pages, and a fresh page costs far more than the entries written to
+// it. Smaller columns grow as vectors do, in memory the C library hands out again after a step.
+constexpr size_t kUndoReserve = size_t{1} << 20;
+constexpr size_t kUndoReserveFrom = size_t{1} << 14;
+
+// Gives the column size entries; a column in use that grows past its storage and past
+// kUndoReserveFrom entries moves to storage of at least twice the old size and at least
+// kUndoReserve entries.
+template <class T>
+void SizeUndoColumn(platform::ZeroColumn<T>& c, size_t size) {
+  if (size > c.capacity() && size > kUndoReserveFrom && !c.empty())
+    c.reserve(std::max({size, 2 * c.capacity(), kUndoReserve}));
+  // A smaller history gives its memory back without clearing it first.
+  platform::ResizeZeroColumnFresh(c, size);
+}
+
+}  // namespace edit_steps_detail
+
 void SetUndoCapacity(int32_t capacity) {
+  using edit_steps_detail::SizeUndoColumn;
   if (capacity < 0) capacity = 0;
   const size_t size = static_cast<size_t>(capacity) + 1;
-  // A smaller history gives its memory back without clearing it first.
-  platform::ResizeZeroColumnFresh(UndoChangeList, size);
+  SizeUndoColumn(UndoChangeList, size);
   auto& s = UndoSnapshot;
-  for (auto* c : {&s.S1, &s.S2, &s.S3, &s.S4, &s.S5, &s.S6, &s.S7}) platform::ResizeZeroColumnFresh(*c, size);
-  for (auto* c : {&s.S8, &s.S9, &s.S10, &s.S11, &s.S12, &s.S13, &s.S14, &s.S15}) platform::ResizeZeroColumnFresh(*c, size);
+  for (auto* c : {&s.S1, &s.S2, &s.S3, &s.S4, &s.S5, &s.S6, &s.S7}) SizeUndoColumn(*c, size);
+  for (auto* c : {&s.S8, &s.S9, &s.S10, &s.S11, &s.S12, &s.S13, &s.S14, &s.S15}) SizeUndoColumn(*c, size);
   UndoCapacity = capacity;
 }
 

@@ -2,6 +2,8 @@
 // program running without a component.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "component/korvovida_bridge.h"
@@ -93,6 +95,29 @@ TEST(UndoHistoryTest, PushAfterUndoDropsTheStepsTakenBack) {
   EXPECT_EQ(h.State(), -2);
   EXPECT_EQ(h.PushCount(), 0);
   EXPECT_EQ(h.LargestRowCount(), 0);
+}
+
+// The records handed over are kept as a copy would keep them: the first `count` of them, none for
+// a negative count, all of them for a count beyond the array.
+TEST(UndoHistoryTest, HandedOverRecordsKeepWhatACopyKeeps) {
+  for (const int32_t pushed : {-1, 0, 2, 4, 6}) {
+    SCOPED_TRACE(pushed);
+    korvovida::UndoHistory copied, handed;
+    const std::vector<UndoChangeDetail> source = Records(4);
+    copied.Push(Header(3), Header(5), source, pushed);
+    std::vector<UndoChangeDetail> given = source;
+    handed.Push(Header(3), Header(5), std::move(given), pushed);
+    UndoHeader a, b;
+    std::vector<UndoChangeDetail> ra, rb;
+    int32_t ca = -7, cb = -7;
+    ASSERT_TRUE(copied.ReadBack(0, a, ra, ca));
+    ASSERT_TRUE(handed.ReadBack(0, b, rb, cb));
+    EXPECT_EQ(ca, std::min(std::max(pushed, 0), 4));
+    EXPECT_EQ(cb, ca);
+    ASSERT_EQ(rb.size(), ra.size());
+    for (size_t i = 0; i < ra.size(); ++i) EXPECT_EQ(rb[i].Entry, ra[i].Entry) << i;
+    EXPECT_EQ(b.RowCount, a.RowCount);
+  }
 }
 
 class KorVovidaTest : public test::ProgramTest {

@@ -390,6 +390,49 @@ TEST_F(EditStepsTest, SnapshotGrowsInBlocksAndKeepsEntries) {
   EXPECT_EQ(ModelChangeCount, changes);
 }
 
+// Capacities in a row: the saved entries below the smaller of two capacities survive each change,
+// whether the columns grow within the storage they reserve, past it (more than a million entries)
+// or shrink; entries given up come back zero.
+TEST_F(EditStepsTest, SnapshotKeepsEntriesAcrossGrowthAndShrinking) {
+  auto& s = UndoSnapshot;
+  const int32_t steps[] = {2100, 6100, (1 << 20) + 3000, 2000, 4000};
+  int32_t before = UndoCapacity;
+  auto probes = [](int32_t capacity) {
+    return std::vector<int32_t>{1, 2, capacity / 2, capacity - 1, capacity};
+  };
+  auto write = [&](int32_t capacity, int32_t salt) {
+    for (int32_t i : probes(capacity)) {
+      UndoChangeList[i] = i + salt;
+      s.S1[i] = static_cast<float>(i) + 0.5f;
+      s.S15[i] = -i - salt;
+    }
+  };
+  write(before, before);
+  for (const int32_t capacity : steps) {
+    SCOPED_TRACE(capacity);
+    SetUndoCapacity(capacity);
+    ASSERT_EQ(UndoCapacity, capacity);
+    ASSERT_EQ(UndoChangeList.size(), static_cast<size_t>(capacity) + 1);
+    ASSERT_EQ(s.S7.size(), static_cast<size_t>(capacity) + 1);
+    ASSERT_EQ(s.S15.size(), static_cast<size_t>(capacity) + 1);
+    for (int32_t i : probes(before)) {
+      if (i > capacity) continue;
+      EXPECT_EQ(UndoChangeList[i], i + before) << i;
+      EXPECT_EQ(s.S1[i], static_cast<float>(i) + 0.5f) << i;
+      EXPECT_EQ(s.S15[i], -i - before) << i;
+    }
+    // Above the old capacity: zero.
+    for (int32_t i : probes(capacity))
+      if (i > before) {
+        EXPECT_EQ(UndoChangeList[i], 0) << i;
+        EXPECT_EQ(s.S1[i], 0.0f) << i;
+        EXPECT_EQ(s.S15[i], 0) << i;
+      }
+    write(capacity, capacity);
+    before = capacity;
+  }
+}
+
 TEST_F(EditStepsTest, ChainStateSaveAndRestoreDropsRowsAppendedSince) {
   CurrentOverlay = 6;
   Member(0, 0, 1, 0);
