@@ -148,6 +148,12 @@ void AppendBtlParameterLine(BtlLineBuilder& line, const BtlRecord& record) {
       std::memcpy(at, Keys + 6 * (n - 2), 6);
       at += 6;
     }
+    // Unused parameters are zero, so zero is the most frequent value of a record.
+    if (record.V[n] == 0 && !(n == 15 && record.P15IsText)) {
+      std::memcpy(at, "00000000", 8);
+      at += 8;
+      continue;
+    }
     int32_t whole;
     if (!(n == 15 && record.P15IsText) && BtlLineBuilder::SmallTenThousandths(record.V[n], whole)) {
       at = BtlLineBuilder::PutNumber(at, whole);
