@@ -90,7 +90,8 @@ class BtlLineBuilder {
   // v x 10,000 to the nearest whole number (halves to even) when its magnitude has at most eight
   // digits, the usual case; false for larger values and those that are no number. Adding
   // 1.5 x 2^52 rounds to a whole number as rounding to the nearest does, and leaves that number
-  // in the low bits of the sum (as a 32-bit two's complement value at these magnitudes).
+  // in the low bits of the sum (as a 32-bit two's complement value at these magnitudes). The
+  // product is rounded before the sum, as two statements in ISO mode are compiled.
   static bool SmallTenThousandths(double v, int32_t& n) {
     const double scaled = v * 10000.0;
     if (!(scaled < 99999999.5 && scaled > -99999999.5)) return false;
