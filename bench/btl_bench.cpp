@@ -1,7 +1,9 @@
 // Writing the BTL V10.1 file of a machine processing list (parts without members, ten processing
 // rows each: cuts, a notch, a lap, drillings, a tenon, a dovetail and a marking) against writing
-// the same bytes raw (open, write, fsync, rename) in the same run, at 1,000 and 10,000 parts.
-// The ratio writer / raw is the figure to watch; the time per part shows how the cost grows.
+// the same bytes raw (open, write, fsync, rename) in the same run, at 1,000, 10,000 and 30,000
+// parts. The ratio writer / raw is the figure to watch (printed after the table with the growth
+// exponents); the time per part shows how the cost grows. Each benchmark removes its files when
+// it ends, so that a run cut short leaves little behind.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -18,6 +20,7 @@
 #include "platform/files.h"
 #include "platform/output_files.h"
 #include "program_state.h"
+#include "ratio_report.h"
 #include "state/machine_processing_list.h"
 
 namespace vovida {
@@ -27,17 +30,20 @@ namespace fs = std::filesystem;
 
 constexpr int kRowsPerPart = 10;
 
-std::string Folder() {
-  static const std::string folder = [] {
+// The folder of the files, removed at exit. Its name is kept on the heap to the very end: a
+// static string would be gone before the clean-up at exit reads it.
+const std::string& Folder() {
+  static const std::string* const folder = [] {
     const fs::path p = fs::temp_directory_path() / ("vovida_btl_bench_" + std::to_string(::getpid()));
     fs::create_directories(p);
+    auto* name = new std::string(p.string());
     std::atexit([] {
       std::error_code ec;
       fs::remove_all(Folder(), ec);
     });
-    return p.string();
+    return name;
   }();
-  return folder;
+  return *folder;
 }
 
 void FillList(int parts) {
@@ -87,11 +93,13 @@ void BM_BtlWriter(benchmark::State& state) {
     platform::CloseOutputFile(MachineFileNumber);
   }
   bytes = static_cast<std::size_t>(platform::FileLength(path));
+  std::error_code ec;
+  fs::remove(path, ec);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
   state.counters["us_per_part"] =
       benchmark::Counter(static_cast<double>(parts), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BtlWriter)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BtlWriter)->ArgName("parts")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 // The raw reference: the same bytes written by plain calls, durable and put in place the same way.
 void BM_BtlRawWrite(benchmark::State& state) {
@@ -114,6 +122,8 @@ void BM_BtlRawWrite(benchmark::State& state) {
     }
     platform::CloseOutputFile(MachineFileNumber);
     content = platform::ReadFileBytes(Folder() + "/bytes.btl").value_or(std::string());
+    std::error_code ec;
+    fs::remove(Folder() + "/bytes.btl", ec);
   }
   for (auto _ : state) {
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -127,11 +137,17 @@ void BM_BtlRawWrite(benchmark::State& state) {
     ::close(fd);
     std::rename(temp.c_str(), path.c_str());
   }
+  std::error_code ec;
+  fs::remove(path, ec);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * content.size()));
   state.counters["us_per_part"] =
       benchmark::Counter(static_cast<double>(parts), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_BtlRawWrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BtlRawWrite)->ArgName("parts")->Arg(1000)->Arg(10000)->Arg(30000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace vovida
+
+int main(int argc, char** argv) {
+  return bench::RunWithRatios(argc, argv, {{"BM_BtlWriter", {"BM_BtlRawWrite"}}}, "parts");
+}

@@ -46,9 +46,31 @@ TEST(BtlNumberTest, NumberRule) {
       {0, "00000000"},       {-0.5, "-0005000"},       {123.45, "01234500"}, {1.2, "00012000"},
       {0.09, "00000900"},    {1, "00010000"},          {10000, "100000000"}, {-0.00004, "00000000"},
       {0.00005, "00000000"}, {-12345.6789, "-123456789"}, {0.0125, "00000125"},
+      // where eight digits end (nine with the sign) and longer numbers begin
+      {9999.9999, "99999999"}, {10000.0001, "100000001"}, {-999.9999, "-9999999"}, {-1000, "-10000000"},
+      {-9999.9999, "-99999999"}, {-10000, "-100000000"},
+      // halves to even (exact binary fractions: 10312.5, 10937.5)
+      {1.03125, "00010312"}, {1.09375, "00010938"}, {-1.03125, "-0010312"}, {-1.09375, "-0010938"},
+      {NAN, "00000000"}, {INFINITY, "00000000"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatBtlNumber(c.v), c.text) << c.v;
-  EXPECT_EQ(FormatBtlMask8(-0.5), "-00005000");
+  const Case masks[] = {{-0.5, "-00005000"}, {9999.9999, "99999999"}, {-999.9999, "-09999999"},
+                        {-10000, "-100000000"}, {-1.09375, "-00010938"}, {0, "00000000"}};
+  for (const Case& c : masks) EXPECT_EQ(FormatBtlMask8(c.v), c.text) << c.v;
+}
+
+// Every digit position of numbers up to eight digits against printf's rounding to the nearest.
+TEST(BtlNumberTest, DigitsAgreeWithPrintf) {
+  char expected[32];
+  for (uint32_t i = 0; i < 20000; ++i) {
+    const double n = static_cast<double>((i * 2654435761u) % 100000000u) + (i % 4) * 0.25;
+    const double v = (i % 2 ? -n : n) / 10000;
+    const double whole = std::nearbyint(v * 10000);
+    std::snprintf(expected, sizeof expected, whole < 0 ? "-%07.0f" : "%08.0f", std::fabs(whole));
+    ASSERT_EQ(FormatBtlNumber(v), expected) << v;
+    std::snprintf(expected, sizeof expected, whole < 0 ? "-%08.0f" : "%08.0f", std::fabs(whole));
+    ASSERT_EQ(FormatBtlMask8(v), expected) << v;
+  }
 }
 
 TEST(BtlNumberTest, ParameterLineHasOnlyEnabledParameters) {

@@ -95,14 +95,11 @@ BtlLineBuilder& BtlLineBuilder::Digits(double whole, bool negative, int width) {
   return *this;
 }
 
-BtlLineBuilder& BtlLineBuilder::Number(double v) {
+BtlLineBuilder& BtlLineBuilder::LongNumber(double v, int width) {
   const double n = btl_format_detail::TenThousandths(v);
-  return n < 0 ? Digits(n, true, 7) : Digits(n, false, 8);
-}
-
-BtlLineBuilder& BtlLineBuilder::Mask8(double v) {
-  const double n = btl_format_detail::TenThousandths(v);
-  return Digits(n, n < 0, 8);
+  // The number rule: a negative value has a minus sign and seven digits; the mask eight.
+  if (n < 0) return Digits(n, true, width);
+  return Digits(n, false, 8);
 }
 
 BtlLineBuilder& BtlLineBuilder::Quoted(std::string_view text) {
@@ -127,10 +124,8 @@ std::string BtlQuoted(std::string_view text) {
 }
 
 void BtlRecord::ZeroSmall(bool keepV16) {
-  for (int n = 1; n <= 16; ++n) {
-    if (n == 16 && keepV16) continue;
-    if (std::fabs(V[n]) < 0.0001) V[n] = 0;
-  }
+  for (int n = 1; n <= 15; ++n) V[n] = std::fabs(V[n]) < 0.0001 ? 0.0 : V[n];
+  if (!keepV16 && std::fabs(V[16]) < 0.0001) V[16] = 0;
 }
 
 void AppendBtlParameterLine(std::string& out, const BtlRecord& record) {
@@ -139,14 +134,37 @@ void AppendBtlParameterLine(std::string& out, const BtlRecord& record) {
 }
 
 void AppendBtlParameterLine(BtlLineBuilder& line, const BtlRecord& record) {
-  line.Text("PROCESSPARAMETERS: P01:").Number(record.V[1]);
-  for (int n = 2; n <= 16; ++n) {
-    if (!record.On[n]) continue;
-    const char prefix[] = {' ', ' ', 'P', static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10), ':'};
-    line.Text(std::string_view(prefix, sizeof prefix));
+  // The keys "  P02:" to "  P16:", six characters each.
+  static constexpr char Keys[] = "  P02:  P03:  P04:  P05:  P06:  P07:  P08:  P09:  P10:  P11:  P12:  P13:  P14:  P15:  P16:";
+  static constexpr std::string_view Start = "PROCESSPARAMETERS: P01:";
+  // The longest line of numbers of the usual size.
+  constexpr std::size_t MaxLine = Start.size() + 16 * (6 + BtlLineBuilder::MaxSmallNumber);
+  char* at = line.Room(MaxLine);
+  std::memcpy(at, Start.data(), Start.size());
+  at += Start.size();
+  for (int n = 1; n <= 16; ++n) {
+    if (n > 1) {
+      if (!record.On[n]) continue;
+      std::memcpy(at, Keys + 6 * (n - 2), 6);
+      at += 6;
+    }
+    // Unused parameters are zero, so zero is the most frequent value of a record.
+    if (record.V[n] == 0 && !(n == 15 && record.P15IsText)) {
+      std::memcpy(at, "00000000", 8);
+      at += 8;
+      continue;
+    }
+    int32_t whole;
+    if (!(n == 15 && record.P15IsText) && BtlLineBuilder::SmallTenThousandths(record.V[n], whole)) {
+      at = BtlLineBuilder::PutNumber(at, whole);
+      continue;
+    }
+    line.Advance(at);
     if (n == 15 && record.P15IsText) line.Quoted(record.P15Text);
     else line.Number(record.V[n]);
+    at = line.Room(MaxLine);
   }
+  line.Advance(at);
 }
 
 std::string BtlParameterLine(const BtlRecord& record) {

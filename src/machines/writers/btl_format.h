@@ -49,9 +49,25 @@ class BtlLineBuilder {
     return *this;
   }
   // The number rule (FormatBtlNumber).
-  BtlLineBuilder& Number(double v);
+  BtlLineBuilder& Number(double v) {
+    int32_t n;
+    if (!SmallTenThousandths(v, n) || sizeof chars_ - used_ < MaxSmallNumber) return LongNumber(v, 7);
+    used_ = static_cast<std::size_t>(PutNumber(chars_ + used_, n) - chars_);
+    return *this;
+  }
   // The mask "00000000" (FormatBtlMask8).
-  BtlLineBuilder& Mask8(double v);
+  BtlLineBuilder& Mask8(double v) {
+    int32_t n;
+    if (!SmallTenThousandths(v, n) || sizeof chars_ - used_ < MaxSmallNumber) return LongNumber(v, 8);
+    char* at = chars_ + used_;
+    if (n < 0) {
+      *at++ = '-';
+      n = -n;
+    }
+    EightDigits(at, static_cast<uint32_t>(n));
+    used_ = static_cast<std::size_t>(at + 8 - chars_);
+    return *this;
+  }
   // A text value between double quotes (BtlQuoted).
   BtlLineBuilder& Quoted(std::string_view text);
   // The characters gathered so far appended to the text.
@@ -60,7 +76,63 @@ class BtlLineBuilder {
     used_ = 0;
   }
 
+  // For lines written character by character: room for `count` more characters (at most the
+  // buffer's size), the gathered ones appended to the text first when they would not fit; returns
+  // where the next character goes. Advance(to) takes the characters written up to `to`.
+  char* Room(std::size_t count) {
+    if (sizeof chars_ - used_ < count) Spill();
+    return chars_ + used_;
+  }
+  void Advance(char* to) { used_ = static_cast<std::size_t>(to - chars_); }
+
+  // The characters a number of the usual size takes at most: a sign and eight digits.
+  static constexpr std::size_t MaxSmallNumber = 9;
+  // v x 10,000 to the nearest whole number (halves to even) when its magnitude has at most eight
+  // digits, the usual case; false for larger values and those that are no number. Adding
+  // 1.5 x 2^52 rounds to a whole number as rounding to the nearest does, and leaves that number
+  // in the low bits of the sum (as a 32-bit two's complement value at these magnitudes). The
+  // product is rounded before the sum, as two statements in ISO mode are compiled.
+  static bool SmallTenThousandths(double v, int32_t& n) {
+    const double scaled = v * 10000.0;
+    if (!(scaled < 99999999.5 && scaled > -99999999.5)) return false;
+    const double shifted = scaled + 6755399441055744.0;
+    uint64_t bits;
+    std::memcpy(&bits, &shifted, sizeof bits);
+    n = static_cast<int32_t>(static_cast<uint32_t>(bits));
+    return true;
+  }
+  // n (from SmallTenThousandths) by the number rule at `at`; returns the end.
+  static char* PutNumber(char* at, int32_t n) {
+    if (n >= 0) {
+      EightDigits(at, static_cast<uint32_t>(n));
+      return at + 8;
+    }
+    const auto magnitude = static_cast<uint32_t>(-n);
+    if (magnitude < 10000000) {
+      // "-" and seven digits: the eight digits of the magnitude begin with a zero.
+      EightDigits(at, magnitude);
+      *at = '-';
+      return at + 8;
+    }
+    *at = '-';
+    EightDigits(at + 1, magnitude);
+    return at + 9;
+  }
+
  private:
+  // The eight digits of n (below 100,000,000) with zeros in front, at `at`: the halves, their
+  // pairs and the pairs' digits split within one 64-bit word, the first digit in the lowest byte.
+  static void EightDigits(char* at, uint32_t n) {
+    const uint64_t halves = n / 10000 | static_cast<uint64_t>(n % 10000) << 32;
+    const uint64_t hundreds = (halves * 10486) >> 20 & 0x0000007F0000007Full;
+    const uint64_t pairs = hundreds | (halves - 100 * hundreds) << 16;
+    const uint64_t tens = (pairs * 103) >> 10 & 0x000F000F000F000Full;
+    const uint64_t digits = (tens | (pairs - 10 * tens) << 8) | 0x3030303030303030ull;
+    std::memcpy(at, &digits, 8);
+  }
+  // The number rule with at least `width` digits for values beyond eight digits, those that are
+  // no number and a nearly full buffer.
+  BtlLineBuilder& LongNumber(double v, int width);
   BtlLineBuilder& Digits(double whole, bool negative, int width);
 
   std::string& out_;

@@ -1135,10 +1135,13 @@ BtlRowRecord BuildBtlMemberRecord(const BtlRowInput& in) {
 
 void BuildBtlMemberRecord(const BtlRowInput& in, BtlRowRecord& out) {
   using namespace btl_member_records_detail;
-  std::string key = std::move(out.Key);
-  key.clear();
-  out = BtlRowRecord{};
-  out.Key = std::move(key);
+  // Reset field by field: the key and P15's text keep their room.
+  out.Key.clear();
+  out.Record.V.fill(0);
+  out.Record.On.fill(false);
+  out.Record.P15IsText = false;
+  out.Record.P15Text.clear();
+  out.DrillRequest = 0;
   out.DeferredLast = EmptyDeferredBtlBlock;
   Rows x;
   x.r = in.Row;

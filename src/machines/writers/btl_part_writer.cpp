@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -292,9 +293,12 @@ void Record(int32_t row, int32_t head, double referenceEnd, int32_t& ident, int3
     if (VbRoundInt32(MachineProcessingList.P1[row]) != 107) {
       AppendBtlParameterLine(line, out.Record);
       ++ident;
-      char digits[16];
-      const auto end = std::to_chars(digits, digits + sizeof digits, ident).ptr;
-      line.Text("\r\nPROCESSIDENT: ").Text(std::string_view(digits, static_cast<std::size_t>(end - digits))).Text("\r\n");
+      static constexpr std::string_view Ident = "\r\nPROCESSIDENT: ";
+      char* at = line.Room(Ident.size() + 16);
+      std::memcpy(at, Ident.data(), Ident.size());
+      at = std::to_chars(at + Ident.size(), at + Ident.size() + 12, ident).ptr;
+      std::memcpy(at, "\r\n", 2);
+      line.Advance(at + 2);
     }
     line.Spill();
     if (Pending().size() >= FlushSize) Flush();
