@@ -12,6 +12,7 @@
 #include "base/param_block.h"
 #include "editing/upcalls.h"
 #include "geometry/member_trim.h"
+#include "geometry/roof_geometry_3d.h"
 #include "geometry/trim_upcalls.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -173,16 +174,28 @@ TEST_F(MoveProfileGroupTest, PurlinInARoofProfileReachesItsRefreshesAndTheProfil
   PlanMode = 1;
   const int32_t g = Group(20, 1, 1, 2, 0.2f);
   const int32_t line = Add(1, 0, 0, 1, 0);
+  const int32_t mark = Add(202, 0, 0, 0, 0);
+  const int32_t hole = Add(5, 0, 0, 1, 0);
+  t.Ref[hole] = 1;
+  RoofGeometryRequests.clear();
   Checkpoint();
-  int32_t first = g, last = line;
+  int32_t first = g, last = hole;
   MovePurlinOrOpening(0.5f, 0.25f, g, first, last, 0);
   ASSERT_EQ(Log.toolEdits.size(), 1u);
   EXPECT_EQ(Log.toolEdits[0], (std::array<float, 4>{static_cast<float>(g), 0.5f, 0.25f, 1}));
-  const std::vector<std::array<int32_t, 2>> refreshes{{2, g}, {1, g}};
+  // Before and after the group's rewrite, then once after the drawing row.
+  const std::vector<std::array<int32_t, 2>> refreshes{{2, g}, {1, g}, {1, g}};
   EXPECT_EQ(Log.refreshes, refreshes);
   EXPECT_TRUE(Log.rafterMoves.empty());
   EXPECT_EQ(first, g);
+  EXPECT_NEAR(t.X1[g], 1.5f, 1e-6);
   EXPECT_NEAR(t.X1[line], 0.5f, 1e-6);
+  EXPECT_NEAR(t.Z1[mark], 0.5f, 1e-6);  // 1 - dx
+  // The hole's line is left to the roof geometry.
+  ASSERT_EQ(RoofGeometryRequests.size(), 1u);
+  EXPECT_EQ(RoofGeometryRequests[0].op, 10);
+  EXPECT_EQ(RoofGeometryRequests[0].arg1, hole);
+  EXPECT_EQ(t.X1[hole], 0);
 }
 
 // A rafter group: in the roof plan the range takes the five rows before it and the rafter's profile
