@@ -203,11 +203,10 @@ void TrimTieEnds(int32_t g, float dy, int32_t flag) {
   auto& t = ElementTable;
   if (!Row(g + 3)) return;
   WorkLong5 = 0;
-  const struct { int32_t row; float x; } ends[] = {{g + 3, t.X1[g]}, {g + 1, t.X2[g]}};
-  for (const auto& e : ends) {
-    const double a = t.Angle[e.row];
+  for (const int32_t end : {g + 3, g + 1}) {
+    const double a = t.Angle[end];
     if (!(a >= 1 && a <= 89)) continue;
-    PickDX = e.x;
+    PickDX = end == g + 3 ? t.X1[g] : t.X2[g];
     PickDY = t.Y1[g];
     float ax = static_cast<float>(dy / std::tan(Rad(a))), ay = 0, bx = 0, by = 0, aux = 0;
     int32_t status = flag, auxRow = 0, member = g, mode = 1;
