@@ -130,8 +130,9 @@ void MoveBlockProcessing(int32_t r, float dx, float dy) {
   if (code >= 6 && code <= 11 && KindAt(r + 6) == 275) ProcessingOp(4, r, 0);
 }
 
-// Any other processing row, with its 258/262 and 263/264 partners.
-void MovePlainProcessing(int32_t r, float dx, float dy) {
+// Any other processing row, with its 258/262 partners and, for a member (notchPairs), its 263/264
+// partners.
+void MovePlainProcessing(int32_t r, float dx, float dy, bool notchPairs) {
   auto& t = ElementTable;
   const bool parallel = ParallelToMove(t.Angle[r], dx, dy);
   int32_t partner = 0;
@@ -141,8 +142,8 @@ void MovePlainProcessing(int32_t r, float dx, float dy) {
     MoveProcessingRow(partner, dx, dy);
     if (!parallel) DeleteRow(partner);
   }
-  if (t.Kind[r] == 264 && KindAt(r - 1) == 263) DeleteRow(r - 1);
-  if (t.Kind[r] == 263 && KindAt(r + 1) == 264) DeleteRow(r + 1);
+  if (notchPairs && t.Kind[r] == 264 && KindAt(r - 1) == 263) DeleteRow(r - 1);
+  if (notchPairs && t.Kind[r] == 263 && KindAt(r + 1) == 264) DeleteRow(r + 1);
   MoveProcessingRow(r, dx, dy);
   if (!parallel) DeleteRow(r);
 }
@@ -154,14 +155,17 @@ void MoveProcessings(int32_t h, float dx, float dy) {
   for (int32_t step = 0; step < 50 && Row(row) && row > 3 && t.Kind[row] >= 258 && row != h; ++step) {
     const int32_t next = t.Ref[row];
     if (t.Kind[row] == 275) MoveBlockProcessing(row, dx, dy);
-    else MovePlainProcessing(row, dx, dy);
+    else MovePlainProcessing(row, dx, dy, true);
     row = next;
   }
 }
 
+}  // namespace move_heads
+
 // The member's outline point windows of the segment list (read by GetMemberFrame) with the
 // annotations on them.
-void MoveSegmentWindows(float dx, float dy) {
+void MoveSegmentWindows(float dx, float dy, bool withAxisWindow) {
+  using move_heads::FollowOldPosition;
   auto& s = SegmentList;
   if (s.X1.size() <= 132) return;
   auto window = [&](int32_t first, int32_t last) {
@@ -172,10 +176,24 @@ void MoveSegmentWindows(float dx, float dy) {
       s.Y1[e] -= dy, s.Y2[e] -= dy;
     }
   };
-  window(23, 132);
+  if (withAxisWindow) window(23, 132);
   window(13, 20);
   window(3, 10);
 }
+
+void MoveGroupProcessings(int32_t g, float dx, float dy) {
+  using namespace move_heads;
+  auto& t = ElementTable;
+  if (!Row(g + 2)) return;
+  int32_t row = t.Owner[g + 2];
+  for (int32_t step = 0; step < 50 && Row(row) && row > 3 && t.Kind[row] >= 258 && row != g; ++step) {
+    const int32_t next = t.Ref[row];
+    MovePlainProcessing(row, dx, dy, false);
+    row = next;
+  }
+}
+
+namespace move_heads {
 
 // The cut rows of a member with a plan block: the chain from Owner(h + 7) through Owner.
 void MoveCutRows(int32_t h, float dx, float dy) {
@@ -414,7 +432,7 @@ bool MoveMemberHead(int32_t h, float dx, float dy) {
     if (!InMemberViewInsert()) MoveHeightShift = static_cast<float>(c);
     MoveCutRows(h, dx, dy);
   }
-  MoveSegmentWindows(dx, dy);
+  MoveSegmentWindows(dx, dy, true);
   MoveProcessings(h, dx, dy);
   if (planBlock) {
     UndoSaveRecord(h - 6);

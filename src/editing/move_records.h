@@ -12,7 +12,9 @@ inline float MoveHeightShift = 0;
 
 // Moves record r of the range first..last by (dx, dy); flag is handed on to the trimming of ties.
 // OpArg2 comes back 1 when a board was moved, else 0. r of 0 or less does nothing. first and last
-// may be changed (a refused range comes back as 0 to 0).
+// may be changed: in the roof plan a range whose record is a boarding, eaves-step or ridge-step
+// group is refused with a message and comes back as 0 to 0, and one whose record is a rafter group
+// starts five rows earlier.
 void MovePurlinOrOpening(float dx, float dy, int32_t r, int32_t& first, int32_t& last, int32_t flag);
 
 void ResetMoveRecordsState();

@@ -109,6 +109,8 @@ inline void (*DivideRaftersAt)(float& x, float& y, float& third, float& fourth, 
     [](float&, float&, float&, float& fourth, int32_t) { fourth = 4711; };
 // A wall element rebuilt from its record (walls/wall_recompute.h) with no storey chosen.
 inline void (*RecomputeWallElement)(WallElementRecord& rec) = [](WallElementRecord&) {};
+// The member edit window "Bearbeiten" takes the focus (machines/, while it is shown).
+inline void (*FocusElementEditWindow)() = [] {};
 // The element joint tool and "Trennen" (roof/joint_input.h), event by reference.
 inline void (*JointInput)(float& x, float& y, float& x3, float& y3, int32_t& event) =
     [](float&, float&, float&, float&, int32_t&) {};
