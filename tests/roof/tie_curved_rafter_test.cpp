@@ -195,5 +195,29 @@ TEST_F(TieCurvedRafterTest, LabelsDimensionChainsAndUndo) {
   EXPECT_EQ(t.Count, count);
 }
 
+// Both rafters curved: the run from the other mark at the same heights completes the half tie, its
+// own slots taking the curved forms with the lengths counted from its own ridge end.
+TEST_F(TieCurvedRafterTest, CompletionFromTheOtherCurvedRafter) {
+  auto& t = ElementTable;
+  for (const int32_t R : {rafter_, rafter2_})
+    test::MakeCurvedRafter(R, {{t.X1[R], t.Y1[R]}, {t.X2[R], t.Y2[R]}}, 0.2f);
+  const int32_t K = BuildTie(mark_, 1);
+  ASSERT_GT(K, 0);
+  const int32_t count = t.Count;
+  EXPECT_EQ(BuildTie(mark2_, -1), K);
+  EXPECT_EQ(t.Count, count);
+  EXPECT_EQ(t.Param[K + 1], mark2_);
+  // Side -1 slots: foot mark 251 and rafter position mark 235, lengths to S (x 4) and to R (x 8.6).
+  EXPECT_EQ(t.Kind[K - 12], 251);
+  EXPECT_EQ(t.Kind[K - 4], 235);
+  const double u = t.X1[K - 4];
+  const double xS = t.X1[rafter2_], xR = t.X2[rafter2_];
+  EXPECT_NEAR(t.Z1[K - 4], (u - xS) / CosDeg(30), 2e-4);
+  EXPECT_NEAR(t.Z2[K - 4], (xR - u) / CosDeg(30), 2e-4);
+  EXPECT_NEAR(t.Angle[K - 4], -30, 1e-3);
+  // Mirrored about the ridge at x 4: the same distance from the ridge as the side +1 end.
+  EXPECT_NEAR(u - 4, 4 - t.X1[K - 7], 2e-4);
+}
+
 }  // namespace
 }  // namespace vovida
