@@ -12,6 +12,7 @@
 #include "geometry/point_buffer.h"
 #include "geometry/vector3.h"
 #include "model/element_table.h"
+#include "state/main_window_state.h"
 
 namespace vovida {
 namespace roof_face_ops {
@@ -114,6 +115,129 @@ void ChainCutSegments(int32_t r) {
   b.Count = n;
 }
 
+// The top line of the curved rafter CurrentOwnerRecord (its row + 2 names the ring head in Z1): the
+// run of edges from the head with the head's edge code, up to the first cut, as a polyline in
+// stored coordinates (x, y = -height) walked in increasing plan x.
+struct LinePoint {
+  double x, y;
+};
+std::vector<LinePoint> RafterTopLine() {
+  const auto& t = ElementTable;
+  const int32_t m = CurrentOwnerRecord;
+  std::vector<LinePoint> pts;
+  if (m < 1 || !t.IsRef(int64_t{m} + 2) || !std::isfinite(t.Z1[m + 2])) return pts;
+  const int32_t h = RowOf(t.Z1[m + 2]);
+  if (h <= m) return pts;
+  const std::vector<RingEdge> ring = ReadOutlineRing(h);
+  if (ring.empty()) return pts;
+  const int32_t code = ring.front().code;
+  for (const RingEdge& e : ring) {
+    if (e.code != code) break;
+    if (pts.empty()) pts.push_back({e.x1, e.y1});
+    pts.push_back({e.x2, e.y2});
+  }
+  if (pts.front().x > pts.back().x) std::reverse(pts.begin(), pts.end());
+  return pts;
+}
+
+// The line moved by `offset` square to it into the rafter (towards larger y, lower heights); inner
+// corners meet where the moved neighbouring edges cross.
+std::vector<LinePoint> OffsetLine(const std::vector<LinePoint>& line, double offset) {
+  const size_t n = line.size();
+  std::vector<LinePoint> normals;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const double dx = line[i + 1].x - line[i].x, dy = line[i + 1].y - line[i].y, len = std::hypot(dx, dy);
+    LinePoint m = len > 1e-12 ? LinePoint{-dy / len, dx / len} : LinePoint{0, 1};
+    if (m.y < 0) m = {-m.x, -m.y};
+    normals.push_back(m);
+  }
+  std::vector<LinePoint> out;
+  for (size_t i = 0; i < n; ++i) {
+    const LinePoint a = normals[i == 0 ? 0 : i - 1], b = normals[i + 1 < n ? i : n - 2];
+    // The corner point: along the mean normal, lengthened so that both edges keep their distance.
+    LinePoint m{a.x + b.x, a.y + b.y};
+    const double len = std::hypot(m.x, m.y);
+    m = len > 1e-9 ? LinePoint{m.x / len, m.y / len} : a;
+    const double c = m.x * a.x + m.y * a.y;
+    const double scale = c > 0.05 ? offset / c : offset;
+    out.push_back({line[i].x + scale * m.x, line[i].y + scale * m.y});
+  }
+  return out;
+}
+
+// Where the polyline meets the line x = value (vertical) or y = value (horizontal), its first and
+// last edges reaching on without end. Horizontal: walked from the lower end (larger y). False
+// when the polyline does not meet it.
+bool PolylineAt(const std::vector<LinePoint>& line, bool vertical, double value, double& x, double& y) {
+  const size_t n = line.size();
+  if (n < 2) return false;
+  std::vector<size_t> order(n - 1);
+  for (size_t i = 0; i + 1 < n; ++i) order[i] = i;
+  if (!vertical && line.back().y > line.front().y) std::reverse(order.begin(), order.end());
+  for (const size_t i : order) {
+    const LinePoint p = line[i], q = line[i + 1];
+    const double a = vertical ? p.x : p.y, b = vertical ? q.x : q.y;
+    if (std::fabs(b - a) < 1e-12) continue;
+    const double s = (value - a) / (b - a);
+    const bool open0 = i == 0, open1 = i + 2 == n;
+    if ((s < -1e-9 && !open0) || (s > 1 + 1e-9 && !open1)) continue;
+    x = p.x + s * (q.x - p.x);
+    y = p.y + s * (q.y - p.y);
+    return true;
+  }
+  return false;
+}
+
+// Operations 5 and 6: the point of the moved top line at a height (5) or a plan x (6).
+void OffsetLinePoint(int32_t op) {
+  const std::vector<LinePoint> line = RafterTopLine();
+  double x = 0, y = 0;
+  const bool vertical = op == 6;
+  if (line.size() < 2 || !PolylineAt(OffsetLine(line, OpArg1), vertical, OpArg2, x, y)) {
+    OpArg1 = 1;
+    return;
+  }
+  OpArg1 = 0;
+  OpArg3 = static_cast<float>(vertical ? y : x);
+}
+
+// Operation 7: the foot of the point (OpArg1, OpArg2) on the nearest edge of the top line.
+void FootOnTopLine() {
+  const std::vector<LinePoint> line = RafterTopLine();
+  const size_t n = line.size();
+  if (n < 2) {
+    OpArg1 = 1;
+    return;
+  }
+  const double px = OpArg1, py = OpArg2;
+  double best = -1, fx = 0, fy = 0, along = 0, angle = 0, run = 0;
+  for (size_t i = 0; i + 1 < n; ++i) {
+    const LinePoint p = line[i], q = line[i + 1];
+    const double dx = q.x - p.x, dy = q.y - p.y, len2 = dx * dx + dy * dy, len = std::sqrt(len2);
+    if (len2 < 1e-18) continue;
+    double s = ((px - p.x) * dx + (py - p.y) * dy) / len2;
+    if (i > 0) s = std::max(s, 0.0);
+    if (i + 2 < n) s = std::min(s, 1.0);
+    const double x = p.x + s * dx, y = p.y + s * dy, d = std::hypot(px - x, py - y);
+    if (best < 0 || d < best - 1e-12) {
+      best = d, fx = x, fy = y, along = run + s * len;
+      angle = std::atan2(-dy, dx) * 180.0 / 3.14159265358979323846;
+    }
+    run += len;
+  }
+  if (best < 0) {
+    OpArg1 = 1;
+    return;
+  }
+  OpArg1 = 0;
+  OpArg2 = static_cast<float>(fx);
+  OpArg3 = static_cast<float>(fy);
+  OpArg4 = static_cast<float>(along);
+  OpArg5 = static_cast<float>(run - along);
+  OpArg6 = static_cast<float>(best);
+  OpArg7 = static_cast<float>(angle + 90);
+}
+
 }  // namespace roof_face_ops
 
 bool IsCurvedRafter(int32_t m, int32_t* ring) {
@@ -162,6 +286,16 @@ void RoofFaceOps() {
     return;
   }
   RoofFaceOpRequests.push_back(op);
+  if (op == 5 || op == 6) {
+    OffsetLinePoint(op);
+    OpCode = 4;
+    return;
+  }
+  if (op == 7) {
+    FootOnTopLine();
+    OpCode = 4;
+    return;
+  }
   if ((op >= 5 && op <= 9) || op == 19 || op == 20 || op == 22) OpArg1 = 1;
   else if (op == 21) OpArg1 = 0;
   else if (op == 15 || op == 18 || op == 23) OpArg2 = 0;

@@ -51,9 +51,19 @@ std::vector<RingEdge> ReadOutlineRing(int32_t h);
 //   17: OpArg1 a cut row: that cut's segments copied to PointBuffer 1001 onward and chained end to
 //       end (ends equal within 0.0001) into the polygon PointBuffer 1..Count (X, Y, Z and Code,
 //       Attr1, Attr2).
-// The other operations come with the curved-roof tools;
-// until then each call of a known operation is recorded in RoofFaceOpRequests and answers "none"
-// where the operation has such an answer (OpArg1 = 1 for 5 to 9, 19, 20, 22; OpArg1 = 0 for 21;
+//   5, 6, 7 read the top line of the curved rafter CurrentOwnerRecord: the ring named by Z1 of its
+//       row + 2, from the head up to the first edge of another code, walked in increasing plan x;
+//       its first and last edges reach on without end. Each sets OpArg1 0 when answered, 1 when
+//       there is no such line (or, for 5 and 6, the moved line never meets the asked level).
+//    5: OpArg1 an offset square to the line into the rafter, OpArg2 a stored y (minus a height):
+//       OpArg3 the plan x where the moved line reaches that y (the crossing nearest the low end).
+//    6: OpArg1 an offset as in 5, OpArg2 a plan x: OpArg3 the stored y of the moved line there.
+//    7: (OpArg1, OpArg2) a point: the foot on the nearest edge in OpArg2, OpArg3; the lengths along
+//       the line from its first point to the foot and from the foot to its end in OpArg4, OpArg5
+//       (negative before the line); the distance in OpArg6; the edge's direction in the plane of x
+//       and height, in degrees, plus 90 in OpArg7.
+// Every call of a known operation other than 16 and 17 is recorded in RoofFaceOpRequests. The
+// other operations come with the curved-roof tools; until then each answers "none" where the operation has such an answer (OpArg1 = 1 for 8, 9, 19, 20, 22; OpArg1 = 0 for 21;
 // OpArg2 = 0 for 15, 18, 23). Operations that read a ring leave OpCode at 4, 1 and 2 at 9. A code
 // outside the table returns at once and changes nothing.
 void RoofFaceOps();

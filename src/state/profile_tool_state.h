@@ -106,6 +106,12 @@ inline int32_t RidgePickMode = 0;
 // The brace end forms the brace sketch shows (0 = none yet) and the start of the sill's level line.
 inline int32_t BraceLowerEnd = 0, BraceUpperEnd = 0;
 inline float SketchDimOffset = 0;
+// The purlin sketch's notch: Q1 on the purlin, Q2 its foot on the sketch rafter, and the ends of
+// the two offset dimensions (all in sketch points), moved by the offsets once they are given.
+struct PurlinSketchNotch {
+  float Q1X = -300, Q1Y = 1050, Q2X = -525, Q2Y = 650, EndX = -300, EndY = 1050;
+};
+inline PurlinSketchNotch PurlinNotchSketch;
 
 // Values the rafter tool leaves at its last step for the purlin, tie and layer tools.
 inline float ProfileValueA = 0, ProfileValueB = 0, ProfileValueC = 0, ProfileValueD = 0, ProfileValueE = 0,
@@ -166,6 +172,7 @@ inline void ResetProfileToolState() {
   RidgePickMode = 0;
   BraceLowerEnd = BraceUpperEnd = 0;
   SketchDimOffset = 0;
+  PurlinNotchSketch = {};
   ProfileValueA = ProfileValueB = ProfileValueC = ProfileValueD = ProfileValueE = ProfileValueF = 0;
   ProfileValueG = ProfileValueH = ProfileValueI = ProfileValueJ = ProfileValueK = RafterClearance2 = 0;
   PurlinBlockRecord = 0;

@@ -561,6 +561,13 @@ void SketchPenLine(float x1, float y1, float x2, float y2) {
   PicturePenLine(PictureX(x1), y1, PictureX(x2), y2);
 }
 
+void SketchPointMarks(float x1, float y1, float x2, float y2) {
+  using namespace profile_sketch;
+  Circle(x1, y1, 40, 8);
+  Circle(x2, y2, 40, 8);
+  SketchColouredLine(x1, y1, x2, y2, 8);
+}
+
 void xtools13(float xa, float xb, float ya, float yb, int16_t mode) {
   if (mode != 1) return;
   SketchPenLine(xa, ya, xb, ya);

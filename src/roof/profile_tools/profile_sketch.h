@@ -24,6 +24,9 @@ void SketchPenLine(float x1, float y1, float x2, float y2);
 void ShowProfileCombo(int32_t& ev_nr, int32_t& inp_nr, float& a, float& b);
 
 // The sketch primitives, each in sketch points and drawn only in the modes given.
+// The mark of a set value between two points: grey circles of radius 40 at both and a grey line
+// between them (every mode).
+void SketchPointMarks(float x1, float y1, float x2, float y2);
 // A box outline (mode 1 only), the same dash-dot-dot (mode 1 only), a closed four-point outline
 // (mode 1 only).
 void xtools13(float xa, float xb, float ya, float yb, int16_t mode);

@@ -8,17 +8,20 @@
 #include "base/trig.h"
 #include "base/vb_math.h"
 #include "drawing/redraw.h"
+#include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "geometry/base_lines.h"
 #include "geometry/line_geometry.h"
 #include "geometry/quad_rows.h"
 #include "model/change_record.h"
+#include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/project_file.h"
 #include "model/settings_matrix.h"
 #include "model/ui_text.h"
 #include "model/zone_rows.h"
+#include "platform/controls.h"
 #include "roof/profile_support/profile_notch_marks.h"
 #include "roof/profile_support/profile_option_slots.h"
 #include "roof/profile_support/profile_tool_edit.h"
@@ -28,6 +31,8 @@
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "roof/roof_face_ops.h"
+#include "roof/upcalls.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -65,6 +70,7 @@ int32_t Pair(int32_t first, int32_t second) { return ProfileSide == 1 ? first : 
 struct Rafter {
   int32_t R = 0;
   double xiR = 0, yR = 0, P = 0, xiS = 0, yS = 0, depth = 0;
+  bool curved = false;  // positions come from the outline the rafter follows
   bool valid() const { return R > 0; }
   double Top(double xi) const { return -yR + TanDeg(P) * (xi - xiR); }
   double Notch(double xi, double o) const { return Top(xi) - o / CosDeg(P); }
@@ -84,6 +90,11 @@ Rafter ActiveRafter() {
   const double xi2 = ProfileSide == 1 ? t.X1[R + 2] - ProfileBaseX : ProfileBaseX - t.X2[R + 2];
   const double y2 = ProfileSide == 1 ? t.Y1[R + 2] : t.Y2[R + 2];
   r.depth = CosDeg(r.P) * (y2 - r.yR + TanDeg(r.P) * (xi2 - r.xiR));
+  // A curved rafter keeps its depth on the row before its outline ring.
+  if (int32_t ring = 0; IsCurvedRafter(R, &ring)) {
+    r.curved = true;
+    r.depth = t.IsRef(ring - 1) ? t.Angle[ring - 1] : 0;
+  }
   return r;
 }
 
@@ -160,6 +171,45 @@ void RestoreSlots(Kind k, const Rafter& r) {
   }
 }
 
+// The neighbour rafter found at the start, on the sketch: the other roof side's rafter at the ridge
+// (ridge purlin), the rafter above the kink (middle purlin).
+void NeighbourSketch(Kind k) {
+  if (ProfileRecordReg <= 0 || Quiet()) return;
+  if (k == Kind::Ridge) {
+    xtools8(0, 1000, 1000, 1500);
+    xtools8(0, 400, 1000, 900);
+  } else if (k == Kind::Middle) {
+    SketchColouredLine(0, 1000, 1000, 500, 15);
+    SketchColouredLine(0, 400, 1000, -100, 15);
+    xtools8(0, 1000, 1000, 800);
+    xtools8(0, 400, 1000, 200);
+    xtools8(0, 400, 1000, 1000);
+  }
+}
+
+// The sketch once the notch offsets are given: the notch point Q1 moved by them, its foot Q2 on
+// the sketch rafter (drawn at 26.56 degrees), the picture drawn anew with the marks of the values
+// set so far.
+void RedrawNotchSketch(Kind k) {
+  PurlinSketchNotch& n = PurlinNotchSketch;
+  if (P(0) > 0) n.EndX = n.Q1X = static_cast<float>(VbRound(P(4) / P(0) * 600 - 300));
+  if (P(1) > 0) n.EndY = n.Q1Y = static_cast<float>(VbRound(1050 + P(5) / P(1) * 950));
+  const double c = CosDeg(26.56), sn = SinDeg(26.56);
+  n.Q2X = static_cast<float>(VbRound(-525 + c * c * (n.EndX + 300) - c * sn * (n.EndY - 1050)));
+  n.Q2Y = static_cast<float>(VbRound(650 - TanDeg(26.56) * (n.Q2X + 525)));
+  if (Quiet()) return;
+  if (platform::PictureBox* pic = up::ProfilePanel().Bild8) pic->Cls();
+  DrawProfileToolSketch(1);
+  NeighbourSketch(k);
+  const bool sill = k == Kind::Sill;
+  SketchPointMarks(500, 1050, 500, sill ? 1700.0f : 2000.0f);
+  const float y0 = sill ? 1950.0f : 2250.0f;
+  SketchPointMarks(-300, y0, 300, y0);
+  SketchPointMarks(-300, 1050, n.EndX, 1050);
+  SketchPointMarks(-300, 1050, -300, n.EndY);
+  SketchPointMarks(n.Q1X, n.Q1Y, n.Q2X, n.Q2Y);
+}
+
 void Start(Kind k, int32_t ev, int32_t& inp, float a) {
   const ProjectMemberDefaultValues& d = ProjectMemberDefaults;
   auto preset = [](int i, float v) {
@@ -193,12 +243,15 @@ void Start(Kind k, int32_t ev, int32_t& inp, float a) {
     }
   }
   ProfileRecordReg = k == Kind::Sill ? 0 : Neighbour(k == Kind::Ridge);
+  OppositeRafterFound = ProfileRecordReg > 0 ? 1 : 0;
+  NeighbourSketch(k);
   if (k == Kind::Middle) {
     // The mark to mirror the purlin to: the other roof side's, else the rafter's above the kink.
     WorkLong1 = ElementTable.IsRef(ProfileRecordReg) ? ElementTable.Owner[ProfileRecordReg] : 0;
     if (const int32_t other = OppositeRafterMark(CurrentOwnerRecord)) WorkLong1 = other;
   }
   const Rafter r = ActiveRafter();
+  PurlinNotchSketch = {};
   RestoreSlots(k, r);
   SelectedIndex = 0;
   if (WallFlag == 0) {
@@ -213,16 +266,48 @@ void Start(Kind k, int32_t ev, int32_t& inp, float a) {
   OpenToolOptionSlots();
 }
 
+// The curved rafter's outline moved `o` into the rafter: the height at profile x `xi` (operation 6)
+// or the profile x at height `h` (operation 5); false when the outline gives no answer.
+bool CurvedHeightAt(double o, double xi, double& h) {
+  const float keep = OpCode;
+  OpCode = 6;
+  OpArg1 = static_cast<float>(o);
+  OpArg2 = static_cast<float>(PlanX(xi));
+  RoofFaceOps();
+  const bool ok = OpArg1 == 0;
+  if (ok) h = -OpArg3;
+  OpCode = keep;
+  return ok;
+}
+bool CurvedXiAt(double o, double h, double& xi) {
+  const float keep = OpCode;
+  OpCode = 5;
+  OpArg1 = static_cast<float>(o);
+  OpArg2 = static_cast<float>(-h);
+  RoofFaceOps();
+  const bool ok = OpArg1 == 0;
+  if (ok) xi = Xi(OpArg3);
+  OpCode = keep;
+  return ok;
+}
+
 // The outer top corner from the position rule of slot 1 (o, w, v: notch depth and offsets).
 void Position(Kind k, const Rafter& r) {
   const double o = P(2), w = P(4), v = P(5);
   const bool withRafter = r.valid() && r.P > 0.0001;
+  // On a curved rafter the notch line is the outline moved o into the rafter; where the outline
+  // gives no answer the straight rafter line stands in.
   auto fromOuterEdge = [&] {
-    if (withRafter) ProfileValueB = static_cast<float>(v + r.Notch(ProfileValueA + w, o));
+    if (!withRafter) return;
+    double h = 0;
+    if (r.curved && CurvedHeightAt(o, ProfileValueA + w, h)) ProfileValueB = static_cast<float>(v + h);
+    else ProfileValueB = static_cast<float>(v + r.Notch(ProfileValueA + w, o));
   };
   auto fromHeight = [&] {
-    if (withRafter)
-      ProfileValueA = static_cast<float>(r.xiR - w + (ProfileValueB - v + r.yR + o / CosDeg(r.P)) / TanDeg(r.P));
+    if (!withRafter) return;
+    double xi = 0;
+    if (r.curved && CurvedXiAt(o, ProfileValueB - v, xi)) ProfileValueA = static_cast<float>(xi - w);
+    else ProfileValueA = static_cast<float>(r.xiR - w + (ProfileValueB - v + r.yR + o / CosDeg(r.P)) / TanDeg(r.P));
   };
   const int s1 = Slot(1);
   const float p6 = k == Kind::Sill ? P(7) : P(6);
@@ -260,6 +345,8 @@ void Position(Kind k, const Rafter& r) {
     IntersectLines2D(ex, h1, CosDeg(a1), SinDeg(a1), ex, h2, CosDeg(a2), SinDeg(a2), parallel, h, x);
     ProfileValueB = static_cast<float>(h);
     ProfileValueA = static_cast<float>(r.xiR + (ProfileValueB - v + r.yR + o / CosDeg(r.P)) / TanDeg(r.P));
+    double hc = 0;
+    if (k == Kind::Ridge && r.curved && CurvedHeightAt(o, ProfileValueA + w, hc)) ProfileValueB = static_cast<float>(v + hc);
   }
 }
 
@@ -271,38 +358,54 @@ double NotchDepthAt(const Rafter& r) {
   return std::fabs(CosDeg(p)) * (-r.yR + std::fabs(TanDeg(p)) * (ProfileValueA - r.xiR) - ProfileValueB);
 }
 
+// The curved rafter's answer at the purlin's outer top corner (operation 7): asked on a curved
+// rafter; found when the outline has a segment there. The foot on the outline (plan x, height) and
+// the two lengths along the outline (from its first point, to its end).
+struct CurvedNotch {
+  bool asked = false, found = false;
+  double footX = 0, footH = 0, fromFirst = 0, toEnd = 0, pitch = 0;
+};
+
 struct DrawRow {
   bool empty = false;
   int32_t kind = 200;
   float z1 = 0, z2 = 0, x1 = 0, y1 = 0, x2 = 0, y2 = 0, angle = 0, sub = 0;
   int32_t state = StateShown;
   int32_t owner = -1;
+  bool dimension = false;  // automatic dimensioning places its label once written
 };
 
 // The five drawing rows of the block: notch, position, notch label, height mark, section label.
-void DrawRows(Kind k, const Rafter& r, double d, DrawRow (&rows)[5]) {
-  const double xA = PlanX(ProfileValueA), B = ProfileValueB, K = ProfileValueK, p = r.P;
+void DrawRows(Kind k, const Rafter& r, double d, const CurvedNotch& c, DrawRow (&rows)[5]) {
+  const double xA = PlanX(ProfileValueA), B = ProfileValueB, K = ProfileValueK;
+  const double p = c.found ? c.pitch : r.P;
   const float sideP = static_cast<float>(ProfileSide == 1 ? p : -p);
   DrawRow& notch = rows[0];
   if (!r.valid() || d >= K + 0.01) {
     notch.empty = true;
+  } else if (c.found) {
+    notch = {false, Pair(250, 251), static_cast<float>(ProfileSide == 1 ? c.toEnd : c.fromFirst),
+             static_cast<float>(ProfileSide == 1 ? c.fromFirst : c.toEnd), static_cast<float>(c.footX),
+             static_cast<float>(c.footH), ProfileBaseX, 1, sideP, 0, StateShown, -1, true};
   } else {
     notch = {false, Pair(204, 205), static_cast<float>((r.xiS - ProfileValueA) / CosDeg(p)),
              static_cast<float>((ProfileValueA - r.xiR) / CosDeg(p)), static_cast<float>(xA),
-             static_cast<float>(B + d / CosDeg(p)), 200, 1, sideP, 0, StateShown, -1};
+             static_cast<float>(B + d / CosDeg(p)), 200, 1, sideP, 0, StateShown, -1, true};
   }
   notch.owner = 300;
   rows[1] = {false, Pair(202, 203), static_cast<float>(r.xiS - ProfileValueA), 0, static_cast<float>(xA),
-             static_cast<float>(B), ProfileBaseX, 0, static_cast<float>(p), 0, StateShown, -1};
-  const bool live = r.valid() && d < K + 0.01 && std::fabs(d) > 0.0001 &&
-                    (NotchDepth > 998 || std::fabs(K - d - NotchDepth) > 0.001);
+             static_cast<float>(B), ProfileBaseX, 0, static_cast<float>(p), 0, StateShown, -1, false};
+  // A curved rafter whose outline gave no answer shows no notch label.
+  const bool live = r.valid() && !(c.asked && !c.found) && d < K + 0.01 && std::fabs(d) > 0.0001 &&
+                    (c.found || NotchDepth > 998 || std::fabs(K - d - NotchDepth) > 0.001);
   const bool leftSide = (k == Kind::Ridge || k == Kind::Sill) && ProfileSide == 1;
+  const float e = live && c.found ? 100.0f : leftSide ? -450.0f : 450.0f;
   rows[2] = {false, 219, static_cast<float>(d), 0, static_cast<float>(xA), static_cast<float>(B),
-             leftSide ? -450.0f : 450.0f, 0, sideP, 4, live ? StateShown : StateDeleted, -1};
+             e, 0, sideP, 4, live ? StateShown : StateDeleted, -1, false};
   rows[3] = {false, Pair(206, 207), static_cast<float>(B), 0, static_cast<float>(xA), static_cast<float>(B),
-             k == Kind::Middle ? 50.0f : 250.0f, 0, 0, 0, StateShown, -1};
+             k == Kind::Middle ? 50.0f : 250.0f, 0, 0, 0, StateShown, -1, false};
   rows[4] = {false, Pair(211, 212), P(0), P(1), static_cast<float>(xA), static_cast<float>(B), 0, 0, 0, 0, StateShown,
-             -1};
+             -1, false};
 }
 
 void WriteDrawRow(const DrawRow& d, int32_t rewriteRow) {
@@ -322,6 +425,7 @@ void WriteDrawRow(const DrawRow& d, int32_t rewriteRow) {
     t.State[r] = d.state;
   }
   if (d.owner >= 0) t.Owner[r] = d.owner;
+  if (d.dimension && !d.empty) DimensionOps(t.Angle[r], r, 80);
 }
 
 // The four wall lines under a sill (profile frame: xi of the outer face, heights upward).
@@ -338,11 +442,11 @@ void SillWall(std::array<WallLine, 4>& w) {
 }
 
 // Appends or rewrites the member's block; returns its head row.
-int32_t WriteBlock(Kind k, const Rafter& r, double d) {
+int32_t WriteBlock(Kind k, const Rafter& r, double d, const CurvedNotch& c) {
   auto& t = ElementTable;
   const ToolInfo info = Info(k);
   DrawRow rows[5];
-  DrawRows(k, r, d, rows);
+  DrawRows(k, r, d, c, rows);
   const double A = ProfileValueA, B = ProfileValueB, w = P(0), h = P(1);
   const double xA = PlanX(A), xB = PlanX(A + w);
   const bool sill = k == Kind::Sill;
@@ -421,10 +525,33 @@ void OfferMirror() {
                      360, 330);
 }
 
+// Operation 7 of the curved rafter at the outer top corner: on an answer the notch depth is the
+// corner's distance from the outline and the pitch the outline's there.
+CurvedNotch AskCurvedNotch(const Rafter& r, double& d) {
+  CurvedNotch c;
+  if (!r.valid() || !r.curved) return c;
+  c.asked = true;
+  const float keep = OpCode;
+  OpCode = 7;
+  OpArg1 = static_cast<float>(PlanX(ProfileValueA));
+  OpArg2 = -ProfileValueB;
+  RoofFaceOps();
+  if (OpArg1 == 0) {
+    c.found = true;
+    d = OpArg6;
+    c.pitch = ProfileSide == 1 ? OpArg7 - 90.0 : 90.0 - OpArg7;
+    ProfilePitch = static_cast<float>(c.pitch);
+    c.footX = OpArg2, c.footH = -OpArg3, c.fromFirst = OpArg4, c.toEnd = OpArg5;
+  }
+  OpCode = keep;
+  return c;
+}
+
 void Build(Kind k, const Rafter& r) {
   ProfileValueK = P(10);
-  const double d = NotchDepthAt(r);
-  const int32_t H = WriteBlock(k, r, d);
+  double d = NotchDepthAt(r);
+  const CurvedNotch c = AskCurvedNotch(r, d);
+  const int32_t H = WriteBlock(k, r, d, c);
   if (H == 0) return;
   CarryToPlan(H);
   SkipProfileUpdateFlag = 0;
@@ -434,6 +561,10 @@ void Build(Kind k, const Rafter& r) {
     return;
   }
   SelectedIndex = done;
+  // The automatic dimension chains of the profile follow the member.
+  float y1 = 0, y2 = 0;
+  OpCode = 1;
+  up::RegenerateElementDimensions(y1, y2);
   if (Quiet()) return;
   if (k == Kind::Middle) OfferMirror();
   UpperZoneRowOps(0, 0, 0, 0, 0, 0, 0, 999);
@@ -478,7 +609,9 @@ void Run(Kind k, int32_t& ev, int32_t& inp, float& a) {
     CurrentOptionSlot = 0;
     SketchClickToTool = 1;
     if (!Quiet()) DrawProfileToolSketch(2);
-    if (Slot(0) == 5) xtoolin(3000, 0, 900, UiText[547], 2, s, inp, -300, 1050, -525, 650, -300, 700, 0.3f, 1, 0, 0);
+    const PurlinSketchNotch& n = PurlinNotchSketch;
+    if (Slot(0) == 5)
+      xtoolin(3000, 0, 900, UiText[547], 2, s, inp, n.Q1X, n.Q1Y, n.Q2X, n.Q2Y, -300, 700, 0.3f, 1, 0, 0);
     else xtoolin1(ToolOptionLabelX[0], ToolOptionLabelY[0], 2, s, inp, 1);
     if (s == 3) {
       if (Slot(0) == 6 || Slot(0) == 7) ProfileValueB = P(2);
@@ -499,13 +632,18 @@ void Run(Kind k, int32_t& ev, int32_t& inp, float& a) {
       else if (k == Kind::Middle || WallFlag == 0) s = 8;
     }
   }
-  if (s == 4) xtoolin(0, 0, 900, UiText[549], 4, s, inp, -300, 1050, -150, 1050, -50, 900, 0.3f, 1, 0, 0);
+  if (s == 4) {
+    const float ex = std::max(PurlinNotchSketch.EndX, -150.0f);
+    xtoolin(0, 0, 900, UiText[549], 4, s, inp, -300, 1050, ex, 1050, -50, 900, 0.3f, 1, 0, 0);
+  }
   if (s == 5) {
     const bool ridge = k == Kind::Ridge;
-    xtoolin(0, 0, 900, UiText[550], 5, s, inp, -300, 1050, -300, 1200, -400, 1050, ridge ? 0.5f : 0.3f,
+    const float ey = std::max(PurlinNotchSketch.EndY, 1200.0f);
+    xtoolin(0, 0, 900, UiText[550], 5, s, inp, -300, 1050, -300, ey, -400, 1050, ridge ? 0.5f : 0.3f,
             ridge ? 1.5f : 1.0f, 0, 0);
   }
   if (s == 6) {
+    if (r.valid()) RedrawNotchSketch(k);
     CurrentOptionSlot = 1;
     SketchClickToTool = 1;
     if (!Quiet()) DrawProfileToolSketch(2);

@@ -7,10 +7,12 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "drawing/redraw.h"
+#include "drawing/upcalls.h"
 #include "drawing/view_redraw.h"
 #include "geometry/base_lines.h"
 #include "geometry/quad_rows.h"
 #include "model/change_record.h"
+#include "model/dimension_ops.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "model/settings_matrix.h"
@@ -24,6 +26,7 @@
 #include "roof/profile_tools/profile_params.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "roof/roof_face_ops.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
 #include "state/main_window_state.h"
@@ -60,28 +63,68 @@ void TakeRafter() {
   }
 }
 
-// Half the rafter's depth, square to it (the default distance of the hole from its top face).
+// Half the rafter's depth, square to it (the default distance of the hole from its top face); a
+// curved rafter keeps its depth on the row before its outline ring.
 double HalfRafterDepth() {
   const auto& t = ElementTable;
   const int32_t h = CurrentOwnerRecord;
   if (!t.IsRef(h + 2)) return 0;
+  if (int32_t ring = 0; IsCurvedRafter(h, &ring)) return t.IsRef(ring - 1) ? t.Angle[ring - 1] / 2.0 : 0;
   const double xi2 = ProfileSide == 1 ? t.X1[h + 2] - ProfileBaseX : ProfileBaseX - t.X2[h + 2];
   const double y2 = ProfileSide == 1 ? t.Y1[h + 2] : t.Y2[h + 2];
   const double p = ProfilePitch;
   return CosDeg(p) * (y2 - RafterRefY + TanDeg(p) * (xi2 - RafterRefX)) / 2;
 }
 
-// The geometry of one end of the tie (side frame).
+double Xi(double planX) { return ProfileSide == 1 ? planX - ProfileBaseX : ProfileBaseX - planX; }
+
+// The geometry of one end of the tie (side frame). On a curved rafter whose outline answered every
+// query, Pt, Pb and Ph are the local pitches at the top end, the bottom end and the hole's foot, and
+// the lengths along the rafter to S and to R come from the outline.
 struct End {
   double top, bottom, v, t, u, holeH, o, w, yw, P;
+  double Pt, Pb, Ph;
   bool hole;
+  bool curved;
+  double footToS, footToR, bottomToS, bottomToR;
 };
+
+// The outline of the curved rafter: the plan x where it reaches `height`, moved `offset` into it.
+bool CurvedAt(double offset, double height, double& xi, double& planX) {
+  OpCode = 5;
+  OpArg1 = static_cast<float>(offset);
+  OpArg2 = static_cast<float>(-height);
+  RoofFaceOps();
+  if (OpArg1 != 0) return false;
+  planX = OpArg3;
+  xi = Xi(planX);
+  return true;
+}
+
+// The foot of a point on the curved rafter's outline: its local pitch and the lengths along the
+// rafter to S and R (side frame); false when the outline has no segment there.
+struct Foot {
+  double planX, height, pitch, toS, toR;
+};
+bool CurvedFoot(double planX, double height, Foot& f) {
+  OpCode = 7;
+  OpArg1 = static_cast<float>(planX);
+  OpArg2 = static_cast<float>(-height);
+  RoofFaceOps();
+  if (OpArg1 != 0) return false;
+  f.planX = OpArg2;
+  f.height = -OpArg3;
+  f.pitch = ProfileSide == 1 ? OpArg7 - 90.0 : 90.0 - OpArg7;
+  f.toS = ProfileSide == 1 ? OpArg5 : OpArg4;
+  f.toR = ProfileSide == 1 ? OpArg4 : OpArg5;
+  return true;
+}
 
 End Compute() {
   End e{};
   e.top = ProfileValueB;
   e.bottom = e.top - P(0);
-  e.P = ProfilePitch;
+  e.P = e.Pt = e.Pb = e.Ph = ProfilePitch;
   const double xs = RafterStartX, ys = RafterStartY, tp = TanDeg(e.P), sp = SinDeg(e.P), cp = CosDeg(e.P);
   e.v = xs + (ys + e.top) / tp + P(1) / sp;
   e.t = xs + (ys + e.bottom) / tp + P(1) / sp;
@@ -91,6 +134,44 @@ End Compute() {
   e.o = e.u + P(3) / sp + P(4) / tp;
   e.w = e.o - P(3) * sp;
   e.yw = e.holeH + P(3) * cp;
+  if (!IsCurvedRafter(CurrentOwnerRecord)) return e;
+  // Curved: the ends where the outline (moved by the shortening) reaches the edge heights; a
+  // height the outline never reaches keeps the straight value.
+  const float keepOp = OpCode;
+  double topX = PlanX(e.v), bottomX = PlanX(e.u), shortenedX = 0;
+  CurvedAt(P(1), e.top, e.v, topX);
+  CurvedAt(P(1), e.bottom, e.t, shortenedX);
+  CurvedAt(0, e.bottom, e.u, bottomX);
+  bool answered = true;
+  Foot hole{}, top{}, bottom{};
+  if (e.hole) {
+    double holeX = PlanX(e.o);
+    CurvedAt(P(3), e.holeH, e.o, holeX);
+    if (CurvedFoot(holeX, e.holeH, hole)) {
+      e.Ph = hole.pitch;
+      e.w = Xi(hole.planX);
+      e.yw = hole.height;
+      e.footToS = hole.toS, e.footToR = hole.toR;
+    } else {
+      answered = false;
+    }
+  }
+  if (CurvedFoot(topX, e.top, top)) e.Pt = top.pitch;
+  else answered = false;
+  if (CurvedFoot(bottomX, e.bottom, bottom)) {
+    e.Pb = bottom.pitch;
+    ProfilePitch = static_cast<float>(bottom.pitch);
+    e.bottomToS = bottom.toS, e.bottomToR = bottom.toR;
+  } else {
+    answered = false;
+  }
+  OpCode = keepOp;
+  e.curved = answered;
+  if (!answered) {
+    // The straight record forms at the positions found.
+    e.Pt = e.Pb = e.Ph = e.P;
+    if (e.hole) e.w = e.o - P(3) * sp, e.yw = e.holeH + P(3) * cp;
+  }
   return e;
 }
 
@@ -100,26 +181,34 @@ struct DrawRow {
   int32_t kind;
   double z1, z2, x1, y1, x2, y2, angle;
   int32_t sub, owner;
-  bool foot;  // x2 is a plan x already
+  bool foot;       // x2 is a plan x already
+  bool dimension;  // the label is placed by automatic dimensioning once the row is written
 };
 
 // The five rows of the hole group and the three of the end group of this run's end.
 void EndRows(const End& e, std::array<DrawRow, 5>& hole, std::array<DrawRow, 3>& end) {
-  const double xs = RafterStartX, xr = RafterRefX, cp = CosDeg(e.P), sp = SinDeg(e.P);
-  const double ang = ProfileSide == 1 ? e.P : -e.P;
-  const double distAngle = ProfileSide == 1 ? e.P - 90 : 90 - e.P;
-  hole[0] = {261, 0, 0, PlanX(e.o), e.holeH, 0, -100, ang, Sub(false), -1, true};
-  hole[1] = {Pair(250, 251), (xs - e.w) / cp, (e.w - xr) / cp, PlanX(e.w), e.yw, 0, 0, ang, Sub(true), 1100, true};
-  hole[2] = {226, P(4), 0, PlanX(e.o), e.bottom, PlanX(e.o), e.holeH, 90, Sub(true), -1, true};
-  hole[3] = {226, P(3), 0, PlanX(e.w), e.yw, PlanX(e.o), e.holeH, distAngle, Sub(true), -1, true};
+  const double xs = RafterStartX, xr = RafterRefX, cp = CosDeg(e.P);
+  const auto along = [](double pitch) { return ProfileSide == 1 ? pitch : -pitch; };
+  const auto square = [](double pitch) { return ProfileSide == 1 ? pitch - 90 : 90 - pitch; };
+  const double footToS = e.curved ? e.footToS : (xs - e.w) / cp, footToR = e.curved ? e.footToR : (e.w - xr) / cp;
+  const double uToS = e.curved ? e.bottomToS : (xs - e.u) / cp, uToR = e.curved ? e.bottomToR : (e.u - xr) / cp;
+  hole[0] = {261, 0, 0, PlanX(e.o), e.holeH, 0, -100, along(e.Ph), Sub(false), -1, true, false};
+  hole[1] = {Pair(250, 251), footToS, footToR, PlanX(e.w), e.yw, 0, 0, along(e.Ph), Sub(true), 1100, true, true};
+  hole[2] = {226, P(4), 0, PlanX(e.o), e.bottom, PlanX(e.o), e.holeH, 90, Sub(true), -1, true, false};
+  hole[3] = {226, P(3), 0, PlanX(e.w), e.yw, PlanX(e.o), e.holeH, square(e.Ph), Sub(true), -1, true, false};
   hole[4] = {Pair(228, 227), std::fabs(e.o - xs), 0, PlanX(e.o), e.holeH, ProfileBaseX,
-             ProfileSide == 1 ? -100.0 : 100.0, 0, Sub(false), ProfileSide == 1 ? -1 : 100, true};
+             ProfileSide == 1 ? -100.0 : 100.0, 0, Sub(false), ProfileSide == 1 ? -1 : 100, true, false};
   // The shortening dimension: 0.15 along the rafter from the top end, square to the rafter.
-  const double x1 = e.v + 0.15 * cp, h1 = e.top + 0.15 * sp;
-  const double x2 = x1 - P(1) * sp, h2 = h1 + P(1) * cp;
-  end[0] = {226, P(1), 0.15, PlanX(x1), h1, PlanX(x2), h2, distAngle, Sub(true), -1, true};
-  end[1] = {Pair(234, 235), (xs - e.u) / cp, (e.u - xr) / cp, PlanX(e.u), e.bottom, 200, 1, ang, Sub(false), 700, true};
-  end[2] = {Pair(228, 227), std::fabs(e.t - xs), 0, PlanX(e.t), e.bottom, ProfileBaseX, -200, 0, Sub(false), -1, true};
+  const double x1 = e.v + 0.15 * CosDeg(e.Pt), h1 = e.top + 0.15 * SinDeg(e.Pt);
+  const double x2 = x1 - P(1) * SinDeg(e.Pt), h2 = h1 + P(1) * CosDeg(e.Pt);
+  end[0] = {226, P(1), 0.15, PlanX(x1), h1, PlanX(x2), h2, square(e.Pt), Sub(true), -1, true, false};
+  end[1] = {Pair(234, 235), uToS, uToR, PlanX(e.u), e.bottom, 200, 1, along(e.Pb), Sub(false), 700, true, true};
+  end[2] = {Pair(228, 227), std::fabs(e.t - xs), 0, PlanX(e.t), e.bottom, ProfileBaseX, -200, 0, Sub(false), -1, true,
+            false};
+}
+
+void Label(int32_t r, const DrawRow& d) {
+  if (d.dimension) DimensionOps(ElementTable.Angle[r], r, 80);
 }
 
 void Append(const DrawRow& d) {
@@ -129,6 +218,7 @@ void Append(const DrawRow& d) {
   auto& t = ElementTable;
   t.Z2[t.Count] = static_cast<float>(d.z2);
   if (d.owner >= 0) t.Owner[t.Count] = d.owner;
+  Label(t.Count, d);
 }
 
 void Rewrite(int32_t r, const DrawRow& d) {
@@ -142,6 +232,7 @@ void Rewrite(int32_t r, const DrawRow& d) {
   t.State[r] = StateShown;
   t.Z2[r] = static_cast<float>(d.z2);
   if (d.owner >= 0) t.Owner[r] = d.owner;
+  Label(r, d);
 }
 
 void Placeholder() { AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 200, 0); }
@@ -155,7 +246,7 @@ void Hide(int32_t r) {
 // The length dimension along the bottom edge from t to the inner end (or the far end).
 DrawRow LengthRow(const End& e, double farPlanX) {
   const double tx = PlanX(e.t);
-  return {226, std::fabs(farPlanX - tx), -0.2, tx, e.bottom - 0.2, farPlanX, e.bottom - 0.2, 0, Sub(true), -1, true};
+  return {226, std::fabs(farPlanX - tx), -0.2, tx, e.bottom - 0.2, farPlanX, e.bottom - 0.2, 0, Sub(true), -1, true, false};
 }
 
 // The outline through the four corners; on side -1 the pairs are swapped so that the head row is
@@ -256,8 +347,8 @@ int32_t AppendTie(const End& e) {
     for (const DrawRow& d : end) Append(d);
   }
   const double xs = PlanX(RafterStartX);
-  Append({236, P(0), 0, xs, e.bottom, 100, e.top, 90, Sub(false), -1, true});
-  Append({206, e.bottom, 0, xs, e.bottom, ProfileSide == 1 ? -200.0 : 200.0, 0, 0, Sub(false), -1, true});
+  Append({236, P(0), 0, xs, e.bottom, 100, e.top, 90, Sub(false), -1, true, false});
+  Append({206, e.bottom, 0, xs, e.bottom, ProfileSide == 1 ? -200.0 : 200.0, 0, 0, Sub(false), -1, true, false});
   Outline(0, PlanX(e.v), e.top, xs, PlanX(e.t), e.bottom, xs);
   const int32_t K = t.Count - 3;
   t.Param[K] = 40;
@@ -295,8 +386,8 @@ void RerunTie(int32_t B, const End& e) {
       ToolParamRecordStoreOps(row, mode);
     }
     FillOwnSlots(B, e, true);
-    Rewrite(B - 2, {236, P(0), 0, xs, e.bottom, 100, e.top, 90, Sub(false), -1, true});
-    Rewrite(B - 1, {206, e.bottom, 0, xs, e.bottom, ProfileSide == 1 ? -200.0 : 200.0, 0, 0, Sub(false), -1, true});
+    Rewrite(B - 2, {236, P(0), 0, xs, e.bottom, 100, e.top, 90, Sub(false), -1, true, false});
+    Rewrite(B - 1, {206, e.bottom, 0, xs, e.bottom, ProfileSide == 1 ? -200.0 : 200.0, 0, 0, Sub(false), -1, true, false});
     Outline(B, PlanX(e.v), e.top, xs, PlanX(e.t), e.bottom, xs);
     t.Param[B] = 40;
     Rewrite(B - 19, LengthRow(e, xs));
@@ -354,6 +445,10 @@ void Build(float& a) {
     PurlinBlockRecord = ElementTable.Count;
   }
   if (ToolBatchRun == 1) return;
+  // The automatic dimension chains of the profile follow the new tie.
+  float y1 = 0, y2 = 0;
+  OpCode = 1;
+  up::RegenerateElementDimensions(y1, y2);
   SelectedIndex = 14;
   if (Quiet()) return;
   if (WallFlag != 0 && ElementTable.IsRef(int64_t{WallLoopIndex} + 1)) {
