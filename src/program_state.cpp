@@ -100,6 +100,7 @@
 #include "component/work_view.h"
 #include "state/corner_definition.h"
 #include "walls/edit_openings.h"
+#include "walls/wall_creation.h"
 #include "walls/element_members.h"
 #include "walls/opening_panels.h"
 #include "walls/opening_services.h"
@@ -112,13 +113,13 @@
 #include "machines/member_edit_window.h"
 #include "machines/polyline_editor.h"
 #include "machines/board_machining.h"
+#include "machines/processing_editor.h"
 #include "roof/member_input.h"
 #include "drawing/dimension_input.h"
 #include "drawing/section_view.h"
 #include "print/legend_text_ops.h"
 #include "print/library_ops.h"
 #include "drawing/view_side_pick.h"
-#include "geometry/element_geometry_refresh.h"
 #include "geometry/processing_between_members.h"
 #include "roof/roof_window_input.h"
 #include "machines/pba_steps.h"
@@ -289,6 +290,16 @@ void InstallUpcalls() {
   up::UpdateElementMembers = UpdateElementMembers;
   up::ChimneyInput = ChimneyInput;
   up::CopyDormer = LengthToolStepRouter;
+  up::CreateWallElement = CreateWallElement;
+  up::EditOpenings = EditOpenings;
+  up::WallPolylineChecked = [] {
+    const forms::Form1* f = Form1.IfLoaded();
+    return f != nullptr && f->chkLinienzug.Value() == 1;
+  };
+  up::CopyDialogSetZeichen = [] { (*frmKopieren).SetZeichen(); };
+  up::LibraryDialogSetZeichen = LibraryDialogSetZeichen;
+  up::BoardMachiningSetZeichen = BoardMachiningSetZeichen;
+  up::ProcessingEditorSetZeichen = ProcessingEditorSetZeichen;
   up::DivideRaftersAt = DivideRafters;
   up::RecomputeWallElement = [](WallElementRecord& rec) {
     PropertyStoreyChoice = -1;
@@ -609,6 +620,7 @@ void ResetProgramState() {
   MembersInSectionRequests.clear();
   SameEavesStepRequests.clear();
   ProfileTrimCalls.clear();
+  TrimRoofFaceCalls.clear();
   ResetProcessingPanelState();
   ResetMachineProcessingList();
   ResetPolylineEditorState();
@@ -639,6 +651,7 @@ void ResetProgramState() {
   ResetUserDataFolderState();
   ResetDrawingWindowsState();
   ResetLineToolState();
+  ResetCommandUtilityState();
   ResetFaceOpsState();
   ResetBoardLayoutSettingsState();
   ResetCustomerProfileState();
@@ -689,7 +702,6 @@ void ResetProgramState() {
   ResetRoofWindowInputState();
   ResetViewSidePickState();
   ResetProcessingBetweenMembersState();
-  ResetElementGeometryRefreshState();
   ResetSectionViewState();
   ResetDimensionInputState();
   ResetLegendTextState();

@@ -109,6 +109,9 @@ void CommandUtilityOps() {
     HighlightPositionNumber(std::nearbyint(OpArg1));
   } else if (code == 31) {
     GrowElementTableTo(VbRoundInt32(OpArg1));
+  } else if (code == 12) {
+    BoardLineFigureRequests.push_back(
+        {OpPoint1X, OpPoint1Y, OpPoint2X, OpPoint2Y, OpPoint3X, OpPoint3Y, OpPoint4X, OpPoint4Y});
   }
 }
 

@@ -1,5 +1,7 @@
 // The command-utility dispatcher of the plan editing commands (operations reached through OpCode).
 #pragma once
+#include <cstdint>
+#include <vector>
 
 namespace vovida {
 
@@ -14,7 +16,18 @@ namespace vovida {
 // highlighted (style 2013); then the view is redrawn.
 // OpCode 18: the dimension rows of a member just created (see member_dimension_rows.h).
 // OpCode 29: OpArg1 = 1 when OpText (its leading blanks aside) holds / \ : * ? " or |, else 0.
+// OpCode 12: the figure of the board-line tool over the corners OpPoint1 to OpPoint4 (P1 to P2 its
+// base, P3 beside P2, P4 beside P1). Not built yet: each call keeps its corners in
+// BoardLineFigureRequests and appends nothing.
 // A code that is no whole number does nothing.
 void CommandUtilityOps();
+
+struct BoardLineFigureRequest {
+  float X1 = 0, Y1 = 0, X2 = 0, Y2 = 0, X3 = 0, Y3 = 0, X4 = 0, Y4 = 0;
+  bool operator==(const BoardLineFigureRequest&) const = default;
+};
+inline std::vector<BoardLineFigureRequest> BoardLineFigureRequests;
+
+inline void ResetCommandUtilityState() { BoardLineFigureRequests.clear(); }
 
 }  // namespace vovida

@@ -10,6 +10,7 @@
 #include "editing/element_dimensions.h"
 #include "editing/upcalls.h"
 #include "geometry/annotation_follow.h"
+#include "geometry/processing_between_members.h"
 #include "geometry/processing_records.h"
 #include "geometry/upcalls.h"
 #include "model/dimension_ops.h"
@@ -288,6 +289,10 @@ void DeleteWallElement(int32_t h) {
     }
     return true;
   });
+  // The processings on the element head's own processing chain.
+  OpCode = 4;
+  OpArg1 = static_cast<float>(h);
+  AddProcessingBetweenMembers();
 }
 
 // The ceiling or roof element of head c (kind 283 after a kind-247 row), after the question.

@@ -42,8 +42,6 @@ namespace free_drawing_panel {
 
 auto& V() { return FreeDrawingPanelView; }
 
-void HandOver(const std::string& what) { FreeDrawingHandOvers.push_back(what); }
-
 bool FeetInches() { return SettingsMatrix(9, 1) == 0.5f; }
 
 // A side or depth as the value labels show it.
@@ -326,7 +324,6 @@ void FreeDrawingPanel(float& a1, float& a2, float& a3, float& a4, int32_t event)
 
 void ResetFreeDrawingPanelState() {
   FreeDrawingPanelView = {};
-  FreeDrawingHandOvers.clear();
   SlopedRafterSampleHidden = false;
 }
 

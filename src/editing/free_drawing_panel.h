@@ -41,8 +41,6 @@ struct FreeDrawingPanelState {
 };
 inline FreeDrawingPanelState FreeDrawingPanelView;
 
-// Calls of the services that are not in this program yet ("Name event"), in order (tests read them).
-inline std::vector<std::string> FreeDrawingHandOvers;
 
 // a1..a4 pass through to the tool procedures; for tool 201 at set-up a1 is the short side, a2 the
 // long side and (a3, a4) the insertion point; for event 7 a1 is the picked record and a2 receives 1.

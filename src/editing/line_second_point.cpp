@@ -1,6 +1,7 @@
 // The second-point input of the line tool (the end point clicked instead of typed, alone or as a
 // chain of points) and the band between two points that it and the member tools lay.
 #include <cmath>
+#include <utility>
 
 #include "base/param_block.h"
 #include "base/trig.h"
@@ -71,6 +72,13 @@ void Preview() {
   OpArg2 = my;
 }
 
+// True when P1 to P2 runs opposite to the chosen direction DimensionValues(1) (within 0.001 degrees).
+bool AgainstDirection(double p1x, double p1y, double p2x, double p2y) {
+  if (PointDistance(p1x, p1y, p2x, p2y) <= 0) return false;
+  const double d = std::fabs(std::fmod(SegmentAngle(p1x, p1y, p2x, p2y) - DimensionValues[1], 360.0));
+  return std::fabs(d - 180.0) < 0.001;
+}
+
 void Create() {
   const double p1x = OpPoint1X, p1y = OpPoint1Y, p2x = OpPoint2X, p2y = OpPoint2Y;
   const double phi = line_tool::CurrentDirection(), s = ToolSide;
@@ -83,17 +91,33 @@ void Create() {
     case 121:
     case 122:
     case 123:
-    case 124:
+    case 124: {
+      // The band from the first point over the far corners back to the start side; drawn against
+      // the chosen direction it is turned end for end, so that both ways give the same object.
+      double c[8] = {p1x, p1y, p2x, p2y, fx, fy, p1x + ox, p1y + oy};
+      if (AgainstDirection(p1x, p1y, p2x, p2y)) {
+        std::swap(c[0], c[2]), std::swap(c[1], c[3]);
+        std::swap(c[4], c[6]), std::swap(c[5], c[7]);
+      }
       if (CurrentTool == 22) {
-        line_tool::HandOver("CreateWallElement 0");
+        OpFlag1 = up::WallPolylineChecked() ? -1 : 0;
+        OpFlag2 = -1;
+        OpArg19 = 0;
+        up::CreateWallElement(0, c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], 0, 0);
       } else {
-        // The member of the band from the first point over the far corners back to the start side.
-        up::MemberFromProfile(static_cast<float>(p1x), static_cast<float>(p1y), static_cast<float>(p2x),
-                              static_cast<float>(p2y), static_cast<float>(fx), static_cast<float>(fy),
-                              static_cast<float>(p1x + ox), static_cast<float>(p1y + oy), 0);
+        up::MemberFromProfile(static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]),
+                              static_cast<float>(c[3]), static_cast<float>(c[4]), static_cast<float>(c[5]),
+                              static_cast<float>(c[6]), static_cast<float>(c[7]), 0);
       }
       break;
-    case 30: line_tool::HandOver("CommandUtilityOps 12"); break;
+    }
+    case 30:
+      // The board line's figure, always over P2 + o (a far corner given does not count).
+      OpPoint3X = static_cast<float>(p2x + ox), OpPoint3Y = static_cast<float>(p2y + oy);
+      OpPoint4X = static_cast<float>(p1x + ox), OpPoint4Y = static_cast<float>(p1y + oy);
+      OpCode = 12;
+      CommandUtilityOps();
+      break;
     case 36:
     case 37:
       OpPoint3X = static_cast<float>(fx), OpPoint3Y = static_cast<float>(fy);
@@ -241,7 +265,7 @@ void SecondPointPicked(double px, double py) {
         case 24:
         case 26:
           FreeClickState = 0;
-          HandOver("EditOpenings 0");
+          ToEditOpenings(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(px), static_cast<float>(py), 0);
           break;
         case 715: {
           auto ax = static_cast<float>(sx), ay = static_cast<float>(sy);
@@ -431,7 +455,12 @@ bool TrimToTarget(int32_t record, int32_t pick, float modelX, float modelY) {
   using namespace line_trim_faces;
   auto& t = ElementTable;
   if (pick == 3 && WorkLong12 > 0) {
-    HandOver("TrimRoofFace 3");
+    // The face being trimmed goes to where the two roof planes meet; the picked face is given by
+    // its profile mark.
+    auto face = static_cast<float>(record), ay = 0.0f, bx = 0.0f, by = 0.0f;
+    int32_t status = 0, aux = record, row = TrimRecord, mode = 3;
+    auto end = static_cast<float>(TrimEnd);
+    TrimRoofFace(face, ay, bx, by, status, aux, row, end, mode);
     LineInputMode = 5;
     RedrawView(1);
     return true;

@@ -25,7 +25,9 @@
 #include "editing/upcalls.h"
 #include "geometry/line_geometry.h"
 #include "geometry/member_trim.h"
+#include "geometry/point_buffer.h"
 #include "geometry/quad_rows.h"
+#include "geometry/trim_services.h"
 #include "model/change_record.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
@@ -103,7 +105,7 @@ void StepZeroAction(double sx, double sy, double& ex, double& ey, double a, int3
     case 24:
     case 26:
       FreeClickState = 0;
-      HandOver("EditOpenings 0");
+      ToEditOpenings(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex), static_cast<float>(ey), 0);
       return;
     case 13: AppendFaceOutlineLine(sx, sy, ex, ey, 1); return;
     case 715: {
@@ -169,7 +171,6 @@ bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double
     case 228: up::LibraryOps(70, record, PickPriority, static_cast<float>(sx), static_cast<float>(sy)); return true;
     case 230:
       OpArg1 = static_cast<float>(sx), OpArg2 = static_cast<float>(sy), OpArg4 = 1;
-      HandOver("NewHouseWizardOps 18");
       up::NewHouseWizardOps(18);
       return true;
     case 217:
@@ -190,7 +191,7 @@ bool StepTwoAction(double sx, double sy, double ex, double ey, double ox, double
       return true;
     case 29:
       FreeClickState = 0;
-      HandOver("EditOpenings 0");
+      ToEditOpenings(static_cast<float>(sx), static_cast<float>(sy), static_cast<float>(ex), static_cast<float>(ey), 0);
       return true;
     case 36:
     case 37:
@@ -331,8 +332,9 @@ void TakeLength(int32_t request, double ix, double iy, int32_t record) {
     ChainStartPending = true;
     ChainLineCount = 0;
     LineCloseButtonShown = false;
-    if (ToolStep == 2 || ToolStep == 4) HandOver("SetZeichen " + std::to_string(CurrentTool));
+    if (ToolStep == 2 || ToolStep == 4) OwnerSetZeichen();
     else ShowDrawButton();
+    if (ToolStep == 1 && CurrentTool == 128) up::BoardMachiningSetZeichen();
     if (WindowMode == 2 && ToolStep == 2) Panel(13);
     // The member tools' cursor widths for the preview.
     if (CurrentTool == 115 || CurrentTool == 116 || CurrentTool == 117) {
@@ -386,8 +388,29 @@ void ExtendToLine(int32_t record, float x, float y, float modelX, float modelY) 
   auto& t = ElementTable;
   if (!t.IsRef(record) || record >= t.Capacity - 2) return;
   if (WorkLong20 != 0) {
-    HandOver("ElevationLinePick");
-    return;
+    // In an elevation or section view the picked row stands for the 3D line kept in the PointBuffer
+    // entry WorkLong20 below it; the scratch row two below the top takes that line.
+    const int32_t e = record - WorkLong20;
+    if (e < 0 || e > PointBufferLast()) return;
+    const int32_t r = t.Capacity - 2;
+    t.X1[r] = PointBuffer.X[e], t.Y1[r] = PointBuffer.Y[e], t.Z1[r] = PointBuffer.Z[e];
+    t.X2[r] = PointBuffer.Code[e], t.Y2[r] = PointBuffer.Attr1[e], t.Z2[r] = PointBuffer.Attr2[e];
+    PickedZ = PointBuffer.Z[e];
+    record = r;
+    if (WorkLong20 > 0) {
+      // The elevation view trims the lines to the plane at the picked height instead.
+      OpArg1 = PickedZ;
+      OpArg4 = 2;
+      OpCode = 13;
+      TrimLinesToPlane();
+      return;
+    }
+    if (PointDistance(t.X1[r], t.Y1[r], t.X2[r], t.Y2[r]) < 0.0001) {
+      // A vertical line has no direction in the plan to extend to.
+      platform::MsgBox(UiText[2873], platform::MbOk, UiText[1140]);
+      return;
+    }
+    t.Angle[r] = static_cast<float>(SegmentAngle(t.X1[r], t.Y1[r], t.X2[r], t.Y2[r]));
   }
   if (ToolStep == 4 && (CurrentOverlay == 2 || CurrentTool == 118)) {
     ToLengthTool(7, static_cast<float>(record), 0, x, y);

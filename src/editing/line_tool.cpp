@@ -74,12 +74,26 @@ void ResetDirectionAfterLine(double used) {
       IsParallelToToolAngle(used) ? NormaliseLineAngle(ToolAngle + 90.0) : NormaliseLineAngle(ToolAngle)));
 }
 
-void HandOver(const std::string& what) { LineToolHandOvers.push_back(what); }
-
-void ToLengthToolRef(int32_t mode, float& a, float& b, float& c, float& d) {
-  HandOver("CopyDormer " + std::to_string(mode));
-  up::CopyDormer(a, b, c, d, mode);
+void ToEditOpenings(float a1, float a2, float a3, float a4, int32_t code) {
+  OpArg19 = 0;
+  auto c = static_cast<float>(code);
+  up::EditOpenings(a1, a2, a3, a4, c);
 }
+
+void OwnerSetZeichen() {
+  switch (CurrentTool) {
+    case 228: up::LibraryDialogSetZeichen(); break;
+    case 229: up::CopyDialogSetZeichen(); break;
+    case 127: up::BoardMachiningSetZeichen(); break;
+    case 235:
+    case 236:
+      if (WorkFlag1 != 0) up::ProcessingEditorSetZeichen();
+      break;
+    default: break;
+  }
+}
+
+void ToLengthToolRef(int32_t mode, float& a, float& b, float& c, float& d) { up::CopyDormer(a, b, c, d, mode); }
 
 void Panel(int32_t event, float a1, float a2, float a3, float a4) { FreeDrawingPanel(a1, a2, a3, a4, event); }
 
@@ -129,7 +143,7 @@ void SetUp() {
     }
     case 2:
       if (CurrentTool == 29) {
-        HandOver("EditOpenings 132");
+        ToEditOpenings(0, 0, 0, 0, 132);
         FreeClickState = 0;
       } else {
         Panel(1);
@@ -151,7 +165,7 @@ void SetUp() {
       break;
     case 0:
       if (CurrentTool == 23 || CurrentTool == 24 || CurrentTool == 26) {
-        HandOver("EditOpenings 132");
+        ToEditOpenings(0, 0, 0, 0, 132);
         FreeClickState = 0;
       }
       break;
@@ -206,12 +220,13 @@ void StartByPick(float x, float y, float modelX, float modelY) {
   }
   RedrawView(1);
   if (ToolStep == 2 || (ToolStep == 4 && CurrentTool == 115)) {
-    HandOver("SetZeichen " + std::to_string(CurrentTool));
+    OwnerSetZeichen();
   } else if (CurrentTool != 29) {
     ShowDrawButton();
   } else {
     ShowLengthBox();
   }
+  if (ToolStep == 1 && CurrentTool == 128) up::BoardMachiningSetZeichen();
   up::PrepareToolInput(0);
   LengthHint();
 }
@@ -321,7 +336,7 @@ void NewBaseAngle() {
 void ToggleMoveMode() {
   FreeClickState = FreeClickState == 1 ? 0 : 1;
   if (ToolStep == 2) Panel(9);
-  if (ToolStep == 2 || ToolStep == 4) HandOver("SetZeichen " + std::to_string(CurrentTool));
+  if (ToolStep == 2 || ToolStep == 4) OwnerSetZeichen();
   else if (FreeClickState == 0) ShowLengthBox();
   else ShowDrawButton();
   up::PrepareToolInput(0);
@@ -350,7 +365,7 @@ void Key(int32_t key) {
     case 70:  // F
       if (CurrentTool == 23) {
         CurrentTool = 24;
-        HandOver("EditOpenings 132");
+        ToEditOpenings(0, 0, 0, 0, 132);
       } else {
         FreePointChosen = !FreePointChosen;
         up::RefreshLineToolPanel();
@@ -359,7 +374,7 @@ void Key(int32_t key) {
     case 84:  // T
       if (CurrentTool == 24) {
         CurrentTool = 23;
-        HandOver("EditOpenings 132");
+        ToEditOpenings(0, 0, 0, 0, 132);
       }
       return;
     case 77:  // M
@@ -543,7 +558,6 @@ void ResetLineToolState() {
   TrimRecord = TrimEnd = 0;
   CloseTargetRecord = CloseAtStart = 0;
   ChainLineCount = 0;
-  LineToolHandOvers.clear();
   line_tool::ChainStartPending = false;
   line_tool::FreePointChosen = false;
   line_tool::LengthTextTyped = false;

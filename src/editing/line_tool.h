@@ -33,8 +33,6 @@ inline int32_t TrimRecord = 0, TrimEnd = 0;
 inline int32_t CloseTargetRecord = 0, CloseAtStart = 0;
 // Lines of the current chain; a new start point begins a new chain.
 inline int32_t ChainLineCount = 0;
-// Calls of services that are not in this program yet, as "Name op" texts in order (tests read them).
-inline std::vector<std::string> LineToolHandOvers;
 
 // The tool's event entry: the event number, the screen point in twips, the picked record, the key
 // (character code for event 4, key code for event 22), the pick (event 10: 1 a point, 2 a line, 3

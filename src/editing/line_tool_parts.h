@@ -24,7 +24,12 @@ void SetBothDirections(float a);
 bool IsParallelToToolAngle(double a);
 // After a line: at right angles to ToolAngle after a line along it, else along ToolAngle.
 void ResetDirectionAfterLine(double used);
-void HandOver(const std::string& what);
+// The floor-plan openings (up::EditOpenings) with the four values and the code, OpArg19 = 0.
+void ToEditOpenings(float a1, float a2, float a3, float a4, int32_t code);
+// The dialog that owns the running tool's input switches between drawing and moving: the library
+// (228), the copy dialog (229), the board machining window (127), the processing editor (235, 236
+// while WorkFlag1 is set).
+void OwnerSetZeichen();
 // The length-input tool of click step 4 (the router up::CopyDormer) with event `mode`; the four
 // values go by reference, so a tool may hand a point back.
 void ToLengthToolRef(int32_t mode, float& a, float& b, float& c, float& d);

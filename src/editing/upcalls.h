@@ -116,5 +116,22 @@ inline void (*JointInput)(float& x, float& y, float& x3, float& y3, int32_t& eve
     [](float&, float&, float&, float&, int32_t&) {};
 // The board division of an element face after its rows changed (operation 6: rows deleted).
 inline void (*BoardDivisionEditOps)(int32_t op) = [](int32_t) {};
+// Wall creation (walls/wall_creation.h): code, the four corners, entry and wall row; the head
+// row comes back in OpCode.
+inline void (*CreateWallElement)(double code, double x1, double y1, double x2, double y2, double x3, double y3,
+                                 double x4, double y4, double entry, double wallRow) =
+    [](double, double, double, double, double, double, double, double, double, double, double) {};
+// True while the tool panel's "Linienzug " box (Form1.chkLinienzug) is ticked.
+inline bool (*WallPolylineChecked)() = [] { return false; };
+// The floor-plan openings (walls/edit_openings.h): four arguments by reference and the code.
+inline void (*EditOpenings)(float& a1, float& a2, float& a3, float& a4, float& code) =
+    [](float&, float&, float&, float&, float&) {};
+// The dialogs that own a tool's input switch between drawing and moving after FreeClickState: the
+// copy dialog (shell/copy_dialog.h), the library dialog (print/library_ops.h), the board machining
+// window (machines/board_machining.h) and the processing editor (machines/processing_editor.h).
+inline void (*CopyDialogSetZeichen)() = [] {};
+inline void (*LibraryDialogSetZeichen)() = [] {};
+inline void (*BoardMachiningSetZeichen)() = [] {};
+inline void (*ProcessingEditorSetZeichen)() = [] {};
 
 }  // namespace vovida::up

@@ -7,7 +7,7 @@
 #include "base/param_block.h"
 #include "base/trig.h"
 #include "base/vb_math.h"
-#include "geometry/element_geometry_refresh.h"
+#include "geometry/wall_element_record.h"
 #include "model/element_table.h"
 #include "state/command_state.h"
 
@@ -84,11 +84,14 @@ void FindWallOnOuterLine() {
     const int32_t p = r + 2;
     if (t.Kind[r] == ElementKind::WallHead2 && IsLiveState(t.State[r]) && t.IsRef(p + 1) && t.Kind[r + 1] == 232 &&
         t.Kind[p] == 145 && t.Kind[p + 1] == -1) {
-      ElementGeometry g;
-      RefreshElementGeometry(p, g);
-      if (g.Thickness > 0.001 && std::hypot(g.X2 - g.X1, g.Y2 - g.Y1) > 0.1) {
-        OpArg1 = static_cast<float>(SegmentAngle(g.X1, g.Y1, g.X2, g.Y2));
-        OpArg2 = g.X1, OpArg3 = g.Y1, OpArg4 = g.X2, OpArg5 = g.Y2, OpArg6 = g.FaceX2, OpArg7 = g.FaceY2;
+      // The wall's base line A to B, its width, and C, the far side's end across from B.
+      WallElementRecord g;
+      g.Row = p;
+      if (ReadWallElementRecord(g) && g.Width > 0.001 && std::hypot(g.Bx - g.Ax, g.By - g.Ay) > 0.1) {
+        OpArg1 = static_cast<float>(SegmentAngle(g.Ax, g.Ay, g.Bx, g.By));
+        OpArg2 = static_cast<float>(g.Ax), OpArg3 = static_cast<float>(g.Ay);
+        OpArg4 = static_cast<float>(g.Bx), OpArg5 = static_cast<float>(g.By);
+        OpArg6 = static_cast<float>(g.Cx), OpArg7 = static_cast<float>(g.Cy);
         FindOuterWallLine(lines);
         searched = true;
         if (OpFlag1 != 0) wall = p, line = VbRoundInt32(OpArg1);

@@ -7,7 +7,9 @@
 
 namespace vovida {
 
-void TrimRoofFace(float&, float&, float&, float&, int32_t&, int32_t&, int32_t&, float&, int32_t& mode) {
+void TrimRoofFace(float& pointAX, float& pointAY, float& pointBX, float& pointBY, int32_t& statusFlag,
+                  int32_t& auxRecord, int32_t& memberRow, float& auxValue, int32_t& mode) {
+  TrimRoofFaceCalls.push_back({pointAX, pointAY, pointBX, pointBY, statusFlag, auxRecord, memberRow, auxValue, mode});
   PendingTrimRequests.push_back("TrimRoofFace " + std::to_string(mode));
 }
 

@@ -9,7 +9,16 @@
 
 namespace vovida {
 
-// Nine arguments like TrimMembersToTarget, the last one its mode.
+// Nine arguments like TrimMembersToTarget, the last one its mode. Until it is built each call is
+// kept in TrimRoofFaceCalls with its arguments (and as "TrimRoofFace <mode>" in PendingTrimRequests).
+struct TrimRoofFaceCall {
+  float PointAX = 0, PointAY = 0, PointBX = 0, PointBY = 0;
+  int32_t StatusFlag = 0, AuxRecord = 0, MemberRow = 0;
+  float AuxValue = 0;
+  int32_t Mode = 0;
+  bool operator==(const TrimRoofFaceCall&) const = default;
+};
+inline std::vector<TrimRoofFaceCall> TrimRoofFaceCalls;
 void TrimRoofFace(float& pointAX, float& pointAY, float& pointBX, float& pointBY, int32_t& statusFlag,
                   int32_t& auxRecord, int32_t& memberRow, float& auxValue, int32_t& mode);
 // Operation in OpCode (1 the end cut at the picked plane, 3 and 4 the lines after a start or far

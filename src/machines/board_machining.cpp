@@ -1,8 +1,10 @@
 #include "machines/board_machining.h"
 
 #include <cstdio>
+#include <string>
 
 #include "base/param_block.h"
+#include "state/line_input_state.h"
 
 namespace vovida {
 
@@ -15,5 +17,7 @@ void BoardProcessingOps() {
                 static_cast<double>(OpPoint4X), static_cast<double>(OpPoint4Y));
   BoardMachiningRequests.push_back(text);
 }
+
+void BoardMachiningSetZeichen() { BoardMachiningRequests.push_back("SetZeichen " + std::to_string(FreeClickState)); }
 
 }  // namespace vovida

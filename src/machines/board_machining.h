@@ -16,6 +16,10 @@ inline std::vector<std::string> BoardMachiningRequests;
 // Any other code does nothing.
 void BoardProcessingOps();
 
+// The board machining window frmPlattenBearbeitung switches its drawing captions between drawing
+// and moving after FreeClickState. Noted ("SetZeichen 0" or "SetZeichen 1") until it is built.
+void BoardMachiningSetZeichen();
+
 inline void ResetBoardMachiningState() { BoardMachiningRequests.clear(); }
 
 }  // namespace vovida

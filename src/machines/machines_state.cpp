@@ -11,6 +11,7 @@
 #include "machines/part_orientation.h"
 #include "machines/pba_settings.h"
 #include "machines/pba_steps.h"
+#include "machines/processing_editor.h"
 #include "machines/profile_processing.h"
 #include "state/joint_tool_state.h"
 
@@ -30,6 +31,7 @@ void ResetMachinesState() {
   ResetPbaStepsState();
   ResetMemberPickState();
   ResetProfileProcessingState();
+  ResetProcessingEditorState();
 }
 
 }  // namespace vovida

@@ -2,6 +2,7 @@
 
 #include "drawing/drawing_window.h"
 #include "print/library_dialog.h"
+#include "state/line_input_state.h"
 
 namespace vovida {
 
@@ -12,6 +13,11 @@ void StoreWorkWindowAsVarioSymbol() {
   if (forms::Form14* f = Form14.IfLoaded()) f->cmdZeichnen.SetVisible(false);
 }
 
-void ResetLibraryOpsState() { LibraryOpsRequests.clear(); }
+void LibraryDialogSetZeichen() { LibraryDialogSetZeichenStates.push_back(FreeClickState); }
+
+void ResetLibraryOpsState() {
+  LibraryOpsRequests.clear();
+  LibraryDialogSetZeichenStates.clear();
+}
 
 }  // namespace vovida

@@ -16,6 +16,12 @@ void LibraryOps(int32_t op, int32_t row, int32_t& priority, float x, float y);
 // "Zeichnen" button hidden.
 void StoreWorkWindowAsVarioSymbol();
 
+// The library dialog frmBiblio switches between drawing ("Zeichnen") and moving ("Verschieben ( v )"
+// with its "Länge" box) after FreeClickState. Not built yet: each call keeps the state it was asked
+// to show.
+void LibraryDialogSetZeichen();
+inline std::vector<int32_t> LibraryDialogSetZeichenStates;
+
 void ResetLibraryOpsState();
 
 }  // namespace vovida

@@ -435,8 +435,8 @@ void Form1::Check3_Click() {
     }
     HeightsKnownFlag = Checked(Check3) ? 1 : 0;
     OpArg19 = 0;
-    OpCode = 132;
-    EditOpenings();
+    float a = 0, b = 0, c = 0, d = 0, code = 132;
+    EditOpenings(a, b, c, d, code);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "geometry/processing_between_members.h"
 #include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "platform/headless/headless.h"
@@ -221,8 +222,10 @@ TEST_F(DeleteMarkedTest, WallElementTakesItsBlocksPartsFacesAndView) {
     const auto marksBefore = Marks(7);
 
     Mark({{h, h - 9, h + 8}});
+    ProcessingBetweenMembersCalls.clear();
     DeleteMarkedElements();
     Checkpoint();
+    EXPECT_EQ(ProcessingBetweenMembersCalls, std::vector<int32_t>{4}) << "the head's own processings";
     int32_t deleted = 0;
     for (int32_t n = base + 1; n <= t.Count; ++n) deleted += Deleted(n) ? 1 : 0;
     EXPECT_EQ(deleted, (8 - c.firstOffset + 1) + 12);  // the element's rows and the rail's

@@ -52,7 +52,6 @@ class FreeDrawingPanelTest : public test::ProgramTest {
   // Every call the events reached, chimney and others in order of kind.
   static std::vector<std::string> Reached() {
     std::vector<std::string> all = Chimney;
-    all.insert(all.end(), FreeDrawingHandOvers.begin(), FreeDrawingHandOvers.end());
     all.insert(all.end(), MemberInputRequests.begin(), MemberInputRequests.end());
     return all;
   }
@@ -84,7 +83,6 @@ TEST_F(FreeDrawingPanelTest, EachToolSetsUpItsPanel) {
   };
   for (const auto& c : cases) {
     Chimney.clear();
-    FreeDrawingHandOvers.clear();
     MemberInputRequests.clear();
     PostChimneyInputActive = 0;
     Event(c.tool, 1);
@@ -174,7 +172,6 @@ TEST_F(FreeDrawingPanelTest, FurtherEventsReachTheChimneyAndThePostInput) {
   for (const auto& c : cases) {
     for (const int32_t tool : {14, 25, 29, 31}) {
       Chimney.clear();
-      FreeDrawingHandOvers.clear();
       MemberInputRequests.clear();
       FreeDrawingPanelView = {};
       FreeClickState = c.freeClick;
@@ -211,7 +208,6 @@ TEST_F(FreeDrawingPanelTest, TheSectionRunsAlongThePickedLineThroughTheMousePoin
   EXPECT_EQ(PlanMode, 3);
   EXPECT_NEAR(ViewTargetPlanX, 4, 1e-5);
   EXPECT_EQ(SectionViewRequests, std::vector<std::string>{"SectionViewOps 4"});
-  EXPECT_TRUE(FreeDrawingHandOvers.empty());
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include "editing/free_drawing_panel.h"
 #include "editing/line_tool.h"
 #include "editing/offset_band.h"
-#include "geometry/element_geometry_refresh.h"
 #include "geometry/element_record_query.h"
 #include "geometry/processing_between_members.h"
 #include "geometry/upcalls.h"
@@ -108,8 +107,6 @@ TEST_F(MemberToolServicesTest, StartPointToolsReachTheirOwners) {
   CommandStateRequests.clear();
   FreeDrawingPanel(a1, a2, a3, a4, 4);
   EXPECT_EQ(CommandStateRequests, std::vector<std::string>{"xtoolnr24 4"});
-  EXPECT_TRUE(FreeDrawingHandOvers.empty());
-  EXPECT_TRUE(LineToolHandOvers.empty());
 }
 
 // The turn button of the roof window trimmer and the beam under, and the post panel's events.
@@ -229,9 +226,9 @@ TEST_F(MemberToolServicesTest, ProcessingEditorClickRouting) {
   }
 }
 
-// The search for the first wall on an outer wall line reads each wall through the element
-// reading, which changes OpCode and OpArg1 to OpArg3 as the layer registers.
-TEST_F(MemberToolServicesTest, WallSearchReadsEachWallElement) {
+// The search for the first wall on an outer wall line passes over a wall entry whose element has
+// no width (a wall found on its line: tests/geometry/wall_element_record_test.cpp).
+TEST_F(MemberToolServicesTest, WallSearchPassesOverAWallWithoutWidth) {
   auto& t = ElementTable;
   const int32_t r = t.Count + 1;
   const int32_t kinds[] = {ElementKind::WallHead2, 232, 145, -1, 0, 0};
@@ -243,18 +240,9 @@ TEST_F(MemberToolServicesTest, WallSearchReadsEachWallElement) {
   OverlayTable.LineChainFirst[1] = r;
   t.Link[r] = r;
   OpCode = 1;
-  ElementGeometryRefreshRows.clear();
   ElementRecordQueryOps();
-  EXPECT_EQ(ElementGeometryRefreshRows, std::vector<int32_t>{r + 2});
   EXPECT_EQ(OpFlag1, 0);
   EXPECT_EQ(OpArg1, 0);
-
-  ElementGeometry g;
-  OpCode = 5, OpArg1 = OpArg2 = OpArg3 = 9;
-  RefreshElementGeometry(r + 2, g);
-  EXPECT_EQ(OpCode, 0);
-  EXPECT_EQ(OpArg1 + OpArg2 + OpArg3, 0);
-  EXPECT_EQ(g.Storey, 0);
 }
 
 }  // namespace

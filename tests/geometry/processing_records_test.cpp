@@ -6,12 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "base/param_block.h"
 #include "geometry/member_block.h"
 #include "geometry/member_frame.h"
 #include "geometry/member_processings.h"
+#include "geometry/processing_between_members.h"
 #include "geometry/point_buffer.h"
+#include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "state/command_state.h"
 #include "state/segment_buffers.h"
@@ -164,6 +167,40 @@ TEST_F(ProcessingRecordsTest, DeletingAllOfAMember) {
   EXPECT_EQ(t.State[a], StateDeleted);
   EXPECT_EQ(t.State[profile], StateDeleted);
   EXPECT_EQ(t.State[b], StateDeleted);
+}
+
+// Deleting a member's processings between members: the kind-275 rows of its chain go, a row of
+// another processing kind stays live; only the first 50 links are followed; undo brings them back.
+TEST_F(ProcessingRecordsTest, ProcessingsBetweenMembersGoWithTheirMember) {
+  auto& t = ElementTable;
+  const int32_t a = Create(16, 2, 0, purlin);
+  LinkProcessingToMember(purlin, a);
+  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 266, 1);
+  const int32_t profile = t.Count;
+  LinkProcessingToMember(purlin, profile);
+  const int32_t b = Create(16, 2, 0, purlin);
+  LinkProcessingToMember(purlin, b);
+  OpCode = 4;
+  OpArg1 = static_cast<float>(purlin);
+  AddProcessingBetweenMembers();
+  EXPECT_EQ(t.State[a], StateDeleted);
+  EXPECT_EQ(t.State[profile], 1);
+  EXPECT_EQ(t.State[b], StateDeleted);
+  EXPECT_EQ(t.Ref[a], profile) << "the chain links stay";
+
+  std::vector<int32_t> rows;
+  for (int k = 0; k < 52; ++k) {
+    rows.push_back(Create(16, 2, 0, rafter));
+    LinkProcessingToMember(rafter, rows.back());
+  }
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  OpCode = 4;
+  OpArg1 = static_cast<float>(rafter);
+  AddProcessingBetweenMembers();
+  for (int k = 0; k < 52; ++k) EXPECT_EQ(t.State[rows[k]] == StateDeleted, k < 50) << k;
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+  EditStepOps(0, 0, 0, 0, 0, 0, 0, 999);
+  for (int k = 0; k < 52; ++k) EXPECT_EQ(t.State[rows[k]], 1) << "undone " << k;
 }
 
 TEST_F(ProcessingRecordsTest, BodiesDrawnAsPolylines) {

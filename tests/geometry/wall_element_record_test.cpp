@@ -10,8 +10,10 @@
 #include <utility>
 
 #include "base/param_block.h"
+#include "geometry/element_record_query.h"
 #include "geometry/point_buffer.h"
 #include "geometry/wall_element_record.h"
+#include "model/edit_steps.h"
 #include "model/element_table.h"
 #include "state/build_up_state.h"
 #include "state/command_state.h"
@@ -116,6 +118,30 @@ TEST_F(WallRecordFromCreationTest, EndOffsetsAlongTheWallAreHeldToTwentyFiveAndA
   for (const Case& c : cases)
     EXPECT_NEAR(OutlineBuffer.X[static_cast<size_t>(c.slot)], c.want, 1e-4) << "layer " << c.layer << " slot " << c.slot;
   EXPECT_EQ(OpCode, 0);  // layer 3's row is deleted
+}
+
+// The search for the first wall on an outer wall line reads each wall through the reader: an outer
+// wall line along the wall's reference side finds the wall and that line; a line 0.5 beside it does
+// not.
+TEST_F(WallRecordFromCreationTest, TheWallSearchFindsTheWallOnItsOuterWallLine) {
+  auto& t = ElementTable;
+  WallElementRecord rec;
+  rec.Row = n_;
+  ASSERT_TRUE(ReadWallElementRecord(rec));
+  for (const double off : {0.0, 0.5}) {
+    SCOPED_TRACE(off);
+    CurrentOverlay = 2;
+    EditStepOps(rec.Ax, rec.Ay + off, rec.Bx, rec.By + off, 0, 1, 0, 0);
+    const int32_t line = t.Count;
+    t.Kind[line] = 2, t.Code[line] = 0;
+    OpCode = 1;
+    ElementRecordQueryOps();
+    EXPECT_EQ(OpFlag1 != 0, off == 0);
+    EXPECT_EQ(OpArg1, off == 0 ? n_ : 0);
+    EXPECT_EQ(OpArg2, off == 0 ? line : 0);
+    EXPECT_EQ(OpCode, 2);
+    t.State[line] = -3;
+  }
 }
 
 // ---- a hand-built head block -----------------------------------------------------------------

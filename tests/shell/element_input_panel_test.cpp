@@ -241,7 +241,8 @@ TEST_F(ElementInputPanelTest, OptionsWriteTheirCells) {
   EXPECT_EQ(HeightsKnownFlag, 0);
   input::Click(f->Check3);
   EXPECT_EQ(HeightsKnownFlag, 1);
-  EXPECT_EQ(EditOpeningsRequests, (std::vector<int32_t>{132, 132}));
+  const EditOpeningsCall setUp{0, 0, 0, 0, 132, 0, 24};
+  EXPECT_EQ(EditOpeningsCalls, (std::vector<EditOpeningsCall>{setUp, setUp}));
 }
 
 // The memory slots of the opening tools: storing takes input box 0's text; a slot without a text only
