@@ -187,12 +187,19 @@ bool TextEqualNoCase(std::string_view a, std::string_view b) {
 }
 
 bool IsAscii(std::string_view s) {
-  // Eight bytes at a time: any high bit set means a byte of 0x80 or above.
+  // Eight bytes at a time: any high bit set means a byte of 0x80 or above. Long texts (the
+  // machine files pass blocks of 64 KB) test four words together.
+  constexpr uint64_t high = 0x8080808080808080ull;
   std::size_t i = 0;
+  for (; i + 32 <= s.size(); i += 32) {
+    uint64_t w[4];
+    std::memcpy(w, s.data() + i, 32);
+    if ((w[0] | w[1] | w[2] | w[3]) & high) return false;
+  }
   for (; i + 8 <= s.size(); i += 8) {
     uint64_t word;
     std::memcpy(&word, s.data() + i, 8);
-    if (word & 0x8080808080808080ull) return false;
+    if (word & high) return false;
   }
   for (; i < s.size(); ++i)
     if (static_cast<unsigned char>(s[i]) >= 0x80) return false;

@@ -48,5 +48,21 @@ TEST(TextTest, TextFilesAreUtf8OrWindows1252) {
   EXPECT_EQ(TextLen("\xC3"), 1u);
 }
 
+// Every length across the 32- and 8-byte steps, with one byte of 0x80 or above at every place.
+TEST(IsAsciiTest, FindsAHighByteAtEveryPlace) {
+  for (std::size_t n = 0; n <= 80; ++n) {
+    std::string s(n, 'a');
+    for (std::size_t i = 0; i < n; ++i) s[i] = static_cast<char>(0x20 + (i * 7) % 95);
+    EXPECT_TRUE(IsAscii(s)) << n;
+    for (std::size_t at = 0; at < n; ++at) {
+      for (const unsigned char high : {0x80u, 0xC3u, 0xFFu}) {
+        std::string t = s;
+        t[at] = static_cast<char>(high);
+        EXPECT_FALSE(IsAscii(t)) << n << " " << at;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vovida
