@@ -15,6 +15,7 @@
 #include "editing/upcalls.h"
 #include "geometry/annotation_follow.h"
 #include "geometry/member_trim.h"
+#include "geometry/model_extents.h"
 #include "geometry/processing_between_members.h"
 #include "geometry/roof_geometry_3d.h"
 #include "geometry/upcalls.h"
@@ -277,6 +278,7 @@ void FinishTargetCommand() {
     ElementEditWindowShown = true;
     up::RefreshElementEditWindow();
   }
+  ComputeModelExtents();
   WindowMode = 21;
 }
 
@@ -572,7 +574,7 @@ void Dispatch() {
     case ElementCommand::Cut: StartCut(); return;
     case ElementCommand::Delete:
       DeleteMarkedElements();
-      HandOver("ComputeModelExtents");
+      ComputeModelExtents();
       break;
     case ElementCommand::Merge:
       OpCode = 4;

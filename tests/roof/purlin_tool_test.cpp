@@ -30,13 +30,6 @@
 namespace vovida {
 namespace {
 
-test::RowSnapshot Rows(int32_t first, int32_t last) {
-  test::RowSnapshot s = test::TakeRows(first, last);
-  for (float& f : s.f)
-    if (f == 0) f = 0;
-  return s;
-}
-
 class PurlinToolTest : public test::ProgramTest {
  protected:
   void SetUp() override {
@@ -199,7 +192,7 @@ TEST_F(PurlinToolTest, RerunInPlaceAndUndo) {
   ASSERT_GT(H, 0);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   const int32_t count = ElementTable.Count;
-  const test::RowSnapshot before = Rows(H - 7, H + 3);
+  const test::RowSnapshot before = test::TakeRowsAnyZeroSign(H - 7, H + 3);
 
   CurrentRefRecord = mark_;
   CurrentOwnerRecord = rafter_;
@@ -218,7 +211,7 @@ TEST_F(PurlinToolTest, RerunInPlaceAndUndo) {
   EXPECT_NEAR(ProfileValueA, 2.5, 1e-6);
   EXPECT_NEAR(ElementTable.Z1[H - 1], 0.16, 1e-6);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
-  test::ReportRowDifferences(before, Rows(H - 7, H + 3));
+  test::ReportRowDifferences(before, test::TakeRowsAnyZeroSign(H - 7, H + 3));
 }
 
 }  // namespace

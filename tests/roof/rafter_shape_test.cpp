@@ -33,13 +33,6 @@
 namespace vovida {
 namespace {
 
-test::RowSnapshot Rows(int32_t first, int32_t last) {
-  test::RowSnapshot s = test::TakeRows(first, last);
-  for (float& f : s.f)
-    if (f == 0) f = 0;
-  return s;
-}
-
 class RafterShapeTest : public test::ProgramTest {
  protected:
   void SetUp() override {
@@ -107,7 +100,7 @@ TEST_F(RafterShapeTest, ComboOffersTheShapesAtTheStart) {
 TEST_F(RafterShapeTest, ChoosingAShape) {
   for (int32_t shape = 0; shape < 6; ++shape) {
     SCOPED_TRACE(shape);
-    const test::RowSnapshot before = Rows(mark_, mark_ + 54);
+    const test::RowSnapshot before = test::TakeRowsAnyZeroSign(mark_, mark_ + 54);
     RafterShape = 0;
     RoundRafterCalls.clear();
     StartWithAllValues();
@@ -124,7 +117,7 @@ TEST_F(RafterShapeTest, ChoosingAShape) {
       EXPECT_EQ(RoundRafterCalls[0].Event, 119);
       EXPECT_EQ(RoundRafterCalls[0].Shape, shape);
       EXPECT_EQ(SelectedIndex, 23);
-      test::ReportRowDifferences(before, Rows(mark_, mark_ + 54));
+      test::ReportRowDifferences(before, test::TakeRowsAnyZeroSign(mark_, mark_ + 54));
     }
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
   }

@@ -33,15 +33,6 @@
 namespace vovida {
 namespace {
 
-// The undo history records a column only when it changed by more than its tolerance, so a zero
-// comes back with the sign it had last; everything else must come back bit for bit.
-test::RowSnapshot Rows(int32_t first, int32_t last) {
-  test::RowSnapshot s = test::TakeRows(first, last);
-  for (float& f : s.f)
-    if (f == 0) f = 0;
-  return s;
-}
-
 class RafterToolTest : public test::ProgramTest {
  protected:
   void SetUp() override {
@@ -179,7 +170,7 @@ TEST_F(RafterToolTest, TopAndBottomEdgeRowsOnBothSides) {
 }
 
 TEST_F(RafterToolTest, PitchOutOfRangeEndsTheToolAndTakesItsRowsBack) {
-  const test::RowSnapshot before = Rows(mark_, mark_ + ProfileRowBlock);
+  const test::RowSnapshot before = test::TakeRowsAnyZeroSign(mark_, mark_ + ProfileRowBlock);
   ProfileMemberInput in = Pitched();
   in.Options = {1, 1, 9, 11, 5, 5};
   // Both sills at 2.0, the lower clearance larger: the rafter would fall toward the ridge.
@@ -188,7 +179,7 @@ TEST_F(RafterToolTest, PitchOutOfRangeEndsTheToolAndTakesItsRowsBack) {
   platform::headless::ExpectMsgBox(platform::MbResultOk, "0.002");
   EXPECT_EQ(BuildProfileMember(in), 0);
   EXPECT_EQ(ProfileTool, 0);
-  test::ReportRowDifferences(before, Rows(mark_, mark_ + ProfileRowBlock));
+  test::ReportRowDifferences(before, test::TakeRowsAnyZeroSign(mark_, mark_ + ProfileRowBlock));
 }
 
 // Eaves cuts: the seat cut adds a corner through the kink rows; a cut at 90 degrees to the axis is
@@ -267,15 +258,15 @@ TEST_F(RafterToolTest, StepByStepEntry) {
 
 TEST_F(RafterToolTest, UndoOfARunRestoresTheBlockBitForBit) {
   const int32_t wall = plan_->Wall(2);
-  const test::RowSnapshot block = Rows(mark_, ElementTable.Count);
-  const test::RowSnapshot line = Rows(wall, wall);
+  const test::RowSnapshot block = test::TakeRowsAnyZeroSign(mark_, ElementTable.Count);
+  const test::RowSnapshot line = test::TakeRowsAnyZeroSign(wall, wall);
   RafterEndCutKind = 4;
   RafterEndCutValue = 0.05f;
   ASSERT_GT(BuildProfileMember(Pitched()), 0);
   EXPECT_EQ(ElementTable.Z2[wall], Row(46));  // the wall line names the boarding
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
-  test::ReportRowDifferences(block, Rows(mark_, mark_ + static_cast<int32_t>(block.i.size() / 8) - 1));
-  test::ReportRowDifferences(line, Rows(wall, wall));
+  test::ReportRowDifferences(block, test::TakeRowsAnyZeroSign(mark_, mark_ + static_cast<int32_t>(block.i.size() / 8) - 1));
+  test::ReportRowDifferences(line, test::TakeRowsAnyZeroSign(wall, wall));
 }
 
 }  // namespace

@@ -30,13 +30,6 @@
 namespace vovida {
 namespace {
 
-test::RowSnapshot Rows(int32_t first, int32_t last) {
-  test::RowSnapshot s = test::TakeRows(first, last);
-  for (float& f : s.f)
-    if (f == 0) f = 0;
-  return s;
-}
-
 // Undo gives back every whole-number column exactly and every coordinate within the tolerance below
 // which the undo history does not record a change (1e-6).
 void ExpectUndone(const test::RowSnapshot& before, const test::RowSnapshot& after) {
@@ -163,7 +156,7 @@ TEST_F(TieToolTest, CompletionFromTheOtherSide) {
   ASSERT_GT(K, 0);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
   const int32_t count = ElementTable.Count;
-  const test::RowSnapshot half = Rows(K - 23, K + 3);
+  const test::RowSnapshot half = test::TakeRowsAnyZeroSign(K - 23, K + 3);
 
   EXPECT_EQ(RunFromOtherSide(2, 2.4f), K);
   const auto& t = ElementTable;
@@ -178,7 +171,7 @@ TEST_F(TieToolTest, CompletionFromTheOtherSide) {
   // The length dimension runs from end to end.
   EXPECT_NEAR(t.Z1[K - 19], std::fabs((8 - 2 * 4) + 2 * (4 - (4 + (yS + 2.4) / TanDeg(30) + 0.01 / SinDeg(30)))), 1e-3);
   EditStepOps(0, 0, 0, 0, 0, 0, 0, 1001);
-  ExpectUndone(half, Rows(K - 23, K + 3));
+  ExpectUndone(half, test::TakeRowsAnyZeroSign(K - 23, K + 3));
 
   // Another height: a block of its own.
   EXPECT_NE(RunFromOtherSide(2, 2.0f), K);

@@ -27,6 +27,16 @@ inline RowSnapshot TakeRows(int32_t first, int32_t last) {
   return s;
 }
 
+// The rows with every zero made +0: the undo history records a column only when it changed by more
+// than its tolerance, so a zero comes back with the sign it had last; everything else must come
+// back bit for bit.
+inline RowSnapshot TakeRowsAnyZeroSign(int32_t first, int32_t last) {
+  RowSnapshot s = TakeRows(first, last);
+  for (float& f : s.f)
+    if (f == 0) f = 0;
+  return s;
+}
+
 // Adds a failure for every value that differs.
 inline void ReportRowDifferences(const RowSnapshot& a, const RowSnapshot& b) {
   for (size_t k = 0; k < a.f.size() && k < b.f.size(); ++k)
