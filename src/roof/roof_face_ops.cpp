@@ -188,7 +188,7 @@ bool PolylineAt(const std::vector<LinePoint>& line, bool vertical, double value,
   return false;
 }
 
-// Operations 5 and 6: the point of the moved top line at a height (5) or a plan x (6).
+// OpCode 5 and 6: the point of the moved top line at a height (5) or at a plan x (6).
 void OffsetLinePoint(int32_t op) {
   const std::vector<LinePoint> line = RafterTopLine();
   double x = 0, y = 0;

@@ -15,7 +15,7 @@ namespace vovida {
 void RefitFaceRafters();
 
 // The rafters handed to the refit, in order (the refit itself belongs to the rafter division).
-// A refitted rafter with cut links is then re-cut by the profile member operations (op 3).
+// A refitted rafter with cut links is then re-cut by RoofProfileMemberOps with OpCode 3.
 inline std::vector<int32_t> RafterRefitCalls;
 
 inline void ResetRafterRefitState() { RafterRefitCalls.clear(); }
