@@ -514,6 +514,10 @@ void InstallProfileToolUpcalls() {
   up::MovePurlinOrOpening = MovePurlinOrOpening;
   up::Form7Hide = Form7Hide;
   up::SetUpModeMenu = [] { frmMenü->menü_bild(); };
+  up::ShowModeMenu = [](bool shown) {
+    if (shown) ShowMenuPanel(*frmMenü);
+    else if (forms::frmMenü* m = frmMenü.IfLoaded()) m->Hide();
+  };
   up::ChimneyPanel = [] {
     forms::Form1& f = *Form1;
     ChimneyPanelControls c;

@@ -88,6 +88,8 @@ inline void (*MovePurlinOrOpening)(float dx, float dy, int32_t r, int32_t& first
 inline void (*Form7Hide)() = [] {};
 // The mode menu window set up for the mode now in force (frmMenü.menü_bild).
 inline void (*SetUpModeMenu)() = [] {};
+// The mode menu window shown (placed at its remembered position the first time) or hidden.
+inline void (*ShowModeMenu)(bool shown) = [](bool) {};
 // Opens the project data dialog ("Bauvorhaben") 2000 twips right of the main window's left edge;
 // closing it enters the profile menu again.
 inline void (*ShowProjectDataDialog)() = [] {};

@@ -43,6 +43,9 @@ class ChimneyHandOverTest : public test::ProgramTest {
     plan_ = std::move(scene.plan);
     mark_ = scene.mark;
     profile_ = static_cast<int32_t>(std::lround(ElementTable.Z1[mark_]));
+    // The profile carries its rafter: without one, entering the profile starts the rafter tool.
+    test::BuildSceneRafter(mark_);
+    EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     // A chimney 0.6 x 0.4 with its insertion corner at (3.0, 5.0), drawn along the x axis.
     CurrentOverlay = 2;
     PlanMode = 1;
@@ -83,8 +86,10 @@ TEST_F(ChimneyHandOverTest, RafterTrimmerOpensTheProfileWithItsTool) {
   EXPECT_EQ(WorkLong1, mark_);  // kept over the window switch
   EXPECT_EQ(WorkLong4, chimney_);
   EXPECT_EQ(Form7Requests, std::vector<std::string>{"Hide"});
-  ASSERT_EQ(ChimneyTrimmerToolCalls.size(), 1u);
-  const ChimneyTrimmerToolCall& c = ChimneyTrimmerToolCalls[0];
+  // The tool starts in the menu, then gets the side pieces and the chimney's extent.
+  ASSERT_EQ(ChimneyTrimmerToolCalls.size(), 2u);
+  EXPECT_EQ(ChimneyTrimmerToolCalls[0].Event, 15);
+  const ChimneyTrimmerToolCall& c = ChimneyTrimmerToolCalls[1];
   EXPECT_EQ(c.Input, 0);
   EXPECT_EQ(c.Mark, mark_);
   EXPECT_EQ(c.Chimney, chimney_);
@@ -122,7 +127,7 @@ TEST_F(ChimneyHandOverTest, NoMarkOrTheWorkWindowStartsNothing) {
   Input(4);
   ASSERT_FALSE(WorkWindowRequests.empty());
   EXPECT_EQ(WorkWindowRequests[0].Mode, 4);
-  EXPECT_EQ(ChimneyTrimmerToolCalls.size(), 1u);
+  EXPECT_EQ(ChimneyTrimmerToolCalls.size(), 2u);  // the start and the hand-over of the values
   EXPECT_EQ(PlanMode, 10);
   ActiveWindowIndex = 1;
 }

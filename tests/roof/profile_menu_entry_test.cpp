@@ -23,9 +23,11 @@
 #include "roof/profile_tools/trimmer_tools.h"
 #include "roof/roof_tools.h"
 #include "shell/main_window.h"
+#include "shell/menu_window.h"
 #include "shell/project_data_dialog.h"
 #include "shell/tool_panel.h"
 #include "state/element_input_registers.h"
+#include "state/line_input_state.h"
 #include "state/project_state.h"
 #include "state/roof_plan_state.h"
 #include "state/tool_values.h"
@@ -149,6 +151,75 @@ TEST_F(ProfileMenuEntryTest, PurlinKindInputByItsKind) {
       EXPECT_TRUE(Form1->Bild5.Visible());
       EXPECT_TRUE(Form1->stab_bild.Visible());
       EXPECT_EQ(Form1->stab_bild.Height(), 3000);
+    }
+  }
+}
+
+// Entering the menu: on a profile with members but no active rafter the rafter tool starts in place
+// of the event; the profile page shows exactly when a tool is active. Events from the roof plan (40
+// and above) change no tool and put the plan's pages away. Every entry hides the general page and
+// the two layer-set buttons and shows the mode menu.
+TEST_F(ProfileMenuEntryTest, EnteringStartsTheRafterToolWhereNoneIsActive) {
+  const int32_t tail = OverlayTable.MemberChainTail[static_cast<std::size_t>(overlay)];
+  ASSERT_GT(tail, 0);
+  struct Case {
+    const char* name;
+    bool members, active;
+    int32_t tool, event;
+    int32_t toolAfter;
+    bool started;  // the tool was started (the event became 15)
+  } cases[] = {
+      {"members, no rafter, post", true, false, 6, 0, 1, true},
+      {"members, no rafter, no tool", true, false, 0, 0, 1, true},
+      {"members, no rafter, rafter tool", true, false, 1, 0, 1, false},
+      {"members, rafter, post", true, true, 6, 0, 6, false},
+      {"members, rafter, rafter tool", true, true, 1, 0, 1, false},
+      {"no members, no rafter, post", false, false, 6, 0, 6, false},
+      {"no members, no rafter, no tool", false, false, 0, 0, 0, false},
+      {"no members, rafter, rafter tool", false, true, 1, 0, 1, false},
+      {"plan event, members, no rafter, post", true, false, 6, 82, 6, false},
+      {"plan event, members, no rafter, rafter tool", true, false, 1, 82, 1, false},
+      {"plan event, no members, rafter, post", false, true, 6, 82, 6, false},
+  };
+  forms::Form1& f = *Form1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OverlayTable.MemberChainTail[static_cast<std::size_t>(overlay)] = c.members ? tail : 0;
+    CurrentOverlay = overlay;
+    CurrentRefRecord = scene.mark;
+    CurrentOwnerRecord = c.active ? rafter : 0;
+    ProfileTool = c.tool;
+    ProfileMenuPickState = 11;
+    RidgePickMode = 11;  // a start clears it
+    FirstPointMarked = 1;
+    WindowMode = 0;
+    const bool planEvent = c.event >= 40;
+    for (platform::Control* p : std::initializer_list<platform::Control*>{&f.Bild5, &f.Befehl29, &f.Befehl30,
+                                                                          &f.Bild6, &f.Bild10})
+      p->SetVisible(true);
+    f.Bild8.SetVisible(c.tool == 0);  // the opposite of what a profile event leaves
+    frmMenü->Hide();
+    Event(c.event, 0, 0, 1);
+    OverlayTable.MemberChainTail[static_cast<std::size_t>(overlay)] = tail;
+    EXPECT_EQ(ProfileTool, c.toolAfter);
+    EXPECT_EQ(RidgePickMode == 0, c.started);
+    EXPECT_EQ(WindowMode, 5);
+    EXPECT_EQ(FirstPointMarked, 0);
+    if (!c.started) {
+      EXPECT_EQ(ProfileMenuPickState, 1);
+    }
+    EXPECT_FALSE(f.Bild5.Visible());
+    EXPECT_FALSE(f.Befehl29.Visible());
+    EXPECT_FALSE(f.Befehl30.Visible());
+    EXPECT_TRUE(frmMenü->Visible());
+    if (planEvent) {
+      EXPECT_FALSE(f.Bild6.Visible());
+      EXPECT_FALSE(f.Bild10.Visible());
+    }
+    if (!planEvent) {
+      EXPECT_EQ(f.Bild8.Visible(), c.toolAfter != 0);
+    } else {
+      EXPECT_EQ(f.Bild8.Visible(), c.tool == 0);  // untouched
     }
   }
 }

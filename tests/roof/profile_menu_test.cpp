@@ -21,6 +21,7 @@ class ProfileMenuTest : public test::ProgramTest {
   void SetUp() override {
     test::ProgramTest::SetUp();
     WriteProjectStartRows();
+    CurrentOverlay = 5;  // a profile of its own, without members yet
     EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
     ProfileBaseX = 10;
     ProfileSide = 1;

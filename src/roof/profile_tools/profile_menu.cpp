@@ -42,11 +42,13 @@
 #include "roof/profile_tools/ridge_batten_tools.h"
 #include "roof/profile_tools/profile_redraw.h"
 #include "roof/profile_tools/profile_sketch.h"
+#include "roof/roof_plan_panel.h"
 #include "roof/roof_tools.h"
 #include "roof/upcalls.h"
 #include "state/command_state.h"
 #include "state/dormer_state.h"
 #include "state/interaction_registers.h"
+#include "state/line_input_state.h"
 #include "state/main_window_state.h"
 #include "state/plot_context.h"
 #include "state/profile_tool_state.h"
@@ -77,18 +79,45 @@ void CloseTool() {
 
 // Entering the profile menu; false when the call ends here: a new project whose data were never
 // entered, with no rafter yet, first gets the project data dialog, whose closing enters the menu
-// again.
-bool EnterMenu(int32_t event) {
+// again. On a profile with members but no active rafter the rafter tool starts (the event becomes
+// 15). Events from the roof plan (40 and above) leave the view as it is and put the plan's pages away.
+bool EnterMenu(int32_t& event) {
+  const ProfilePanelControls panel = up::ProfilePanel();
   up::ResetCommand();
+  if (panel.Bild5) panel.Bild5->SetVisible(false);
+  for (platform::CommandButton* b : {panel.Befehl29, panel.Befehl30})
+    if (b) b->SetVisible(false);
   WindowMode = 5;
+  const bool fromProfile = event < 40;
+  if (fromProfile) RedrawView(1);
+  FirstPointMarked = 0;
   ClickLock = 1;
-  if (platform::PictureBox* p = up::ProfilePanel().Bild8) p->SetWidth(3795);
+  if (panel.Bild8) panel.Bild8->SetWidth(3795);
   ActiveInputIndex = 1;
-  if (event < 40 && ConcreteTopHeight == 1000 && ProjectDataDialogState == 0 && CurrentOwnerRecord == 0) {
-    WorkLong9 = UpperStoreyCount;
-    up::ShowProjectDataDialog();
-    return false;
+  if (fromProfile) {
+    const bool members = OverlayTableColumns::IsOverlay(CurrentOverlay) &&
+                         OverlayTable.MemberChainTail[static_cast<std::size_t>(CurrentOverlay)] > 0;
+    if (members) {
+      if (CurrentOwnerRecord == 0 && ProfileTool != 1) {
+        ProfileTool = 1;
+        event = 15;
+      }
+      if (ProfileTool != 1) HighlightCurrentElement();
+    }
+    if (ConcreteTopHeight == 1000 && ProjectDataDialogState == 0 && CurrentOwnerRecord == 0) {
+      WorkLong9 = UpperStoreyCount;
+      up::ShowProjectDataDialog();
+      return false;
+    }
+    ShowPanel(ProfileTool != 0);
+  } else {
+    if (platform::PictureBox* p = RoofPanel<platform::PictureBox>("Bild10")) p->SetVisible(false);
+    if (panel.Bild6) panel.Bild6->SetVisible(false);
+    up::ShowModeMenu(false);
   }
+  up::ShowModeMenu(true);
+  up::RepaintProfileMenu(1);
+  if (panel.Text1_1 && panel.Text1_1->Visible()) panel.Text1_1->SetFocus();
   ProfileMenuPickState = 1;
   return true;
 }
