@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "drawing/view_commands.h"
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "roof/joint_input.h"
@@ -82,6 +86,36 @@ TEST_F(ElementToolTest, ClickMarksAndUnmarks) {
   UnmarkMode = -1;
   Click(a, 2, 2, 1);
   EXPECT_EQ(Marked(), (std::vector<int32_t>{b}));
+}
+
+// What a marking click asks of the member pick: the 3D roof structure marks through its work view
+// (mode 105) and nothing else; in the plan the scope adds the group (3) or all of a kind (5).
+TEST_F(ElementToolTest, MarkingClickPicksByViewAndScope) {
+  static std::vector<std::pair<int32_t, int32_t>> picks;  // mode, row
+  up::MemberPickOps = [](int32_t mode, int32_t& row, float& a, float&, float&, float&) {
+    picks.emplace_back(mode, row);
+    a = 0;
+  };
+  struct Case {
+    int32_t view3D, scope;
+    std::vector<int32_t> modes;
+  };
+  const Case cases[] = {
+      {2, 0, {105}}, {2, 2, {105}}, {0, 0, {2}}, {0, 1, {2, 3}}, {0, 2, {2, 5}}, {0, 3, {}}, {0, 5, {}},
+  };
+  for (const Case& k : cases) {
+    picks.clear();
+    View3DState = k.view3D;
+    MarkScope = k.scope;
+    ElementClickState = 1;
+    Click(b, 2, 5, 2);
+    std::vector<int32_t> modes;
+    for (const auto& [mode, row] : picks) {
+      modes.push_back(mode);
+      EXPECT_EQ(row, b);
+    }
+    EXPECT_EQ(modes, k.modes) << "3D " << k.view3D << " scope " << k.scope;
+  }
 }
 
 TEST_F(ElementToolTest, WindowMarksInsideOrCrossingByItsDirection) {
@@ -291,6 +325,45 @@ TEST_F(ElementHideTest, HidingAndTheDimensionCommands) {
     HandleElementToolEvent(41);
     EXPECT_EQ(t.State[b], k.state) << k.choice;
     EXPECT_EQ(RecordList.Count, 1) << "the dimension commands leave the marked set";
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Every command that works the marked set through ends with the run-time flags of the model rows
+// cleared, the set emptied into CopyBaseCount, and in the member view the 3D view redrawn with the
+// element mode going on.
+TEST_F(ElementHideTest, CommandsEndWithFlagsClearedAndTheMemberViewRedrawn) {
+  struct Case {
+    ElementCommand command;
+    int32_t memberView;
+  };
+  const Case cases[] = {{ElementCommand::Delete, 0}, {ElementCommand::Hide, 0},  {ElementCommand::Split, 0},
+                        {ElementCommand::Move, 0},   {ElementCommand::Delete, 7}, {ElementCommand::Move, 7}};
+  for (const Case& k : cases) {
+    const auto name = [&] { return std::to_string(static_cast<int>(k.command)) + " view " + std::to_string(k.memberView); };
+    for (const int32_t r : {a, b, c}) t.Flag[r] = 1;
+    Plan3DViewRequests.clear();
+    MarkRows({a, c});
+    ElementCommandChoice = k.command;
+    WorkLong20 = k.memberView;
+    if (k.command == ElementCommand::Move) {
+      SnapX = 4, SnapY = 1;
+      HandleElementToolEvent(15, 0, 0, 3, 1);  // the target the line tool took
+    } else {
+      HandleElementToolEvent(41);
+    }
+    WorkLong20 = 0;
+    for (const int32_t r : {a, b, c}) EXPECT_EQ(t.Flag[r], 0) << name() << " row " << r;
+    EXPECT_EQ(RecordList.Count, 0) << name();
+    EXPECT_EQ(CopyBaseCount, 2) << name();
+    EXPECT_EQ(Plan3DViewRequests, k.memberView > 0 ? std::vector<int32_t>{3} : std::vector<int32_t>{}) << name();
+    EXPECT_EQ(WindowMode, 21) << name();
+    Undo();
   }
 }
 
