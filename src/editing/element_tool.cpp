@@ -5,9 +5,13 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "component/korvovida_bridge.h"
+#include "component/korvovida_object.h"
+#include "component/work_view.h"
 #include "drawing/buffer_drawing.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/plot_output.h"
+#include "drawing/section_view.h"
 #include "drawing/view_commands.h"
 #include "editing/clipboard_copy.h"
 #include "editing/delete_marked.h"
@@ -241,6 +245,24 @@ void RefreshMemberView() {
   WindowMode = 21;
 }
 
+// The member view of a section inserted into the plan: its rows stand in work overlay 170 above
+// WorkOverlayStart.
+bool InInsertedSectionView() {
+  return CurrentOverlay == 170 && WorkOverlayStart >= 1 && WorkOverlayStart <= ElementTable.Count - 1 &&
+         (InsertMode == 10 || InsertMode == 19 || InsertMode == 14);
+}
+
+// The component's work view of the 3D roof structure follows the changed model.
+void RefreshComponentWorkView() {
+  OpArg1 = 22;
+  PickInWorkView();
+  SyncOverlaysWithComponent();
+  if (EnsureKorVovida()) {
+    korvovida::RebuildModelCall call{-1, 0, 0};
+    KorVovida().RebuildModel(call);
+  }
+}
+
 void Completion() {
   WorkLong7 = 30101;
   HighlightCount = 0;
@@ -249,7 +271,15 @@ void Completion() {
   RecordList.Count = 0;
   ClearRowFlags();
   RefreshMemberView();
-  RedrawVisibleRectangle();
+  if (InInsertedSectionView()) {
+    float a = 0, b = 0, c = 0, d = 0;
+    SectionViewOps(a, b, c, d, InsertMode == 10 ? 11 : 31);
+    RedrawVisibleRectangle();
+    WindowMode = 21;
+    return;
+  }
+  if (View3DState == 2) RefreshComponentWorkView();
+  else RedrawVisibleRectangle();
 }
 
 // Moves the end of a drawing line nearer to (PickDX, PickDY) by the plan vector (dx, dy): a row

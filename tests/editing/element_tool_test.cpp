@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "component/work_view.h"
+#include "drawing/section_view.h"
 #include "drawing/view_commands.h"
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
@@ -24,6 +26,7 @@
 #include "state/interaction_registers.h"
 #include "state/line_input_state.h"
 #include "state/main_window_state.h"
+#include "state/picture_registers.h"
 #include "state/selection.h"
 #include "state/tool_values.h"
 #include "state/view_state.h"
@@ -363,6 +366,51 @@ TEST_F(ElementHideTest, CommandsEndWithFlagsClearedAndTheMemberViewRedrawn) {
     EXPECT_EQ(CopyBaseCount, 2) << name();
     EXPECT_EQ(Plan3DViewRequests, k.memberView > 0 ? std::vector<int32_t>{3} : std::vector<int32_t>{}) << name();
     EXPECT_EQ(WindowMode, 21) << name();
+    Undo();
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// After a command the view that shows the model follows it: the member view of an inserted section
+// is recomputed (mode 11 for InsertMode 10, else 31), the 3D roof structure is rebuilt through the
+// component's work view, any other view is only redrawn.
+TEST_F(ElementHideTest, TheShownViewFollowsTheCommand) {
+  struct Case {
+    int32_t overlay, workStart, insertMode, view3D;
+    std::vector<std::string> sections;
+    bool workView;
+  };
+  const Case cases[] = {
+      {170, 1, 10, 0, {"SectionViewOps 11"}, false},
+      {170, 1, 19, 2, {"SectionViewOps 31"}, false},  // the section wins over the 3D view
+      {170, 1, 14, 0, {"SectionViewOps 31"}, false},
+      {170, 0, 10, 0, {}, false},  // no work overlay rows
+      {170, 1, 12, 0, {}, false},  // not a section
+      {2, 1, 10, 2, {}, true},
+      {2, 1, 10, 0, {}, false},
+  };
+  for (const Case& k : cases) {
+    SectionViewRequests.clear();
+    WorkViewHandOvers.clear();
+    MarkRows({a});
+    ElementCommandChoice = ElementCommand::Hide;
+    CurrentOverlay = k.overlay;
+    WorkOverlayStart = k.workStart;
+    InsertMode = k.insertMode;
+    View3DState = k.view3D;
+    HandleElementToolEvent(41);
+    CurrentOverlay = 2, WorkOverlayStart = 0, InsertMode = 0, View3DState = 0;
+    const std::string name = std::to_string(k.overlay) + " " + std::to_string(k.workStart) + " " +
+                             std::to_string(k.insertMode) + " " + std::to_string(k.view3D);
+    EXPECT_EQ(SectionViewRequests, k.sections) << name;
+    EXPECT_EQ(std::count(WorkViewHandOvers.begin(), WorkViewHandOvers.end(), "SyncOverlays"), k.workView ? 1 : 0)
+        << name;
+    EXPECT_EQ(WindowMode, 21) << name;
     Undo();
   }
 }
