@@ -312,6 +312,7 @@ void InstallUpcalls() {
   up::Sp_versch = Sp_versch;
   up::RoofProfileUpdateOps = RoofProfileUpdateOps;
   up::MemberPickOps = MemberPickOps;
+  up::ElementUtilityOps = BuildUpLayerOps;
   up::PolylineEditorOps = PolylineEditorOps;
   up::CutSurface = CutSurface;
   up::BoardProcessingOps = BoardProcessingOps;

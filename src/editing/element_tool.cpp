@@ -5,9 +5,14 @@
 
 #include "base/param_block.h"
 #include "base/trig.h"
+#include "component/korvovida_bridge.h"
+#include "component/korvovida_object.h"
+#include "component/work_view.h"
 #include "drawing/buffer_drawing.h"
 #include "drawing/drawing_mouse.h"
 #include "drawing/plot_output.h"
+#include "drawing/section_view.h"
+#include "drawing/view_commands.h"
 #include "editing/clipboard_copy.h"
 #include "editing/delete_marked.h"
 #include "editing/line_tool.h"
@@ -192,7 +197,8 @@ bool MarkingClick(int32_t& record, int32_t& hitKind, float x, float y) {
   LastClickedRecord = record;
   LineMarkMember = 0;
   if (View3DState == 2) {
-    HandOver("MemberPickOps 105");
+    // The 3D roof structure marks through the component's work view.
+    Pick(105, record);
   } else if (MarkScope <= 2) {
     Pick(2, record);
     if (MarkScope == 1) Pick(3, record);
@@ -227,14 +233,54 @@ bool EndBand() {
          (ElementCommandChoice == ElementCommand::Move || ElementCommandChoice == ElementCommand::Trim);
 }
 
+// The run-time flags of the model rows cleared once a command is through with the marked set.
+void ClearRowFlags() {
+  OpCode = 16;
+  up::ElementUtilityOps();
+}
+
+// The member view (WorkLong20 > 0) is redrawn as the 3D view and its element mode goes on.
+void RefreshMemberView() {
+  if (WorkLong20 <= 0) return;
+  ShowPlan3DView(3);
+  WindowMode = 21;
+}
+
+// The member view of a section inserted into the plan: its rows stand in work overlay 170 above
+// WorkOverlayStart.
+bool InInsertedSectionView() {
+  return CurrentOverlay == 170 && WorkOverlayStart >= 1 && WorkOverlayStart <= ElementTable.Count - 1 &&
+         (InsertMode == 10 || InsertMode == 19 || InsertMode == 14);
+}
+
+// The component's work view of the 3D roof structure follows the changed model.
+void RefreshComponentWorkView() {
+  OpArg1 = 22;
+  PickInWorkView();
+  SyncOverlaysWithComponent();
+  if (EnsureKorVovida()) {
+    korvovida::RebuildModelCall call{-1, 0, 0};
+    KorVovida().RebuildModel(call);
+  }
+}
+
 void Completion() {
   WorkLong7 = 30101;
   HighlightCount = 0;
   WorkLong22 = 0;
   CopyBaseCount = RecordList.Count;
   RecordList.Count = 0;
-  HandOver("BuildUpLayerOps 16");
-  RedrawVisibleRectangle();
+  ClearRowFlags();
+  RefreshMemberView();
+  if (InInsertedSectionView()) {
+    float a = 0, b = 0, c = 0, d = 0;
+    SectionViewOps(a, b, c, d, InsertMode == 10 ? 11 : 31);
+    RedrawVisibleRectangle();
+    WindowMode = 21;
+    return;
+  }
+  if (View3DState == 2) RefreshComponentWorkView();
+  else RedrawVisibleRectangle();
 }
 
 // Moves the end of a drawing line nearer to (PickDX, PickDY) by the plan vector (dx, dy): a row
@@ -489,7 +535,8 @@ void Move(float bx, float by) {
   }
   // The stretch belongs to the window that armed it: it ends with the move.
   if (WorkLong15 == 3458) WorkLong15 = 0;
-  HandOver("BuildUpLayerOps 16");
+  ClearRowFlags();
+  RefreshMemberView();
   FinishTargetCommand();
 }
 
@@ -583,7 +630,6 @@ void Dispatch() {
     case ElementCommand::Hide: HideMarked(); break;
     case ElementCommand::Split: {
       // "Trennen": every marked element cut at the faces of the elements that cross it.
-      HandOver("JointInput 5");
       float x = 0, y = 0, x3 = 0, y3 = 0;
       int32_t event = 5;
       up::JointInput(x, y, x3, y3, event);

@@ -20,6 +20,9 @@ inline void (*RefreshLineToolPanel)() = [] {};
 // Marking for the member edit window (machines/member_pick.h): mode, row, four values.
 inline void (*MemberPickOps)(int32_t mode, int32_t& row, float& a, float& b, float& c, float& d) =
     [](int32_t, int32_t&, float& a, float&, float&, float&) { a = 0; };
+// The element utility operations of the main window by OpCode (shell/build_up_layer_ops.h); the
+// element mode's commands end with 16, which clears the run-time flag column of the model rows.
+inline void (*ElementUtilityOps)() = [] {};
 // The member edit window "Bearbeiten" follows the element mode's registers (state/element_mode_state.h).
 inline void (*RefreshElementEditWindow)() = [] {};
 // The copy dialog "Element kopieren": its height (Text1) and width (Text2) factors as typed (0 when

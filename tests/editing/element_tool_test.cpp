@@ -5,7 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "component/work_view.h"
+#include "drawing/section_view.h"
+#include "drawing/view_commands.h"
 #include "editing/line_tool.h"
 #include "editing/upcalls.h"
 #include "roof/joint_input.h"
@@ -20,6 +26,7 @@
 #include "state/interaction_registers.h"
 #include "state/line_input_state.h"
 #include "state/main_window_state.h"
+#include "state/picture_registers.h"
 #include "state/selection.h"
 #include "state/tool_values.h"
 #include "state/view_state.h"
@@ -82,6 +89,36 @@ TEST_F(ElementToolTest, ClickMarksAndUnmarks) {
   UnmarkMode = -1;
   Click(a, 2, 2, 1);
   EXPECT_EQ(Marked(), (std::vector<int32_t>{b}));
+}
+
+// What a marking click asks of the member pick: the 3D roof structure marks through its work view
+// (mode 105) and nothing else; in the plan the scope adds the group (3) or all of a kind (5).
+TEST_F(ElementToolTest, MarkingClickPicksByViewAndScope) {
+  static std::vector<std::pair<int32_t, int32_t>> picks;  // mode, row
+  up::MemberPickOps = [](int32_t mode, int32_t& row, float& a, float&, float&, float&) {
+    picks.emplace_back(mode, row);
+    a = 0;
+  };
+  struct Case {
+    int32_t view3D, scope;
+    std::vector<int32_t> modes;
+  };
+  const Case cases[] = {
+      {2, 0, {105}}, {2, 2, {105}}, {0, 0, {2}}, {0, 1, {2, 3}}, {0, 2, {2, 5}}, {0, 3, {}}, {0, 5, {}},
+  };
+  for (const Case& k : cases) {
+    picks.clear();
+    View3DState = k.view3D;
+    MarkScope = k.scope;
+    ElementClickState = 1;
+    Click(b, 2, 5, 2);
+    std::vector<int32_t> modes;
+    for (const auto& [mode, row] : picks) {
+      modes.push_back(mode);
+      EXPECT_EQ(row, b);
+    }
+    EXPECT_EQ(modes, k.modes) << "3D " << k.view3D << " scope " << k.scope;
+  }
 }
 
 TEST_F(ElementToolTest, WindowMarksInsideOrCrossingByItsDirection) {
@@ -291,6 +328,90 @@ TEST_F(ElementHideTest, HidingAndTheDimensionCommands) {
     HandleElementToolEvent(41);
     EXPECT_EQ(t.State[b], k.state) << k.choice;
     EXPECT_EQ(RecordList.Count, 1) << "the dimension commands leave the marked set";
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// Every command that works the marked set through ends with the run-time flags of the model rows
+// cleared, the set emptied into CopyBaseCount, and in the member view the 3D view redrawn with the
+// element mode going on.
+TEST_F(ElementHideTest, CommandsEndWithFlagsClearedAndTheMemberViewRedrawn) {
+  struct Case {
+    ElementCommand command;
+    int32_t memberView;
+  };
+  const Case cases[] = {{ElementCommand::Delete, 0}, {ElementCommand::Hide, 0},  {ElementCommand::Split, 0},
+                        {ElementCommand::Move, 0},   {ElementCommand::Delete, 7}, {ElementCommand::Move, 7}};
+  for (const Case& k : cases) {
+    const auto name = [&] { return std::to_string(static_cast<int>(k.command)) + " view " + std::to_string(k.memberView); };
+    for (const int32_t r : {a, b, c}) t.Flag[r] = 1;
+    Plan3DViewRequests.clear();
+    MarkRows({a, c});
+    ElementCommandChoice = k.command;
+    WorkLong20 = k.memberView;
+    if (k.command == ElementCommand::Move) {
+      SnapX = 4, SnapY = 1;
+      HandleElementToolEvent(15, 0, 0, 3, 1);  // the target the line tool took
+    } else {
+      HandleElementToolEvent(41);
+    }
+    WorkLong20 = 0;
+    for (const int32_t r : {a, b, c}) EXPECT_EQ(t.Flag[r], 0) << name() << " row " << r;
+    EXPECT_EQ(RecordList.Count, 0) << name();
+    EXPECT_EQ(CopyBaseCount, 2) << name();
+    EXPECT_EQ(Plan3DViewRequests, k.memberView > 0 ? std::vector<int32_t>{3} : std::vector<int32_t>{}) << name();
+    EXPECT_EQ(WindowMode, 21) << name();
+    Undo();
+  }
+}
+
+}  // namespace
+}  // namespace vovida
+
+namespace vovida {
+namespace {
+
+// After a command the view that shows the model follows it: the member view of an inserted section
+// is recomputed (mode 11 for InsertMode 10, else 31), the 3D roof structure is rebuilt through the
+// component's work view, any other view is only redrawn.
+TEST_F(ElementHideTest, TheShownViewFollowsTheCommand) {
+  struct Case {
+    int32_t overlay, workStart, insertMode, view3D;
+    std::vector<std::string> sections;
+    bool workView;
+  };
+  const Case cases[] = {
+      {170, 1, 10, 0, {"SectionViewOps 11"}, false},
+      {170, 1, 19, 2, {"SectionViewOps 31"}, false},  // the section wins over the 3D view
+      {170, 1, 14, 0, {"SectionViewOps 31"}, false},
+      {170, 0, 10, 0, {}, false},  // no work overlay rows
+      {170, 1, 12, 0, {}, false},  // not a section
+      {2, 1, 10, 2, {}, true},
+      {2, 1, 10, 0, {}, false},
+  };
+  for (const Case& k : cases) {
+    SectionViewRequests.clear();
+    WorkViewHandOvers.clear();
+    MarkRows({a});
+    ElementCommandChoice = ElementCommand::Hide;
+    CurrentOverlay = k.overlay;
+    WorkOverlayStart = k.workStart;
+    InsertMode = k.insertMode;
+    View3DState = k.view3D;
+    HandleElementToolEvent(41);
+    CurrentOverlay = 2, WorkOverlayStart = 0, InsertMode = 0, View3DState = 0;
+    const std::string name = std::to_string(k.overlay) + " " + std::to_string(k.workStart) + " " +
+                             std::to_string(k.insertMode) + " " + std::to_string(k.view3D);
+    EXPECT_EQ(SectionViewRequests, k.sections) << name;
+    EXPECT_EQ(std::count(WorkViewHandOvers.begin(), WorkViewHandOvers.end(), "SyncOverlays"), k.workView ? 1 : 0)
+        << name;
+    EXPECT_EQ(WindowMode, 21) << name;
+    Undo();
   }
 }
 
