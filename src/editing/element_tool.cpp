@@ -59,8 +59,6 @@ float ModelY(float sy) { return (sy - ScreenRefY) / ViewScale + ViewOriginY; }
 float ScreenXOf(float x) { return ScreenRefX - (ViewOriginX - x) * ViewScale; }
 float ScreenYOf(float y) { return ScreenRefY - (ViewOriginY - y) * ViewScale; }
 
-void HandOver(const std::string& what) { ElementToolHandOvers.push_back(what); }
-
 // Of the highlight segments only the leading run of overlap marks stays (at most 1,000).
 void KeepLeadingOverlapMarks() {
   int32_t keep = 0;
@@ -739,7 +737,6 @@ void ResetElementToolState() {
   LastClickedRecord = 0;
   LineMarkMember = 0;
   ElementBandDrawn = 0;
-  ElementToolHandOvers.clear();
 }
 
 }  // namespace vovida

@@ -18,8 +18,6 @@ inline int32_t LastClickedRecord = 0;
 inline int32_t LineMarkMember = 0;
 // A rubber band stands on the window (drawn in invert mode).
 inline int32_t ElementBandDrawn = 0;
-// Calls of services not in this program yet, as "Name op" texts (tests read them).
-inline std::vector<std::string> ElementToolHandOvers;
 
 // Events: -1 entry, 151 reset, 10 a click (record, hit kind 0 nothing / 1 a point / 2 a line, the
 // model point), 12 pointer move (screen twips), 41 the command of the member edit window, 45 copy,
