@@ -16,7 +16,9 @@ void NextBoardJoint();        // operation 15
 void AddFullHeightGaps();     // operation 16
 void FreeLayoutStretches();   // operation 18
 void LookUpSectionDesignation();  // operation 22
-void CombinePlatePieces(int32_t op);  // operations 17 and 23
+// The FaceOps codes of the two merging passes of cut plate pieces.
+inline constexpr int32_t MergeNarrowStrips = 17, MergeSmallPieces = 23;
+void CombinePlatePieces(int32_t op);  // MergeNarrowStrips or MergeSmallPieces
 
 namespace face_ops {
 bool PointOnEdge(double px, double py, double ax, double ay, double bx, double by);

@@ -377,10 +377,10 @@ void FaceOps(int32_t op) {
     case 14: MomentSum(); break;
     case 15: NextBoardJoint(); break;
     case 16: AddFullHeightGaps(); break;
-    case 17: CombinePlatePieces(17); break;
+    case MergeNarrowStrips: CombinePlatePieces(MergeNarrowStrips); break;
     case 18: FreeLayoutStretches(); break;
     case 22: LookUpSectionDesignation(); break;
-    case 23: CombinePlatePieces(23); break;
+    case MergeSmallPieces: CombinePlatePieces(MergeSmallPieces); break;
     case 24: OrderMemberHeadList(VbRoundInt32(OpArg1)); break;
     default: break;
   }

@@ -1,7 +1,7 @@
-// Combining the cut plate pieces of a plate layout (face operations 17 and 23): pieces that lie side
-// by side across exactly one joint are merged, their plates removed, and new plates laid along x
-// over each merged extent. Operation 23 merges pieces smaller than a full plate in both directions
-// while the result still fits one plate; operation 17 merges narrow strips across the layout.
+// Combining the cut plate pieces of a plate layout: pieces that lie side by side across exactly one
+// joint are merged, their plates removed, and new plates laid along x over each merged extent. One
+// pass merges pieces smaller than a full plate in both directions while the result still fits one
+// plate; the other merges narrow strips across the layout.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -85,7 +85,7 @@ std::vector<Piece> CollectPieces(int32_t op, const Sizes& s, double cs, double s
       y0 = std::min({y0, static_cast<double>(t.Y1[q]), static_cast<double>(t.Y2[q])});
       q = t.Param[q];
     }
-    if (op == 23) {
+    if (op == MergeSmallPieces) {
       if ((xe + Tol > s.L && ye + Tol > s.K) || (xe + Tol > s.K && ye + Tol > s.L)) return true;
     } else {
       if (std::fabs(sn) < Tol) {
@@ -181,15 +181,16 @@ void LayPlate(double x1, double x2, double y1, double y2, int32_t face) {
 
 using namespace plate_pieces;
 
-// FaceOps 17 (narrow strips across the layout) and 23 (pieces smaller than a plate).
+// `op`: MergeNarrowStrips (narrow strips across the layout) or MergeSmallPieces (pieces smaller than
+// a plate).
 void CombinePlatePieces(int32_t op) {
   const Sizes s = ReadSizes();
   const double dir = OpArg1;
   const double cs = CosDeg(dir), sn = SinDeg(dir);
   const int32_t face = VbRoundInt32(OpArg4);
-  if (op == 17 && std::fabs(sn) >= Tol) return;
+  if (op == MergeNarrowStrips && std::fabs(sn) >= Tol) return;
   std::vector<Piece> pieces = CollectPieces(op, s, cs, sn);
-  if (op == 23) {
+  if (op == MergeSmallPieces) {
     auto fits = [&](double merged, double other) {
       return (merged - Tol < s.K && other - Tol < s.L) || (merged < s.L && other < s.K);
     };
