@@ -156,6 +156,32 @@ void RawPass(bool move) {
 
 enum class Command { Delete, Move, Copy, Raw };
 
+struct Offset {
+  float x, y;
+};
+
+// The element command on the marked set: a delete closed as one step, a move by `move`, a copy
+// placed at `copy` (both given as the snapped pointer offset).
+void RunCommand(Command c, Offset move, Offset copy) {
+  switch (c) {
+    case Command::Delete:
+      DeleteMarkedElements();
+      EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
+      break;
+    case Command::Move:
+      SnapX = move.x, SnapY = move.y;
+      HandleElementToolEvent(15, 0, 0, 0, 0);
+      break;
+    case Command::Copy:
+      RoofWidth = RoofValueE = 0, RoofValueB = RoofValueF = 0;
+      HandleElementToolEvent(45);
+      SnapX = copy.x, SnapY = copy.y;
+      CopyMarkedElementsEvent(70);
+      break;
+    case Command::Raw: break;
+  }
+}
+
 void RunMarked(benchmark::State& state, Command c) {
   const auto n = static_cast<int32_t>(state.range(0));
   namespace fs = std::filesystem;
@@ -169,23 +195,8 @@ void RunMarked(benchmark::State& state, Command c) {
     WindowMode = 21;
     CopyRotate = 0;
     state.ResumeTiming();
-    switch (c) {
-      case Command::Delete:
-        DeleteMarkedElements();
-        EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-        break;
-      case Command::Move:
-        SnapX = 1, SnapY = 0;
-        HandleElementToolEvent(15, 0, 0, 0, 0);
-        break;
-      case Command::Copy:
-        RoofWidth = RoofValueE = 0, RoofValueB = RoofValueF = 0;
-        HandleElementToolEvent(45);
-        SnapX = 50, SnapY = 50;
-        CopyMarkedElementsEvent(70);
-        break;
-      case Command::Raw: RawPass(true); break;
-    }
+    if (c == Command::Raw) RawPass(true);
+    else RunCommand(c, {1, 0}, {50, 50});
   }
   fs::remove_all(folder);
   state.SetItemsProcessed(state.iterations() * n);
@@ -219,20 +230,11 @@ void RunMarkedMembers(benchmark::State& state, Command c) {
     state.ResumeTiming();
     switch (c) {
       case Command::Delete:
-        DeleteMarkedElements();
-        EditStepOps(0, 0, 0, 0, 0, 0, 0, 1000);
-        break;
       case Command::Move:
-        // Half a cell across the members: no member lands on another (a member moved onto others
-        // marks the overlaps and draws the highlight buffer again, up to 1,000 segments each time).
-        SnapX = 0, SnapY = 0.5f;
-        HandleElementToolEvent(15, 0, 0, 0, 0);
-        break;
       case Command::Copy:
-        RoofWidth = RoofValueE = 0, RoofValueB = RoofValueF = 0;
-        HandleElementToolEvent(45);
-        SnapX = 0, SnapY = 50.5f;
-        CopyMarkedElementsEvent(70);
+        // Moves by half a cell across the members: no member lands on another (a member moved onto
+        // others marks the overlaps and draws the highlight buffer again, up to 1,000 segments each time).
+        RunCommand(c, {0, 0.5f}, {0, 50.5f});
         break;
       case Command::Raw: {
         saved.resize(static_cast<size_t>(n) * 48 + 48);
