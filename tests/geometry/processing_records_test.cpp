@@ -34,6 +34,20 @@ class ProcessingRecordsTest : public test::ProgramTest {
     rafter = test::CreateReference(test::ReferenceRafterArgs());
   }
   // A box processing of the given code at the origin, axes x and y, sizes (0.1, 0.05, 0.02).
+  // The purlin's processing chain: a processing, a profile row (kind 266), another processing.
+  struct Chain {
+    int32_t a, profile, b;
+  };
+  Chain PurlinChain() const {
+    const int32_t a = Create(16, 2, 0, purlin);
+    LinkProcessingToMember(purlin, a);
+    AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 266, 1);
+    const int32_t profile = ElementTable.Count;
+    LinkProcessingToMember(purlin, profile);
+    const int32_t b = Create(16, 2, 0, purlin);
+    LinkProcessingToMember(purlin, b);
+    return {a, profile, b};
+  }
   static int32_t Create(int code, int rows, int contours, int32_t member, float ox = 2, float oy = 0, float oz = 3) {
     OpCode = 1;
     OpArg1 = static_cast<float>(code);
@@ -154,13 +168,7 @@ TEST_F(ProcessingRecordsTest, MovingTheFirstOfAPairMovesBoth) {
 
 TEST_F(ProcessingRecordsTest, DeletingAllOfAMember) {
   auto& t = ElementTable;
-  const int32_t a = Create(16, 2, 0, purlin);
-  LinkProcessingToMember(purlin, a);
-  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 266, 1);
-  const int32_t profile = t.Count;
-  LinkProcessingToMember(purlin, profile);
-  const int32_t b = Create(16, 2, 0, purlin);
-  LinkProcessingToMember(purlin, b);
+  const auto [a, profile, b] = PurlinChain();
   OpCode = 8;
   OpArg1 = static_cast<float>(purlin);
   ProcessingRecordOps();
@@ -173,13 +181,7 @@ TEST_F(ProcessingRecordsTest, DeletingAllOfAMember) {
 // another processing kind stays live; only the first 50 links are followed; undo brings them back.
 TEST_F(ProcessingRecordsTest, ProcessingsBetweenMembersGoWithTheirMember) {
   auto& t = ElementTable;
-  const int32_t a = Create(16, 2, 0, purlin);
-  LinkProcessingToMember(purlin, a);
-  AppendRecord(0, 0, 0, 0, 0, 0, 0, 0, 266, 1);
-  const int32_t profile = t.Count;
-  LinkProcessingToMember(purlin, profile);
-  const int32_t b = Create(16, 2, 0, purlin);
-  LinkProcessingToMember(purlin, b);
+  const auto [a, profile, b] = PurlinChain();
   OpCode = 4;
   OpArg1 = static_cast<float>(purlin);
   AddProcessingBetweenMembers();
