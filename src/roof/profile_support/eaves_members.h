@@ -14,7 +14,7 @@ namespace vovida {
 // listed after the block are deleted then). OpArg4 = the head row of the first eaves piece (4 or
 // less when nothing was built).
 // A curved rafter (row R + 1 Param 4114, its outline ring at Z1 of R + 2): the eaves point is put on
-// the curve (roof-face operation 6) and the block takes the local slope there (operation 7); then
+// the curve (RoofFaceOps code 6) and the block takes the local slope there (code 7); then
 // OpCode 2 follows: OpArg1, OpArg2 the eaves point on the curve, OpArg3 the head row of the rafter's
 // eaves piece, OpArg6 the rafter depth. It reads the curved outline (roof-face operation 4: the
 // polyline from PointBuffer 70001 to PointBuffer.Count, segment directions in Attr3/Attr4, end flag

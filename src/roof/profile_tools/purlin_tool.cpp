@@ -266,8 +266,8 @@ void Start(Kind k, int32_t ev, int32_t& inp, float a) {
   OpenToolOptionSlots();
 }
 
-// The curved rafter's outline moved `o` into the rafter: the height at profile x `xi` (operation 6)
-// or the profile x at height `h` (operation 5); false when the outline gives no answer.
+// The curved rafter's outline moved `o` into the rafter: the height at profile x `xi` (RoofFaceOps code 6)
+// or the profile x at height `h` (code 5); false when the outline gives no answer.
 bool CurvedHeightAt(double o, double xi, double& h) {
   const float keep = OpCode;
   OpCode = 6;
@@ -358,7 +358,7 @@ double NotchDepthAt(const Rafter& r) {
   return std::fabs(CosDeg(p)) * (-r.yR + std::fabs(TanDeg(p)) * (ProfileValueA - r.xiR) - ProfileValueB);
 }
 
-// The curved rafter's answer at the purlin's outer top corner (operation 7): asked on a curved
+// The curved rafter's answer at the purlin's outer top corner (RoofFaceOps code 7): asked on a curved
 // rafter; found when the outline has a segment there. The foot on the outline (plan x, height) and
 // the two lengths along the outline (from its first point, to its end).
 struct CurvedNotch {
